@@ -1,0 +1,351 @@
+#include "engine/core/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+Engine* g_engine = nullptr;
+constexpr int64_t kMaxFrameMicros = 333333;  // a stalled frame advances the game by 1/3 s at most
+
+int64_t SteadyMicros() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Engine::Engine(EngineConfig config) : _config(std::move(config)), _previous(g_engine) {
+    g_engine = this;
+    Time::SetCurrent(&_time);
+    _routines = std::make_unique<RoutineScheduler>();
+    _scenes = std::make_unique<SceneManager>();
+    if (!_config.headless) {
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
+        } else {
+            _renderer = Renderer::CreateWindowed(_config.windowTitle, _config.referenceWidth,
+                                                 _config.referenceHeight);
+        }
+    } else {
+        SDL_InitSubSystem(SDL_INIT_EVENTS);
+    }
+    _lastFrameCounter = static_cast<uint64_t>(SteadyMicros());
+}
+
+Engine::~Engine() {
+    Shutdown();
+    _renderer.reset();
+    _scenes.reset();
+    _routines.reset();
+    if (Time::Current() == &_time) Time::SetCurrent(_previous ? &_previous->_time : nullptr);
+    if (g_engine == this) g_engine = _previous;
+    if (!_previous) SDL_Quit();
+}
+
+Engine* Engine::Current() {
+    return g_engine;
+}
+
+int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    const int id = _nextHookId++;
+    _hooks[static_cast<int>(phase)].push_back({id, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveFrameHook(int id) {
+    for (auto& list : _hooks)
+        for (auto& h : list)
+            if (h.id == id) h.fn = nullptr;  // removed for good at the next run of its phase
+}
+
+int Engine::AddEventHook(std::function<void(const SDL_Event&)> hook) {
+    const int id = _nextHookId++;
+    _eventHooks.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Engine::RemoveEventHook(int id) {
+    std::erase_if(_eventHooks, [id](auto& p) { return p.first == id; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    auto& list = _hooks[static_cast<int>(phase)];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        if (list[i].fn) {
+            auto& fn = list[i].fn;
+            fn();
+        }
+    }
+    std::erase_if(list, [](const Hook& h) { return !h.fn; });
+}
+
+void Engine::RegisterComponent(Component* c) {
+    c->_registryIndex = _components.size();
+    _components.push_back(c);
+}
+
+void Engine::UnregisterComponent(Component* c) {
+    if (c->_registryIndex < _components.size() && _components[c->_registryIndex] == c) {
+        _components[c->_registryIndex] = nullptr;
+        _componentsDirty = true;
+    }
+    c->_registryIndex = static_cast<size_t>(-1);
+}
+
+void Engine::QueueStart(Component* c) {
+    _pendingStart.push_back(c);
+}
+
+void Engine::QueueDestroy(Object* o) {
+    if (!o || o->_destroyRequested) return;
+    o->_destroyRequested = true;
+    if (auto* n = dynamic_cast<Node*>(o)) {
+        n->Walk([](Node* d) {
+            d->_destroyRequested = true;
+            for (auto& c : d->_components) c->_destroyRequested = true;
+        });
+    }
+    _pendingDestroy.emplace_back(o);
+}
+
+void Engine::DestroyNow(Object* o) {
+    if (!o || !o->IsAlive()) return;
+    if (auto* n = dynamic_cast<Node*>(o)) {
+        DestroyNodeNow(n);
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+        DestroyComponentNow(c);
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    Node* n = c->_node;
+    c->_destroyRequested = true;
+    if (c->_enableHookRan) {
+        c->_enableHookRan = false;
+        c->OnDisable();
+    }
+    if (c->_created) c->OnDestroy();
+    c->StopAllRoutines();
+    UnregisterComponent(c);
+    if (!n) return;
+    for (auto it = n->_components.begin(); it != n->_components.end(); ++it)
+        if (it->get() == c) {
+            auto owned = std::move(*it);
+            n->_components.erase(it);
+            break;  // `owned` frees the component here
+        }
+}
+
+void Engine::DestroyNodeNow(Node* n) {
+    Ref<Node> keep(n);
+    n->Walk([](Node* d) {
+        d->_destroyRequested = true;
+        for (auto& c : d->_components) c->_destroyRequested = true;
+    });
+    if (n->ActiveInHierarchy()) n->PropagateActivation(false);
+    if (!keep) return;
+    n->Walk([this](Node* d) {
+        for (size_t i = 0; i < d->_components.size(); ++i) {
+            Component* c = d->_components[i].get();
+            if (c->_created) c->OnDestroy();
+            c->StopAllRoutines();
+            UnregisterComponent(c);
+        }
+    });
+    if (!keep) return;
+    auto owned = n->DetachFromParent();
+    // `owned` frees the subtree here; liveness flags fall with each object.
+}
+
+void Engine::RunDeferredDestroys() {
+    while (!_pendingDestroy.empty()) {
+        auto batch = std::move(_pendingDestroy);
+        _pendingDestroy.clear();
+        for (auto& ref : batch)
+            if (Object* o = ref.Get()) DestroyNow(o);
+    }
+    if (_componentsDirty) {
+        std::erase(_components, nullptr);
+        for (size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+        _componentsDirty = false;
+    }
+}
+
+void Engine::RunPendingStarts() {
+    if (_pendingStart.empty()) return;
+    std::vector<Ref<Component>> batch;
+    batch.reserve(_pendingStart.size());
+    for (auto* c : _pendingStart) batch.emplace_back(c);
+    _pendingStart.clear();
+    for (auto& ref : batch) {
+        Component* c = ref.Get();
+        if (!c || c->_started || !c->_enableHookRan || c->IsDestroyRequested()) continue;
+        c->_started = true;
+        c->OnStart();
+    }
+}
+
+void Engine::AdvanceClock() {
+    ++_time.frameCount;
+    int64_t unscaledDelta;
+    if (_config.fixedFrameSeconds > 0) {
+        const int64_t target =
+            static_cast<int64_t>(std::llround(_time.frameCount * _config.fixedFrameSeconds * 1e6));
+        unscaledDelta = target - _time.unscaledMicros;
+    } else {
+        const uint64_t now = static_cast<uint64_t>(SteadyMicros());
+        unscaledDelta = static_cast<int64_t>(now - _lastFrameCounter);
+        _lastFrameCounter = now;
+        unscaledDelta = std::min(unscaledDelta, kMaxFrameMicros);
+    }
+    _frameStartCounter = static_cast<uint64_t>(SteadyMicros());
+    _time.unscaledDeltaMicros = unscaledDelta;
+    _time.unscaledMicros += unscaledDelta;
+    _time.deltaMicros =
+        _time.timeScale == 1.0f
+            ? unscaledDelta
+            : static_cast<int64_t>(std::llround(static_cast<double>(unscaledDelta) * _time.timeScale));
+    _time.scaledMicros += _time.deltaMicros;
+}
+
+void Engine::PumpEvents() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        for (size_t i = 0; i < _eventHooks.size(); ++i) {
+            auto hook = _eventHooks[i].second;
+            hook(ev);
+        }
+        switch (ev.type) {
+            case SDL_QUIT:
+                RequestQuit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SendApplicationPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SendApplicationPause(false);
+                break;
+            case SDL_APP_TERMINATING:
+                RequestQuit();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    _time.fixedAccumulator += _time.deltaMicros;
+    while (_time.fixedAccumulator >= Time::kFixedStepMicros) {
+        _time.fixedAccumulator -= Time::kFixedStepMicros;
+        _time.inFixedStep = true;
+        RunPendingStarts();
+        const float step = Time::FixedDeltaTime();
+        const size_t n = _components.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = _components[i];
+            if (c && c->_started && c->_enableHookRan && !c->IsDestroyRequested()) c->OnFixedUpdate(step);
+        }
+        RunHooks(FramePhase::FixedStep);
+        _routines->ResumeFixedStep();
+        _time.inFixedStep = false;
+    }
+}
+
+void Engine::RunUpdates() {
+    RunPendingStarts();
+    const float dt = Time::DeltaTime();
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->_enableHookRan && !c->IsDestroyRequested()) c->OnUpdate(dt);
+    }
+}
+
+void Engine::RunLateUpdates() {
+    const float dt = Time::DeltaTime();
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->_enableHookRan && !c->IsDestroyRequested()) c->OnLateUpdate(dt);
+    }
+}
+
+void Engine::RenderFrame() {
+    _drawnThisFrame = false;
+    if (_config.headless && !_drawRequested) return;
+    _drawRequested = false;
+    if (!_renderer && _config.headless)
+        _renderer = Renderer::CreateOffscreen(_config.referenceWidth, _config.referenceHeight);
+    if (!_renderer) return;
+    _renderer->BeginFrame(clearColor);
+    RunHooks(FramePhase::Render);
+    _renderer->EndFrame();
+    _drawnThisFrame = true;
+}
+
+void Engine::WaitForNextFrame() {
+    if (_config.fixedFrameSeconds > 0 || _targetFrameRate <= 0) return;
+    const int64_t frameMicros = 1000000 / _targetFrameRate;
+    const int64_t elapsed = SteadyMicros() - static_cast<int64_t>(_frameStartCounter);
+    if (elapsed < frameMicros) std::this_thread::sleep_for(std::chrono::microseconds(frameMicros - elapsed));
+}
+
+bool Engine::RunFrame() {
+    if (_shutDown) return false;
+    AdvanceClock();
+    PumpEvents();
+    RunHooks(FramePhase::Events);
+    RunFixedSteps();
+    RunUpdates();
+    _routines->ResumePolled();
+    RunHooks(FramePhase::AfterUpdate);
+    RunLateUpdates();
+    RunHooks(FramePhase::LateUpdate);
+    RenderFrame();
+    _routines->ResumeEndOfFrame();
+    RunHooks(FramePhase::EndOfFrame);
+    RunDeferredDestroys();
+    return !_quitRequested;
+}
+
+void Engine::Run() {
+    while (RunFrame()) WaitForNextFrame();
+    Shutdown();
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = _components[i]; c && c->_created && !c->IsDestroyRequested())
+            c->OnApplicationPause(paused);
+}
+
+void Engine::Shutdown() {
+    if (_shutDown) return;
+    _shutDown = true;
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = _components[i]; c && c->_created) c->OnApplicationQuit();
+    _scenes->UnloadAll();
+    Scene* persistent = _scenes->PersistentScene();
+    while (persistent->RootCount() > 0) DestroyNow(persistent->Root(persistent->RootCount() - 1));
+    RunDeferredDestroys();
+    _routines->StopAll();
+}
+
+}  // namespace engine

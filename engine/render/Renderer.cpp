@@ -1,0 +1,110 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int refW, int refH) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("SDL video init failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Portrait window that fits the desktop.
+    SDL_Rect usable{0, 0, refW / 2, refH / 2};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = std::min(refH, static_cast<int>(usable.h * 0.92));
+    int w = h * refW / refH;
+    if (w > usable.w) {
+        w = usable.w;
+        h = w * refH / refW;
+    }
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->_window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, 90),
+                         std::max(h, 160), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!r->_window) {
+        Log::Error(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->_renderer) {
+        Log::Error(std::string("SDL_CreateRenderer failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(r->_renderer, refW, refH);
+    SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
+    r->_width = refW;
+    r->_height = refH;
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!r->_surface) {
+        Log::Error(std::string("SDL_CreateRGBSurface failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->_renderer = SDL_CreateSoftwareRenderer(r->_surface);
+    if (!r->_renderer) {
+        Log::Error(std::string("SDL_CreateSoftwareRenderer failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
+    r->_width = width;
+    r->_height = height;
+    return r;
+}
+
+Renderer::~Renderer() {
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    if (_window) SDL_DestroyWindow(_window);
+}
+
+void Renderer::BeginFrame(Color c) {
+    SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                           static_cast<Uint8>(c.b * 255), static_cast<Uint8>(c.a * 255));
+    SDL_RenderClear(_renderer);
+}
+
+void Renderer::EndFrame() {
+    if (!_pendingScreenshot.empty()) {
+        ReadBack(_pendingScreenshot);
+        _pendingScreenshot.clear();
+    }
+    if (_window) SDL_RenderPresent(_renderer);
+}
+
+bool Renderer::ReadBack(const std::string& path) {
+    if (_surface) {
+        if (IMG_SavePNG(_surface, path.c_str()) != 0) {
+            Log::Error(std::string("Screenshot failed: ") + IMG_GetError());
+            return false;
+        }
+        return true;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Error(std::string("Screenshot failed: ") + SDL_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    if (_surface) return ReadBack(path);
+    RequestScreenshot(path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/task/Routine.h"
+
+namespace Orlenta {
+
+// Brings the framework's managers up in their fixed order.
+class FrameworkStart {
+public:
+    static engine::Routine Init();
+};
+
+}  // namespace Orlenta

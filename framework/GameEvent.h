@@ -1,0 +1,212 @@
+#pragma once
+#include <any>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "framework/GameEventType.h"
+#include "framework/Singleton.h"
+
+namespace Orlenta {
+
+// The parameter types an event may carry; each maps to the name used in the
+// bus's messages.
+template <class T>
+struct EventParamName;
+template <>
+struct EventParamName<bool> {
+    static constexpr const char* value = "bool";
+};
+template <>
+struct EventParamName<int32_t> {
+    static constexpr const char* value = "int";
+};
+template <>
+struct EventParamName<float> {
+    static constexpr const char* value = "float";
+};
+template <>
+struct EventParamName<engine::Vec3> {
+    static constexpr const char* value = "Vector3";
+};
+template <>
+struct EventParamName<std::any> {
+    static constexpr const char* value = "object";
+};
+
+// A parameter list. Each distinct list has one object, compared by address.
+struct EventSignature {
+    std::string name;
+};
+
+template <class... A>
+const EventSignature& SignatureOf() {
+    static const EventSignature sig = [] {
+        std::string n = "Action";
+        if constexpr (sizeof...(A) > 0) {
+            n += "<";
+            bool first = true;
+            ((n += (first ? "" : ","), n += EventParamName<A>::value, first = false), ...);
+            n += ">";
+        }
+        return EventSignature{n};
+    }();
+    return sig;
+}
+
+// Who a subscriber is: the object and the member function it is bound to.
+struct ListenerKey {
+    const void* owner = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> member{};
+    bool operator==(const ListenerKey&) const = default;
+
+    template <class T, class M>
+    static ListenerKey Of(const T* owner, M method) {
+        static_assert(sizeof(M) <= 2 * sizeof(void*));
+        ListenerKey k;
+        k.owner = owner;
+        std::memcpy(k.member.data(), &method, sizeof(M));
+        return k;
+    }
+    // A key for a callable that is not a member function: the owner and a
+    // tag the caller chooses (distinct tags for distinct subscriptions).
+    static ListenerKey Tagged(const void* owner, uintptr_t tag) {
+        ListenerKey k;
+        k.owner = owner;
+        std::memcpy(k.member.data(), &tag, sizeof(tag));
+        return k;
+    }
+};
+
+// The process-wide publish/subscribe hub. Subscribers are called at once, in
+// the order of subscription, on the caller's thread (the main thread).
+// Subscribers owned by a scene object hold a weak handle and are dropped once
+// it is destroyed; plain objects unsubscribe themselves.
+class GameEvent : public Singleton<GameEvent> {
+public:
+    // Subscribes owner->method.
+    template <class T, class... A>
+    void AddListener(GameEventType type, T* owner, void (T::*method)(A...)) {
+        CheckParams<A...>();
+        auto fn = [owner, method](A... a) { (owner->*method)(a...); };
+        OnAddListener(type,
+                      MakeSubscriber<A...>(ListenerKey::Of(owner, method), std::move(fn), LifeOf(owner)));
+    }
+    template <class T, class... A>
+    void RemoveListener(GameEventType type, T* owner, void (T::*method)(A...)) {
+        OnRemoveListener(type, ListenerKey::Of(owner, method));
+    }
+    // Subscribes a callable under an explicit key.
+    template <class... A>
+    void AddListener(GameEventType type, ListenerKey key, std::function<void(A...)> fn,
+                     const engine::Object* lifetimeOwner = nullptr) {
+        CheckParams<A...>();
+        OnAddListener(type, MakeSubscriber<A...>(key, std::move(fn), LifeOf(lifetimeOwner)));
+    }
+    void RemoveListener(GameEventType type, ListenerKey key) { OnRemoveListener(type, key); }
+
+    template <class... A>
+    void TriggerEvent(GameEventType type, A... args) {
+        CheckParams<A...>();
+        auto it = _events.find(static_cast<int32_t>(type));
+        if (it == _events.end()) return;
+        EventList& list = it->second;
+        const EventSignature* sig = &SignatureOf<A...>();
+        RaiseGuard guard(*this, list);
+        const size_t count = list.subs.size();
+        for (size_t i = 0; i < count; ++i) {
+            SubscriberBase* s = list.subs[i].get();
+            if (s->removed) continue;
+            if (s->life && !s->life->alive) {
+                s->removed = true;
+                list.dirty = true;
+                continue;
+            }
+            if (s->sig != sig) {
+                ReportDispatchMismatch(type, *s);
+                continue;
+            }
+            static_cast<Subscriber<A...>*>(s)->fn(args...);
+        }
+    }
+
+    void Cleanup();
+    // Subscribers of an event that are still live (tests and diagnostics).
+    size_t ListenerCount(GameEventType type) const;
+    bool HasList(GameEventType type) const { return _events.count(static_cast<int32_t>(type)) != 0; }
+
+private:
+    struct SubscriberBase {
+        ListenerKey key;
+        const EventSignature* sig = nullptr;
+        std::shared_ptr<engine::detail::Liveness> life;
+        bool removed = false;
+        virtual ~SubscriberBase() = default;
+    };
+    template <class... A>
+    struct Subscriber : SubscriberBase {
+        std::function<void(A...)> fn;
+    };
+    struct EventList {
+        std::vector<std::unique_ptr<SubscriberBase>> subs;
+        int depth = 0;
+        bool dirty = false;
+        void Compact();
+    };
+    struct RaiseGuard {
+        GameEvent& bus;
+        EventList& list;
+        RaiseGuard(GameEvent& b, EventList& l) : bus(b), list(l) {
+            ++list.depth;
+            ++bus._raising;
+        }
+        ~RaiseGuard() {
+            --list.depth;
+            if (list.depth == 0 && list.dirty) list.Compact();
+            if (--bus._raising == 0 && bus._cleanupPending) bus.Cleanup();
+        }
+    };
+
+    template <class... A>
+    static constexpr void CheckParams() {
+        static_assert(((std::is_same_v<A, bool> || std::is_same_v<A, int32_t> || std::is_same_v<A, float> ||
+                        std::is_same_v<A, engine::Vec3> || std::is_same_v<A, std::any>)&&...),
+                      "event parameters are bool, int32, float, Vec3 or object (std::any)");
+        static_assert(sizeof...(A) <= 5, "at most five event parameters");
+    }
+    template <class T>
+    static std::shared_ptr<engine::detail::Liveness> LifeOf(const T* owner) {
+        if constexpr (std::is_base_of_v<engine::Object, T>) {
+            return owner ? owner->Liveness() : nullptr;
+        } else {
+            return nullptr;
+        }
+    }
+    template <class... A>
+    static std::unique_ptr<SubscriberBase> MakeSubscriber(ListenerKey key, std::function<void(A...)> fn,
+                                                          std::shared_ptr<engine::detail::Liveness> life) {
+        auto s = std::make_unique<Subscriber<A...>>();
+        s->key = key;
+        s->sig = &SignatureOf<A...>();
+        s->life = std::move(life);
+        s->fn = std::move(fn);
+        return s;
+    }
+
+    void OnAddListener(GameEventType type, std::unique_ptr<SubscriberBase> listener);
+    void OnRemoveListener(GameEventType type, const ListenerKey& key);
+    void ReportDispatchMismatch(GameEventType type, const SubscriberBase& s);
+
+    std::unordered_map<int32_t, EventList> _events;
+    int _raising = 0;
+    bool _cleanupPending = false;
+};
+
+}  // namespace Orlenta

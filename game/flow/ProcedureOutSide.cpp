@@ -1,0 +1,7 @@
+#include "game/flow/ProcedureOutSide.h"
+
+#include "framework/GameLogger.h"
+
+void ProcedureOutSide::OnEnter(const Orlenta::ProcedureArgs&) {
+    Orlenta::GameLogger::Log("===进入流程【ProcedureOutSide】===");
+}

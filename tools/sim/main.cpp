@@ -1,0 +1,70 @@
+// chaatara-sim: runs the game headless on a driven clock, as fast as the
+// machine allows, and echoes every recorded log line to standard output.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "SimOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "framework/GameLogger.h"
+#include "game/GameRegistration.h"
+
+int main(int argc, char** argv) {
+    sim::SimOptions options;
+    sim::OptionParser parser;
+    sim::RegisterOptions(parser, options);
+    std::string error;
+    if (!parser.Parse(argc, argv, error)) {
+        std::fprintf(stderr, "chaatara-sim: %s\n%s", error.c_str(), parser.Usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(parser.Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.dataDir.empty()) engine::AppInfo::SetPersistentDataPath(options.dataDir);
+    if (!options.assetRoot.empty()) engine::AppInfo::SetAssetRoot(options.assetRoot);
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    // The console would print every line a second time: the recorded lines
+    // are echoed instead, exactly as they reach the log file.
+    engine::Log::SetConsoleOutput(false);
+    Orlenta::GameLogger::SetRecordHook([](std::string_view entry) {
+        std::fwrite(entry.data(), 1, entry.size(), stdout);
+        std::fflush(stdout);
+    });
+    int uncaught = 0;
+    const int counter =
+        engine::Log::AddReceiver([&uncaught](std::string_view m, std::string_view, engine::LogType t) {
+            if (t == engine::LogType::Exception) {
+                ++uncaught;
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(m.size()), m.data());
+            }
+        });
+
+    int exitCode = 0;
+    try {
+        engine::EngineConfig config;
+        config.headless = true;
+        config.fixedFrameSeconds = options.frameSeconds;
+        engine::Engine engine(config);
+        Chaatara::RegisterGame();
+        Chaatara::BootSettings boot;
+        boot.logLevel = options.logLevel;
+        boot.logOutputFile = options.logOutputFile;
+        Chaatara::CreateBootScene(boot);
+        while (engine::Time::UnscaledTimeSinceStart() + 1e-9 < options.seconds) {
+            if (!engine.RunFrame()) break;
+        }
+        engine.Shutdown();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "chaatara-sim: uncaught error: %s\n", e.what());
+        exitCode = 1;
+    }
+    engine::Log::RemoveReceiver(counter);
+    if (uncaught > 0 && exitCode == 0) exitCode = 1;
+    return exitCode;
+}
