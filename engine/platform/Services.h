@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// Small services of the device: clipboard, web addresses, vibration.
+namespace engine::Services {
+
+// The system clipboard while the video subsystem runs; otherwise a
+// process-local clipboard, so headless runs behave the same.
+bool SetClipboardText(const std::string& text);
+std::string GetClipboardText();
+
+// Opens a web address in the system browser. Only "https:" addresses are
+// opened; anything else is refused with an error line and answers false.
+bool OpenUrl(const std::string& url);
+// Replaces the browser for addresses that passed the check (tests, the
+// headless runner); an empty function restores the system browser.
+void SetOpenUrlHandler(std::function<bool(const std::string& url)> handler);
+
+// A short vibration; does nothing on devices without one (all desktops).
+void Vibrate(int milliseconds);
+
+}  // namespace engine::Services

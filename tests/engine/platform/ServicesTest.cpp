@@ -1,0 +1,54 @@
+#include "engine/platform/Services.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Log.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(ServicesTest, OpenUrlOpensOnlyHttpsAddresses) {
+    std::vector<std::string> opened, errors;
+    Services::SetOpenUrlHandler([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const int receiver = Log::AddReceiver([&](std::string_view m, std::string_view, LogType t) {
+        if (t == LogType::Error) errors.emplace_back(m);
+    });
+
+    const char* refused[] = {"http://example.com",
+                             "javascript:alert(1)",
+                             "file:///etc/passwd",
+                             "",
+                             "https:",
+                             "https://",
+                             "https:///etc/passwd",
+                             " https://example.com",
+                             "https://example.com/a b",
+                             "https://example.com/\nrm -rf",
+                             "httpsx://example.com",
+                             "intent://scan#Intent;end"};
+    for (const char* url : refused) EXPECT_FALSE(Services::OpenUrl(url)) << url;
+    EXPECT_EQ(errors.size(), std::size(refused));
+    EXPECT_TRUE(opened.empty());
+
+    EXPECT_TRUE(Services::OpenUrl("https://orlenta.example/privacy?lang=hi#top"));
+    EXPECT_TRUE(Services::OpenUrl("HTTPS://orlenta.example/terms"));
+    EXPECT_EQ(opened.size(), 2u);
+
+    Log::RemoveReceiver(receiver);
+    Services::SetOpenUrlHandler(nullptr);
+}
+
+TEST(ServicesTest, ClipboardWorksWithoutVideo) {
+    ASSERT_TRUE(Services::SetClipboardText("UID 7QX09ABCDE"));
+    EXPECT_EQ(Services::GetClipboardText(), "UID 7QX09ABCDE");
+    Services::Vibrate(50);  // no vibrator on a desktop: nothing happens
+}
+
+}  // namespace
