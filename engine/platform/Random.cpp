@@ -56,12 +56,19 @@ float Range(float minInclusive, float maxInclusive) {
 }
 
 std::string RandomUid(size_t length) {
-    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // Each character: a fair coin between a capital letter and a digit, then
+    // a uniform letter or digit (the player ids' long-standing rule).
     std::random_device rd;
     auto next = [&rd]() { return static_cast<uint32_t>(rd()); };
     std::string out;
     out.reserve(length);
-    for (size_t i = 0; i < length; ++i) out.push_back(kChars[Below(sizeof kChars - 1, next)]);
+    for (size_t i = 0; i < length; ++i) {
+        if (Below(2, next) == 1) {
+            out.push_back(static_cast<char>('A' + Below(26, next)));
+        } else {
+            out.push_back(static_cast<char>('0' + Below(10, next)));
+        }
+    }
     return out;
 }
 

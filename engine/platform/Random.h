@@ -17,8 +17,8 @@ float Range(float minInclusive, float maxInclusive);
 // Uniform in [0, 1], both ends included.
 float Value();
 
-// An id of capital letters and digits, each character equally likely to be
-// any of the 36, drawn from the system's non-deterministic source (it does
+// An id of capital letters and digits: each character is a fair choice
+// between a letter and a digit, then a uniform one of those, drawn from the system's non-deterministic source (it does
 // not touch the shared generator).
 std::string RandomUid(size_t length);
 

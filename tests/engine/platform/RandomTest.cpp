@@ -83,8 +83,16 @@ TEST(RandomTest, UidIsCapitalsAndDigitsAndLeavesTheSharedGeneratorAlone) {
             ASSERT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) << c;
             chars.insert(c);
         }
-    // 2000 fair draws over 36 symbols reach every one of them.
+    // 2000 draws reach every one of the 36 symbols.
     EXPECT_EQ(chars.size(), 36u);
+
+    // Half the characters are digits (a coin between letter and digit), not
+    // 10 in 36 as a uniform draw over all symbols would give.
+    int digits = 0;
+    const int total = 20000;
+    for (char c : Random::RandomUid(total)) digits += (c >= '0' && c <= '9');
+    EXPECT_GT(digits, total * 45 / 100);
+    EXPECT_LT(digits, total * 55 / 100);
 }
 
 }  // namespace
