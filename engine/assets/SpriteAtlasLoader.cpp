@@ -1,0 +1,285 @@
+#include "engine/assets/SpriteAtlasLoader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/AtlasPacker.h"
+
+namespace engine::SpriteAtlasLoader {
+namespace {
+
+bool Fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+}
+
+std::string Stem(std::string_view address) {
+    const size_t slash = address.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? address : address.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos) name = name.substr(0, dot);
+    return std::string(name);
+}
+
+std::string_view Folder(std::string_view address) {
+    const size_t slash = address.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : address.substr(0, slash);
+}
+
+bool ReadNumberPair(const nlohmann::json& j, float& a, float& b) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    a = j[0].get<float>();
+    b = j[1].get<float>();
+    return true;
+}
+
+std::optional<RasterImage> FromSurface(SDL_Surface* loaded, int boxW, int boxH, std::string* error) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Fail(error, std::string("pixel conversion failed: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    RasterImage img;
+    img.width = boxW > 0 ? boxW : rgba->w;
+    img.height = boxH > 0 ? boxH : rgba->h;
+    img.rgba.assign(static_cast<size_t>(img.width) * img.height * 4, 0);
+    // Centre the rasterised picture in the box (an SVG of another aspect is fitted).
+    const int ox = (img.width - rgba->w) / 2, oy = (img.height - rgba->h) / 2;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const int ty = y + oy;
+        if (ty < 0 || ty >= img.height) continue;
+        const int x0 = std::max(0, -ox), x1 = std::min(rgba->w, img.width - ox);
+        if (x1 <= x0) continue;
+        const auto* src =
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch + x0 * 4;
+        uint8_t* dst = img.rgba.data() + (static_cast<size_t>(ty) * img.width + (x0 + ox)) * 4;
+        std::memcpy(dst, src, static_cast<size_t>(x1 - x0) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return img;
+}
+
+}  // namespace
+
+std::optional<AtlasDocument> ParseDocument(const nlohmann::json& doc, std::string_view atlasAddress,
+                                           std::string* error) {
+    const std::string where = std::string(atlasAddress);
+    if (!doc.is_object()) {
+        Fail(error, where + ": an atlas document must be a JSON object");
+        return std::nullopt;
+    }
+    AtlasDocument out;
+    out.name = Stem(atlasAddress);
+    if (auto n = doc.find("name"); n != doc.end()) {
+        if (!n->is_string() || n->get<std::string>().empty()) {
+            Fail(error, where + ": \"name\" must be a non-empty string");
+            return std::nullopt;
+        }
+        out.name = n->get<std::string>();
+    }
+    float ppu = Sprite::kDefaultPixelsPerUnit;
+    if (auto p = doc.find("pixelsPerUnit"); p != doc.end()) {
+        if (!p->is_number() || p->get<float>() <= 0) {
+            Fail(error, where + ": \"pixelsPerUnit\" must be a positive number");
+            return std::nullopt;
+        }
+        ppu = p->get<float>();
+    }
+    const auto sprites = doc.find("sprites");
+    if (sprites == doc.end() || !sprites->is_array()) {
+        Fail(error, where + ": \"sprites\" must be a list");
+        return std::nullopt;
+    }
+    std::unordered_set<std::string> names;
+    for (size_t i = 0; i < sprites->size(); ++i) {
+        const auto& s = (*sprites)[i];
+        std::string at = where + ": sprite " + std::to_string(i);
+        if (!s.is_object()) {
+            Fail(error, at + " must be an object");
+            return std::nullopt;
+        }
+        AtlasSpriteSource src;
+        src.pixelsPerUnit = ppu;
+        if (!s.contains("name") || !s["name"].is_string() ||
+            !AssetPaths::IsSafeName(s["name"].get<std::string>())) {
+            Fail(error, at + ": \"name\" must be a plain name");
+            return std::nullopt;
+        }
+        src.name = s["name"].get<std::string>();
+        at = where + ": sprite " + src.name;
+        if (!names.insert(src.name).second) {
+            Fail(error, at + ": the name is used twice");
+            return std::nullopt;
+        }
+        if (!s.contains("file") || !s["file"].is_string()) {
+            Fail(error, at + ": \"file\" must name an SVG");
+            return std::nullopt;
+        }
+        std::string file = s["file"].get<std::string>();
+        if (file.rfind(AssetPaths::kAddressPrefix, 0) != 0) {
+            // A file beside the atlas (or below it).
+            std::string why;
+            if (!AssetPaths::IsSafeAddress(file, &why)) {
+                Fail(error, at + ": " + why);
+                return std::nullopt;
+            }
+            file = std::string(Folder(atlasAddress)) + "/" + file;
+        }
+        std::string why;
+        if (!AssetPaths::IsSafeAddress(file, &why)) {
+            Fail(error, at + ": " + why);
+            return std::nullopt;
+        }
+        src.file = std::move(file);
+        if (auto sz = s.find("size"); sz != s.end()) {
+            float w = 0, h = 0;
+            if (!ReadNumberPair(*sz, w, h) || w < 1 || h < 1 || w > kMaxPageSize || h > kMaxPageSize) {
+                Fail(error, at + ": \"size\" must be [width, height] in pixels, 1 to " +
+                                std::to_string(kMaxPageSize));
+                return std::nullopt;
+            }
+            src.width = static_cast<int>(w);
+            src.height = static_cast<int>(h);
+        }
+        if (auto pv = s.find("pivot"); pv != s.end()) {
+            if (!ReadNumberPair(*pv, src.pivot.x, src.pivot.y)) {
+                Fail(error, at + ": \"pivot\" must be [x, y]");
+                return std::nullopt;
+            }
+        }
+        if (auto b = s.find("border"); b != s.end()) {
+            if (!b->is_array() || b->size() != 4 || !std::all_of(b->begin(), b->end(), [](const auto& v) {
+                    return v.is_number_integer() && v >= 0;
+                })) {
+                Fail(error, at + ": \"border\" must be [left, top, right, bottom] in whole pixels");
+                return std::nullopt;
+            }
+            src.border = {(*b)[0].get<int>(), (*b)[1].get<int>(), (*b)[2].get<int>(), (*b)[3].get<int>()};
+        }
+        if (auto p = s.find("pixelsPerUnit"); p != s.end()) {
+            if (!p->is_number() || p->get<float>() <= 0) {
+                Fail(error, at + ": \"pixelsPerUnit\" must be a positive number");
+                return std::nullopt;
+            }
+            src.pixelsPerUnit = p->get<float>();
+        }
+        out.sprites.push_back(std::move(src));
+    }
+    return out;
+}
+
+std::optional<RasterImage> RasterizeSvg(std::string_view svg, int width, int height, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) {
+        Fail(error, std::string("cannot read the SVG: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        if (surface) SDL_FreeSurface(surface);
+        Fail(error, std::string("the SVG could not be rasterised: ") + IMG_GetError());
+        return std::nullopt;
+    }
+    return FromSurface(surface, width, height, error);
+}
+
+std::optional<RasterImage> DecodeImage(std::string_view bytes, bool isSvg, std::string* error) {
+    if (isSvg) return RasterizeSvg(bytes, 0, 0, error);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        Fail(error, std::string("cannot read the image: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    if (!surface) {
+        Fail(error, std::string("the image could not be decoded: ") + IMG_GetError());
+        return std::nullopt;
+    }
+    return FromSurface(surface, 0, 0, error);
+}
+
+std::shared_ptr<SpriteAtlas> Build(const AtlasDocument& document, std::string_view atlasAddress,
+                                   std::string* error) {
+    const std::string where = std::string(atlasAddress);
+    std::vector<RasterImage> images;
+    images.reserve(document.sprites.size());
+    std::vector<AtlasPacker::Size> sizes;
+    sizes.reserve(document.sprites.size());
+    for (const auto& s : document.sprites) {
+        auto text = AssetPaths::ReadText(s.file);
+        if (!text) {
+            Fail(error, where + ": sprite " + s.name + ": cannot read " + s.file);
+            return nullptr;
+        }
+        std::string why;
+        auto img = RasterizeSvg(*text, s.width, s.height, &why);
+        if (!img) {
+            Fail(error, where + ": sprite " + s.name + " (" + s.file + "): " + why);
+            return nullptr;
+        }
+        sizes.push_back({img->width, img->height});
+        images.push_back(std::move(*img));
+    }
+    std::string why;
+    auto packed = AtlasPacker::Pack(sizes, kMaxPageSize, kPadding, &why);
+    if (!packed) {
+        Fail(error, where + ": " + why);
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (size_t p = 0; p < packed->pages.size(); ++p) {
+        // Round the used extent up to a multiple of 4 (kept within the page limit).
+        const int w = std::min(kMaxPageSize, (packed->pages[p].w + 3) & ~3);
+        const int h = std::min(kMaxPageSize, (packed->pages[p].h + 3) & ~3);
+        auto tex = Texture::Create(w, h, document.name + "#" + std::to_string(p));
+        if (!tex) {
+            Fail(error, where + ": cannot make a page texture");
+            return nullptr;
+        }
+        pages.push_back(std::move(tex));
+    }
+    std::vector<SpriteAtlasEntry> entries;
+    entries.reserve(document.sprites.size());
+    for (size_t i = 0; i < document.sprites.size(); ++i) {
+        const auto& s = document.sprites[i];
+        const auto& img = images[i];
+        const auto& at = packed->placements[i];
+        Texture& page = *pages[at.page];
+        const int stride = img.width * 4;
+        page.Blit(at.x, at.y, img.width, img.height, img.rgba.data(), stride);
+        // Extrude the edges by the padding so filtering at the border reads the sprite's own pixels.
+        for (int k = 1; k <= kPadding; ++k) {
+            page.Blit(at.x, at.y - k, img.width, 1, img.rgba.data(), stride);
+            page.Blit(at.x, at.y + img.height - 1 + k, img.width, 1,
+                      img.rgba.data() + static_cast<size_t>(img.height - 1) * stride, stride);
+        }
+        for (int row = -kPadding; row < img.height + kPadding; ++row) {
+            const int sy = std::clamp(row, 0, img.height - 1);
+            const uint8_t* line = img.rgba.data() + static_cast<size_t>(sy) * stride;
+            for (int k = 1; k <= kPadding; ++k) {
+                page.Blit(at.x - k, at.y + row, 1, 1, line, stride);
+                page.Blit(at.x + img.width - 1 + k, at.y + row, 1, 1, line + (img.width - 1) * 4, stride);
+            }
+        }
+        SpriteAtlasEntry e;
+        e.name = s.name;
+        e.page = at.page;
+        e.rect = {at.x, at.y, img.width, img.height};
+        e.pivot = s.pivot;
+        e.pixelsPerUnit = s.pixelsPerUnit;
+        e.border = s.border;
+        entries.push_back(std::move(e));
+    }
+    return std::make_shared<SpriteAtlas>(document.name, std::move(pages), std::move(entries));
+}
+
+}  // namespace engine::SpriteAtlasLoader
