@@ -63,7 +63,10 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
 }
 
 Renderer::~Renderer() {
-    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_renderer) {
+        Texture::ForgetRenderer(_renderer);
+        SDL_DestroyRenderer(_renderer);
+    }
     if (_surface) SDL_FreeSurface(_surface);
     if (_window) SDL_DestroyWindow(_window);
 }
@@ -99,6 +102,28 @@ bool Renderer::ReadBack(const std::string& path) {
     if (!ok) Log::Error(std::string("Screenshot failed: ") + SDL_GetError());
     SDL_FreeSurface(s);
     return ok;
+}
+
+FrameImage Renderer::ReadPixels() const {
+    FrameImage img;
+    if (!_renderer) return img;
+    int w = 0, h = 0;
+    if (_surface) {
+        w = _surface->w;
+        h = _surface->h;
+    } else {
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+    }
+    if (w <= 0 || h <= 0) return img;
+    img.pixels.resize(static_cast<size_t>(w) * h);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), w * 4) != 0) {
+        Log::Error(std::string("Reading the frame failed: ") + SDL_GetError());
+        img.pixels.clear();
+        return img;
+    }
+    img.width = w;
+    img.height = h;
+    return img;
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {

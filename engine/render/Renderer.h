@@ -2,13 +2,28 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "engine/render/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
 
 namespace engine {
+
+// The pixels of a drawn frame, rows top down.
+struct FrameImage {
+    int width = 0, height = 0;
+    std::vector<Rgba8> pixels;
+    bool Empty() const { return pixels.empty(); }
+    // Transparent outside the image.
+    Rgba8 At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return {};
+        return pixels[static_cast<size_t>(y) * width + x];
+    }
+};
 
 // The drawing target: a window (scaled to the reference resolution) or an
 // off-screen surface whose pixels stay on the CPU side for tests and the
@@ -25,6 +40,9 @@ public:
     // Writes the next drawn frame (windowed) or the last one (off-screen) to a PNG.
     bool SaveScreenshot(const std::string& path);
     void RequestScreenshot(const std::string& path) { _pendingScreenshot = path; }
+    // The pixels drawn so far this frame (off-screen: the last frame too);
+    // empty when they cannot be read.
+    FrameImage ReadPixels() const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

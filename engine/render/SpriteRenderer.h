@@ -1,21 +1,32 @@
 #pragma once
+#include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Colorable.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
-class Sprite;
-
 // Draws a sprite at its node, sorted by sorting layer, then order in layer.
-class SpriteRenderer : public Component {
+// Its size is the sprite's (pixels / pixels per unit) times the node's scale;
+// the sprite's pivot sits on the node's position.
+class SpriteRenderer : public Drawable, public Colorable {
 public:
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    std::shared_ptr<Sprite> sprite;
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
+
+    // Sprite size in world units before the node's scale (0, 0 without a sprite).
+    Vec2 Size() const { return sprite ? sprite->Size() : Vec2{}; }
+    // The world-space box around the drawn sprite; false without a sprite.
+    bool WorldBounds(Vec2& min, Vec2& max) const;
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
+    void Draw(DrawContext& context) override;
 };
 
 }  // namespace engine
