@@ -1,0 +1,18 @@
+#include "game/config/ConsumeGroup.h"
+
+#include "game/config/JsonRead.h"
+
+namespace cfg {
+
+ConsumeGroup ConsumeGroup::FromJson(const nlohmann::json& o) {
+    using namespace detail;
+    ConsumeGroup r;
+    r.Id = ReadInt(o, "id");
+    r.Items = ReadObjectList<prop::PropExchange>(o, "items", prop::PropExchange::FromJson);
+    r.ShowTextColor = ReadObjectList<TextColor>(o, "show_text_color", TextColor::FromJson);
+    r.IconId = ReadInt(o, "IconId");
+    r.IconPath = ReadString(o, "IconPath");
+    return r;
+}
+
+}  // namespace cfg
