@@ -4,6 +4,7 @@
 #include "framework/GameLogger.h"
 #include "framework/GameManager.h"
 #include "framework/ProcedureManager.h"
+#include "framework/ResourceManager.h"
 #include "framework/TimerManager.h"
 
 namespace Orlenta {
@@ -11,6 +12,9 @@ namespace Orlenta {
 engine::Routine FrameworkStart::Init() {
     GameEvent::Instance()->Init();
     GameLogger::Log("===游戏事件管理器启动===");
+
+    co_await ResourceManager::Instance()->Init();
+    GameLogger::Log("===资源管理器启动===");
 
     ProcedureManager::Instance()->LoadAllProcedure();
     GameLogger::Log("===流程管理器启动===");
