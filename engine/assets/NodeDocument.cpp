@@ -1,0 +1,894 @@
+#include "engine/assets/NodeDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "engine/assets/AssetPaths.h"
+#include "engine/assets/DocumentTemplate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+std::string Quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
+
+// The templates read while one top-level document loads: shared by all the
+// documents it pulls in, forgotten when it is done; the chain of templates
+// being read, to refuse one that holds itself.
+thread_local int t_loadDepth = 0;
+thread_local std::unordered_map<std::string, std::shared_ptr<DocumentTemplate>> t_templates;
+thread_local std::vector<std::string> t_loading;
+
+struct LoadScope {
+    LoadScope() { ++t_loadDepth; }
+    ~LoadScope() {
+        if (--t_loadDepth == 0) t_templates.clear();
+    }
+    LoadScope(const LoadScope&) = delete;
+    LoadScope& operator=(const LoadScope&) = delete;
+};
+
+std::shared_ptr<DocumentTemplate> TemplateFor(const std::string& address, std::string* error) {
+    if (auto it = t_templates.find(address); it != t_templates.end()) return it->second;
+    if (std::find(t_loading.begin(), t_loading.end(), address) != t_loading.end()) {
+        *error = "the template " + Quoted(address) + " holds itself";
+        return nullptr;
+    }
+    t_loading.push_back(address);
+    auto t = DocumentTemplate::Load(address, error);
+    t_loading.pop_back();
+    if (t) t_templates.emplace(address, t);
+    return t;
+}
+
+// ---- Cloning
+
+// Scratch lists of field handles, one per nesting level, kept between clones.
+thread_local std::deque<std::vector<FieldRef>> t_fieldBuffers;
+thread_local size_t t_fieldDepth = 0;
+
+struct FieldBuffer {
+    FieldBuffer() {
+        if (t_fieldDepth == t_fieldBuffers.size()) t_fieldBuffers.emplace_back();
+        list = &t_fieldBuffers[t_fieldDepth++];
+        list->clear();
+    }
+    ~FieldBuffer() { --t_fieldDepth; }
+    FieldBuffer(const FieldBuffer&) = delete;
+    FieldBuffer& operator=(const FieldBuffer&) = delete;
+    std::vector<FieldRef>* list;
+};
+
+// Source objects of a cloned tree and their copies, sorted by source.
+struct CloneMap {
+    std::vector<std::pair<const Object*, Object*>> pairs;
+    void Sort() {
+        std::sort(pairs.begin(), pairs.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    }
+    Object* Find(const Object* source) const {
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), source,
+                                   [](const auto& p, const Object* s) { return p.first < s; });
+        return it != pairs.end() && it->first == source ? it->second : nullptr;
+    }
+};
+
+class FieldRecorder final : public FieldVisitor {
+public:
+    explicit FieldRecorder(std::vector<FieldRef>& out) : _out(out) {}
+    void Visit(std::string_view, const FieldRef& field) override { _out.push_back(field); }
+
+private:
+    std::vector<FieldRef>& _out;
+};
+
+void CopyField(const FieldRef& dst, const FieldRef& src, const CloneMap& map);
+
+class FieldReplayer final : public FieldVisitor {
+public:
+    FieldReplayer(const std::vector<FieldRef>& source, const CloneMap& map) : _source(source), _map(map) {}
+    void Visit(std::string_view, const FieldRef& field) override {
+        if (_next < _source.size()) CopyField(field, _source[_next++], _map);
+    }
+
+private:
+    const std::vector<FieldRef>& _source;
+    const CloneMap& _map;
+    size_t _next = 0;
+};
+
+void CopyField(const FieldRef& dst, const FieldRef& src, const CloneMap& map) {
+    const FieldKind kind = dst.Kind();
+    if (kind != src.Kind()) return;  // a Describe that changes with the values: nothing safe to copy
+    switch (kind) {
+        case FieldKind::Int:
+        case FieldKind::Enum:
+            dst.ops->setInt(dst.ptr, src.ops->getInt(src.ptr));
+            break;
+        case FieldKind::Float:
+            dst.ops->setFloat(dst.ptr, src.ops->getFloat(src.ptr));
+            break;
+        case FieldKind::Bool:
+            dst.As<bool>() = src.As<bool>();
+            break;
+        case FieldKind::String:
+        case FieldKind::Asset:
+            dst.As<std::string>() = src.As<std::string>();
+            break;
+        case FieldKind::Vec2:
+            dst.As<Vec2>() = src.As<Vec2>();
+            break;
+        case FieldKind::Vec3:
+            dst.As<Vec3>() = src.As<Vec3>();
+            break;
+        case FieldKind::Color:
+            dst.As<Color>() = src.As<Color>();
+            break;
+        case FieldKind::List: {
+            const size_t n = src.ops->size(src.ptr);
+            dst.ops->resize(dst.ptr, n);
+            for (size_t i = 0; i < n; ++i) CopyField(dst.Element(i), src.Element(i), map);
+            break;
+        }
+        case FieldKind::Record: {
+            FieldBuffer buffer;
+            FieldRecorder rec(*buffer.list);
+            src.ops->describe(src.ptr, rec);
+            FieldReplayer rep(*buffer.list, map);
+            dst.ops->describe(dst.ptr, rep);
+            break;
+        }
+        case FieldKind::NodeRef: {
+            const Ref<Node>& s = src.As<Ref<Node>>();
+            Node* target = s.Get();
+            if (!target) {
+                dst.As<Ref<Node>>() = s;  // unset or gone: stays so
+                break;
+            }
+            if (Object* copy = map.Find(target)) target = static_cast<Node*>(copy);
+            dst.As<Ref<Node>>() = Ref<Node>(target);
+            break;
+        }
+        case FieldKind::ComponentRef: {
+            Component* target = src.ops->getComponent(src.ptr);
+            if (target)
+                if (Object* copy = map.Find(target)) target = static_cast<Component*>(copy);
+            dst.ops->setComponent(dst.ptr, target);
+            break;
+        }
+    }
+}
+
+void CopyComponentFields(const TypeInfo& type, const Component& src, Component& dst, const CloneMap& map) {
+    FieldBuffer buffer;
+    FieldRecorder rec(*buffer.list);
+    type.Describe(const_cast<Component&>(src), rec);
+    FieldReplayer rep(*buffer.list, map);
+    type.Describe(dst, rep);
+}
+
+std::string NodePathOf(const Node& n) {
+    std::string path = n.Name();
+    for (const Node* p = n.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
+bool CheckCloneable(const Node& n, const TypeRegistry& reg, std::string* error) {
+    for (auto& c : n.Components()) {
+        if (c->IsDestroyRequested()) continue;
+        if (!reg.FindFor(*c)) {
+            if (error)
+                *error = "cannot clone " + Quoted(NodePathOf(n)) + ": its component class " +
+                         DemangledTypeName(typeid(*c)) + " is not registered";
+            return false;
+        }
+    }
+    for (size_t i = 0; i < n.ChildCount(); ++i)
+        if (!n.Child(i)->IsDestroyRequested() && !CheckCloneable(*n.Child(i), reg, error)) return false;
+    return true;
+}
+
+struct CloneWork {
+    struct ComponentPair {
+        const TypeInfo* type;
+        const Component* src;
+        Component* dst;
+    };
+    CloneMap map;
+    std::vector<ComponentPair> components;
+};
+thread_local CloneWork t_clone;
+
+void CopyStructure(const Node& src, Node& dst, const TypeRegistry& reg, CloneWork& work) {
+    dst.SetLayer(src.Layer());
+    dst.SetLocalPosition(src.LocalPosition());
+    dst.SetLocalRotation(src.LocalRotation());
+    dst.SetLocalScale(src.LocalScale());
+    work.map.pairs.emplace_back(&src, &dst);
+    for (auto& c : src.Components()) {
+        if (c->IsDestroyRequested()) continue;
+        const TypeInfo* type = reg.FindFor(*c);
+        Component* copy = type->AddTo(&dst);
+        copy->SetEnabled(c->Enabled());
+        work.map.pairs.emplace_back(c.get(), copy);
+        work.components.push_back({type, c.get(), copy});
+    }
+    for (size_t i = 0; i < src.ChildCount(); ++i) {
+        const Node& sc = *src.Child(i);
+        if (sc.IsDestroyRequested()) continue;
+        Node* dc = Node::Create(sc.Name(), &dst);
+        dc->SetActive(sc.ActiveSelf());  // under an inactive root: no hook runs yet
+        CopyStructure(sc, *dc, reg, work);
+    }
+}
+
+Node* CloneTree(const Node& source, Scene* scene, Node* parent, bool active, std::string* error) {
+    const TypeRegistry& reg = TypeRegistry::Global();
+    if (!CheckCloneable(source, reg, error)) return nullptr;
+    Node* root = parent
+                     ? Node::Create(source.Name(), parent)
+                     : (scene ? Node::CreateIn(scene, source.Name()) : Node::Create(source.Name(), nullptr));
+    if (!root) {
+        if (error) *error = "cannot clone " + Quoted(source.Name()) + ": there is no scene to put it in";
+        return nullptr;
+    }
+    root->SetActive(false);
+    // Clones can nest (a creation hook that clones): each level has its own lists.
+    CloneWork local;
+    const bool outer = t_clone.map.pairs.empty() && t_clone.components.empty();
+    CloneWork& work = outer ? t_clone : local;
+    CopyStructure(source, *root, reg, work);
+    work.map.Sort();
+    for (auto& p : work.components) CopyComponentFields(*p.type, *p.src, *p.dst, work.map);
+    work.map.pairs.clear();
+    work.components.clear();
+    if (active) root->SetActive(true);
+    return root;
+}
+
+// ---- Transforms and small values
+
+bool ReadVec3(const json& v, Vec3& out, float defaultZ) {
+    auto num = [](const json& x) { return x.is_number() && std::isfinite(x.get<double>()); };
+    if (v.is_array() && (v.size() == 2 || v.size() == 3)) {
+        for (auto& x : v)
+            if (!num(x)) return false;
+        out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : defaultZ};
+        return true;
+    }
+    return false;
+}
+
+std::string Got(const json& v) {
+    if (v.is_number()) return "a number";
+    if (v.is_string()) return "a string";
+    if (v.is_boolean()) return "a bool";
+    if (v.is_null()) return "null";
+    if (v.is_array()) return "a list";
+    return "an object";
+}
+
+}  // namespace
+
+// ---- Reading and checking a document
+
+struct DocumentCompiler {
+    explicit DocumentCompiler(NodeDocument& d) : doc(d) {}
+    NodeDocument& doc;
+    std::string error;
+    JsonFieldReader reader{{.checkAssets = true, .allowReferences = true}};
+    struct Reference {
+        const FieldOps* ops;
+        std::string path;
+        std::string nodePath;
+        std::string where;
+    };
+    std::vector<Reference> refs;
+
+    bool Fail(const std::string& nodePath, const std::string& what) {
+        if (error.empty())
+            error = doc._address + ": " + (nodePath.empty() ? "" : "node " + Quoted(nodePath) + ": ") + what;
+        return false;
+    }
+
+    bool CheckFields(const std::string& nodePath, const TypeInfo& type, const json* fields,
+                     const std::string& label) {
+        if (!fields) return true;
+        auto scratch = type.CreateDetached();
+        reader.Reset();
+        if (!reader.ReadComponent(*fields, type, *scratch))
+            return Fail(nodePath, label + ": " + reader.Error());
+        for (auto& r : reader.References())
+            refs.push_back({r.field.ops, r.path, nodePath, label + ": " + r.where});
+        return true;
+    }
+
+    bool ReadName(const json& j, const std::string& display, std::string& out) {
+        auto it = j.find("name");
+        if (it == j.end()) return true;
+        if (!it->is_string()) return Fail(display, "\"name\" must be a string, got " + Got(*it));
+        out = it->get<std::string>();
+        if (out.empty()) return Fail(display, "\"name\" is empty");
+        if (out.find('/') != std::string::npos)
+            return Fail(display, "the name " + Quoted(out) + " holds a '/'");
+        return true;
+    }
+
+    bool ReadTransform(const json& t, const std::string& path, DocumentNode& out) {
+        if (!t.is_object()) return Fail(path, "\"transform\" must be an object, got " + Got(t));
+        out.hasTransform = true;
+        for (auto it = t.begin(); it != t.end(); ++it) {
+            const std::string& k = it.key();
+            if (k == "position") {
+                if (!ReadVec3(*it, out.position, 0))
+                    return Fail(path, "transform \"position\" must be [x, y] or [x, y, z], got " + Got(*it));
+            } else if (k == "scale") {
+                if (!ReadVec3(*it, out.scale, 1))
+                    return Fail(path, "transform \"scale\" must be [x, y] or [x, y, z], got " + Got(*it));
+            } else if (k == "rotation") {
+                if (!it->is_number())
+                    return Fail(path, "transform \"rotation\" must be degrees, got " + Got(*it));
+                out.rotation = it->get<float>();
+            } else {
+                return Fail(path,
+                            "the transform has no " + Quoted(k) + " (it takes position, rotation, scale)");
+            }
+        }
+        return true;
+    }
+
+    bool ReadLayer(const json& v, const std::string& path, DocumentNode& out) {
+        if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 31)
+            return Fail(path, "\"layer\" must be a whole number from 0 to 31");
+        out.layer = static_cast<int32_t>(v.get<int64_t>());
+        out.hasLayer = true;
+        return true;
+    }
+
+    bool ReadComponentEntry(const json& c, const std::string& path, size_t index, DocumentNode& out) {
+        const std::string label = "component " + std::to_string(index);
+        if (!c.is_object()) return Fail(path, label + " must be an object, got " + Got(c));
+        auto type = c.find("type");
+        if (type == c.end() || !type->is_string()) return Fail(path, label + " needs a \"type\" string");
+        const TypeInfo* info = TypeRegistry::Global().Find(type->get<std::string>());
+        if (!info) return Fail(path, "unknown component type " + Quoted(type->get<std::string>()));
+        DocumentNode::ComponentEntry entry;
+        entry.type = info;
+        for (auto it = c.begin(); it != c.end(); ++it) {
+            const std::string& k = it.key();
+            if (k == "type") continue;
+            if (k == "enabled") {
+                if (!it->is_boolean())
+                    return Fail(path,
+                                "component " + Quoted(info->Name()) + ": \"enabled\" must be true or false");
+                entry.enabled = it->get<bool>();
+            } else if (k == "fields") {
+                entry.fields = &*it;
+            } else {
+                return Fail(path, "component " + Quoted(info->Name()) + ": unknown key " + Quoted(k) +
+                                      " (a component has \"type\", \"enabled\" and \"fields\")");
+            }
+        }
+        if (!CheckFields(path, *info, entry.fields, "component " + Quoted(info->Name()))) return false;
+        out.components.push_back(entry);
+        return true;
+    }
+
+    bool ReadInstance(const json& j, const std::string& parentPath, const std::string& display,
+                      DocumentNode& out) {
+        const json& t = j["template"];
+        if (!t.is_string()) return Fail(display, "\"template\" must be the address of a .prefab");
+        const std::string address = t.get<std::string>();
+        std::string why;
+        if (!CheckAssetAddress(address, ".prefab", &why)) return Fail(display, "template: " + why);
+        auto templ = TemplateFor(address, &why);
+        if (!templ) return Fail(display, "template " + Quoted(address) + ": " + why);
+        out.instanceOf = templ;
+        out.name = templ->Name();
+        out.active = templ->RootActive();
+        if (!ReadName(j, display, out.name)) return false;
+        out.path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
+        const json* overrides = nullptr;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& k = it.key();
+            if (k == "template" || k == "name") continue;
+            if (k == "active") {
+                if (!it->is_boolean()) return Fail(out.path, "\"active\" must be true or false");
+                out.active = it->get<bool>();
+            } else if (k == "layer") {
+                if (!ReadLayer(*it, out.path, out)) return false;
+            } else if (k == "transform") {
+                if (!ReadTransform(*it, out.path, out)) return false;
+            } else if (k == "overrides") {
+                overrides = &*it;
+            } else {
+                return Fail(out.path,
+                            "a template instance takes \"name\", \"active\", \"layer\", \"transform\" and "
+                            "\"overrides\", not " +
+                                Quoted(k));
+            }
+        }
+        if (!overrides) return true;
+        if (!overrides->is_array()) return Fail(out.path, "\"overrides\" must be a list");
+        const NodeDocument& inner = templ->Document();
+        const std::string& innerRoot = inner.Roots().front().name;
+        for (size_t i = 0; i < overrides->size(); ++i) {
+            const json& o = (*overrides)[i];
+            const std::string label = "override " + std::to_string(i);
+            if (!o.is_object()) return Fail(out.path, label + " must be an object");
+            DocumentNode::Override ov;
+            for (auto it = o.begin(); it != o.end(); ++it) {
+                const std::string& k = it.key();
+                if (k == "node") {
+                    if (!it->is_string()) return Fail(out.path, label + ": \"node\" must be a path");
+                    ov.node = it->get<std::string>();
+                } else if (k == "type") {
+                    if (!it->is_string())
+                        return Fail(out.path, label + ": \"type\" must be a component class");
+                    ov.type = TypeRegistry::Global().Find(it->get<std::string>());
+                    if (!ov.type)
+                        return Fail(out.path,
+                                    label + ": unknown component type " + Quoted(it->get<std::string>()));
+                } else if (k == "fields") {
+                    ov.fields = &*it;
+                } else {
+                    return Fail(out.path, label + ": unknown key " + Quoted(k) +
+                                              " (an override has \"node\", \"type\" and \"fields\")");
+                }
+            }
+            if (!ov.type) return Fail(out.path, label + " needs a \"type\"");
+            const std::string innerPath = ov.node.empty() ? innerRoot : innerRoot + "/" + ov.node;
+            const std::string target = ov.node.empty() ? out.path : out.path + "/" + ov.node;
+            const auto* entry = inner.FindPath(innerPath);
+            if (!entry) return Fail(out.path, label + ": the template has no node " + Quoted(ov.node));
+            if (entry->count > 1)
+                return Fail(out.path, label + ": several nodes of the template are " + Quoted(ov.node));
+            if (std::find(entry->types.begin(), entry->types.end(), ov.type) == entry->types.end())
+                return Fail(target,
+                            label + ": the template's node has no component " + Quoted(ov.type->Name()));
+            if (!CheckFields(target, *ov.type, ov.fields, "component " + Quoted(ov.type->Name())))
+                return false;
+            out.overrides.push_back(std::move(ov));
+        }
+        return true;
+    }
+
+    bool ReadNode(const json& j, const std::string& parentPath, size_t index, DocumentNode& out) {
+        const std::string display =
+            (parentPath.empty() ? std::string() : parentPath + "/") + "#" + std::to_string(index);
+        if (!j.is_object()) return Fail(display, "a node must be an object, got " + Got(j));
+        if (j.contains("template")) return ReadInstance(j, parentPath, display, out);
+        if (!j.contains("name")) return Fail(display, "the node needs a \"name\"");
+        if (!ReadName(j, display, out.name)) return false;
+        out.path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
+        const std::string& path = out.path;
+        const json* components = nullptr;
+        const json* children = nullptr;
+        const json* rect = nullptr;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& k = it.key();
+            if (k == "name") continue;
+            if (k == "active") {
+                if (!it->is_boolean()) return Fail(path, "\"active\" must be true or false");
+                out.active = it->get<bool>();
+            } else if (k == "layer") {
+                if (!ReadLayer(*it, path, out)) return false;
+            } else if (k == "transform") {
+                if (!ReadTransform(*it, path, out)) return false;
+            } else if (k == "rect") {
+                rect = &*it;
+            } else if (k == "components") {
+                components = &*it;
+            } else if (k == "children") {
+                children = &*it;
+            } else {
+                return Fail(path,
+                            "unknown key " + Quoted(k) +
+                                " (a node has name, active, layer, transform or rect, components, children)");
+            }
+        }
+        if (rect) {
+            if (out.hasTransform) return Fail(path, "a node has a \"transform\" or a \"rect\", not both");
+            const TypeInfo* rt = TypeRegistry::Global().Find("RectTransform");
+            if (!rt)
+                return Fail(path, "a \"rect\" needs the RectTransform component, which is not registered");
+            if (!CheckFields(path, *rt, rect, "rect")) return false;
+            out.components.push_back({rt, rect, true});
+        }
+        if (components) {
+            if (!components->is_array()) return Fail(path, "\"components\" must be a list");
+            for (size_t i = 0; i < components->size(); ++i)
+                if (!ReadComponentEntry((*components)[i], path, i, out)) return false;
+        }
+        if (children) {
+            if (!children->is_array()) return Fail(path, "\"children\" must be a list");
+            out.children.resize(children->size());
+            for (size_t i = 0; i < children->size(); ++i)
+                if (!ReadNode((*children)[i], path, i, out.children[i])) return false;
+        }
+        return true;
+    }
+
+    void Index(const DocumentNode& n, const std::string& path) {
+        if (n.instanceOf) {
+            const NodeDocument& inner = n.instanceOf->Document();
+            const size_t rootLen = inner.Roots().front().name.size();
+            for (auto& [innerPath, entry] : inner._index) {
+                auto& e = doc._index[path + innerPath.substr(rootLen)];
+                e.count += entry.count;
+                e.types.insert(e.types.end(), entry.types.begin(), entry.types.end());
+            }
+            return;
+        }
+        auto& e = doc._index[path];
+        e.count += 1;
+        for (auto& c : n.components) e.types.push_back(c.type);
+        for (auto& c : n.children) Index(c, path + "/" + c.name);
+    }
+
+    bool CheckReferences() {
+        for (auto& r : refs) {
+            const auto* entry = doc.FindPath(r.path);
+            if (!entry) return Fail(r.nodePath, r.where + ": no node " + Quoted(r.path) + " in the document");
+            if (entry->count > 1)
+                return Fail(r.nodePath, r.where + ": " + std::to_string(entry->count) +
+                                            " nodes have the path " + Quoted(r.path));
+            if (r.ops->kind != FieldKind::ComponentRef) continue;
+            bool found = false;
+            for (const TypeInfo* t : entry->types)
+                if (r.ops->accepts(&t->Sample())) {
+                    found = true;
+                    break;
+                }
+            if (!found)
+                return Fail(r.nodePath,
+                            r.where + ": the node " + Quoted(r.path) + " has no " + r.ops->typeName);
+        }
+        return true;
+    }
+
+    void Flatten(const DocumentNode& n, int parent) {
+        const int self = static_cast<int>(doc._flat.size());
+        doc._flat.push_back({&n, parent});
+        doc._work += n.instanceOf ? n.instanceOf->NodeCount() : 1;
+        if (n.instanceOf) return;
+        for (auto& c : n.children) Flatten(c, self);
+    }
+
+    bool Compile() {
+        const json& root = *doc._json;
+        if (!root.is_object()) return Fail("", "a node document is an object with a \"nodes\" list");
+        for (auto it = root.begin(); it != root.end(); ++it)
+            if (it.key() != "nodes")
+                return Fail("", "unknown key " + Quoted(it.key()) + " (a document has \"nodes\")");
+        auto nodes = root.find("nodes");
+        if (nodes == root.end() || !nodes->is_array())
+            return Fail("", "a node document needs a \"nodes\" list");
+        if (doc._kind == DocumentKind::Template && nodes->size() != 1)
+            return Fail(
+                "", "a template has exactly one root node, this one has " + std::to_string(nodes->size()));
+        doc._roots.resize(nodes->size());
+        for (size_t i = 0; i < nodes->size(); ++i)
+            if (!ReadNode((*nodes)[i], "", i, doc._roots[i])) return false;
+        for (auto& r : doc._roots) Index(r, r.name);
+        if (!CheckReferences()) return false;
+        for (auto& r : doc._roots) Flatten(r, -1);
+        return true;
+    }
+};
+
+std::optional<DocumentKind> NodeDocument::KindOf(std::string_view address) {
+    auto ends = [address](std::string_view ext) {
+        return address.size() > ext.size() && address.substr(address.size() - ext.size()) == ext;
+    };
+    if (ends(".prefab")) return DocumentKind::Template;
+    if (ends(".scene")) return DocumentKind::Scene;
+    return std::nullopt;
+}
+
+const NodeDocument::IndexEntry* NodeDocument::FindPath(const std::string& path) const {
+    auto it = _index.find(path);
+    return it == _index.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<const NodeDocument> NodeDocument::FromJson(std::string address, json root,
+                                                           std::string* error) {
+    LoadScope scope;
+    auto kind = KindOf(address);
+    if (!kind) {
+        if (error) *error = address + ": a node document is a .prefab or a .scene file";
+        return nullptr;
+    }
+    std::shared_ptr<NodeDocument> doc(new NodeDocument());
+    doc->_address = std::move(address);
+    doc->_kind = *kind;
+    doc->_json = std::make_unique<json>(std::move(root));
+    DocumentCompiler compiler(*doc);
+    if (!compiler.Compile()) {
+        if (error) *error = compiler.error;
+        return nullptr;
+    }
+    return doc;
+}
+
+std::shared_ptr<const NodeDocument> NodeDocument::Parse(std::string address, std::string_view text,
+                                                        std::string* error) {
+    json root;
+    try {
+        root = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        if (error) *error = address + ": not valid JSON: " + e.what();
+        return nullptr;
+    }
+    return FromJson(std::move(address), std::move(root), error);
+}
+
+std::shared_ptr<const NodeDocument> NodeDocument::Load(std::string_view address, std::string* error) {
+    const std::string a(address);
+    std::string why;
+    if (!CheckAssetAddress(a, nullptr, &why)) {
+        if (error) *error = a + ": " + why;
+        return nullptr;
+    }
+    auto text = AssetPaths::ReadText(a);
+    if (!text) {
+        if (error) *error = a + ": cannot be read";
+        return nullptr;
+    }
+    return Parse(a, *text, error);
+}
+
+bool NodeDocument::Validate(std::string_view address, std::string* error) {
+    return Load(address, error) != nullptr;
+}
+
+std::vector<Node*> NodeDocument::Build(Scene* scene, Node* parent, bool activate, std::string* error) const {
+    // Documents are always held by a shared pointer (see Load/Parse); the builder shares it.
+    std::shared_ptr<const NodeDocument> self(std::shared_ptr<const NodeDocument>{}, this);
+    DocumentBuilder builder(self, scene, parent);
+    builder.Step(static_cast<size_t>(-1));
+    if (builder.Failed()) {
+        Log::Error(builder.Error());
+        if (error) *error = builder.Error();
+        return {};
+    }
+    if (activate) builder.Activate();
+    return builder.Roots();
+}
+
+Node* NodeDocument::Clone(const Node& source, Node* parent, bool active, std::string* error) {
+    return CloneInto(source, nullptr, parent, active, error);
+}
+
+Node* NodeDocument::CloneInto(const Node& source, Scene* scene, Node* parent, bool active,
+                              std::string* error) {
+    std::string why;
+    Node* n = CloneTree(source, scene, parent, active, &why);
+    if (!n) {
+        Log::Error(why);
+        if (error) *error = why;
+    }
+    return n;
+}
+
+// ---- Building
+
+DocumentBuilder::DocumentBuilder(std::shared_ptr<const NodeDocument> document, Scene* scene, Node* parent)
+    : _doc(std::move(document)),
+      _scene(scene),
+      _parent(parent),
+      _reader({.checkAssets = false, .allowReferences = true}) {
+    _built.assign(_doc->_flat.size(), nullptr);
+}
+
+DocumentBuilder::~DocumentBuilder() = default;
+
+bool DocumentBuilder::Fail(std::string message) {
+    if (_error.empty()) _error = std::move(message);
+    _done = true;
+    return false;
+}
+
+float DocumentBuilder::Progress() const {
+    if (_done) return 1.0f;
+    const size_t total = std::max<size_t>(_doc->_work, 1);
+    return std::min(1.0f, static_cast<float>(_workDone) / static_cast<float>(total));
+}
+
+bool DocumentBuilder::BuildOne(size_t index) {
+    const auto& flat = _doc->_flat[index];
+    const DocumentNode& d = *flat.node;
+    const bool isRoot = flat.parent < 0;
+    Node* parent = isRoot ? _parent : _built[flat.parent];
+    const std::string context = _doc->_address + ": node " + Quoted(d.path);
+    Node* n = nullptr;
+    if (d.instanceOf) {
+        std::string why;
+        n = CloneTree(d.instanceOf->Prototype(), _scene, parent, !isRoot && d.active, &why);
+        if (!n) return Fail(context + ": " + why);
+        n->SetName(d.name);
+        if (d.hasLayer) n->SetLayer(d.layer);
+        if (d.hasTransform) {
+            n->SetLocalPosition(d.position);
+            n->SetLocalRotation(d.rotation);
+            n->SetLocalScale(d.scale);
+        }
+        // Every node of the instance can be referenced by its path in this document.
+        struct Walker {
+            std::unordered_map<std::string, Node*>& byPath;
+            void Add(Node* node, const std::string& path) {
+                byPath.emplace(path, node);
+                for (size_t i = 0; i < node->ChildCount(); ++i)
+                    Add(node->Child(i), path + "/" + node->Child(i)->Name());
+            }
+        } walker{_byPath};
+        walker.Add(n, d.path);
+        for (auto& ov : d.overrides) {
+            Node* target = ov.node.empty() ? n : n->Find(ov.node);
+            Component* c = nullptr;
+            if (target)
+                for (auto& comp : target->Components())
+                    if (TypeRegistry::Global().FindFor(*comp) == ov.type) {
+                        c = comp.get();
+                        break;
+                    }
+            const std::string where = context + (ov.node.empty() ? "" : "/" + ov.node);
+            if (!c) return Fail(where + ": no component " + Quoted(ov.type->Name()) + " to override");
+            if (!ov.fields) continue;
+            _reader.Reset();
+            if (!_reader.ReadComponent(*ov.fields, *ov.type, *c))
+                return Fail(where + ": component " + Quoted(ov.type->Name()) + ": " + _reader.Error());
+            for (auto& r : _reader.References())
+                _pending.push_back({r, where + ": component " + Quoted(ov.type->Name())});
+        }
+    } else {
+        if (isRoot)
+            n = parent ? Node::Create(d.name, parent)
+                       : (_scene ? Node::CreateIn(_scene, d.name) : Node::Create(d.name, nullptr));
+        else
+            n = Node::Create(d.name, parent);
+        if (!n) return Fail(context + ": there is no scene to build it in");
+        // Roots wait inactive for Activate; below them the flags are the document's.
+        n->SetActive(isRoot ? false : d.active);
+        n->SetLayer(d.layer);
+        if (d.hasTransform) {
+            n->SetLocalPosition(d.position);
+            n->SetLocalRotation(d.rotation);
+            n->SetLocalScale(d.scale);
+        }
+        for (auto& entry : d.components) {
+            Component* c = entry.type->AddTo(n);
+            c->SetEnabled(entry.enabled);
+            if (!entry.fields) continue;
+            _reader.Reset();
+            if (!_reader.ReadComponent(*entry.fields, *entry.type, *c))
+                return Fail(context + ": component " + Quoted(entry.type->Name()) + ": " + _reader.Error());
+            for (auto& r : _reader.References())
+                _pending.push_back({r, context + ": component " + Quoted(entry.type->Name())});
+        }
+        _byPath.emplace(d.path, n);
+    }
+    _built[index] = n;
+    if (isRoot) {
+        _roots.push_back(n);
+        _rootActive.push_back(d.active);
+    }
+    return true;
+}
+
+bool DocumentBuilder::ResolveReferences() {
+    for (auto& p : _pending) {
+        auto it = _byPath.find(p.ref.path);
+        if (it == _byPath.end())
+            return Fail(p.context + ": " + p.ref.where + ": no node " + Quoted(p.ref.path) +
+                        " in the document");
+        Node* target = it->second;
+        if (p.ref.field.Kind() == FieldKind::NodeRef) {
+            p.ref.field.As<Ref<Node>>() = Ref<Node>(target);
+            continue;
+        }
+        bool set = false;
+        for (auto& c : target->Components())
+            if (p.ref.field.ops->setComponent(p.ref.field.ptr, c.get())) {
+                set = true;
+                break;
+            }
+        if (!set)
+            return Fail(p.context + ": " + p.ref.where + ": the node " + Quoted(p.ref.path) + " has no " +
+                        p.ref.field.ops->typeName);
+    }
+    _pending.clear();
+    return true;
+}
+
+bool DocumentBuilder::Step(size_t maxNodes) {
+    if (_done) return true;
+    size_t budget = std::max<size_t>(maxNodes, 1);
+    const auto& flat = _doc->_flat;
+    while (_next < flat.size() && budget > 0) {
+        const DocumentNode& d = *flat[_next].node;
+        const size_t work = d.instanceOf ? d.instanceOf->NodeCount() : 1;
+        if (!BuildOne(_next)) return true;
+        ++_next;
+        _workDone += work;
+        budget = work >= budget ? 0 : budget - work;
+    }
+    if (_next < flat.size()) return false;
+    ResolveReferences();
+    _done = true;
+    return true;
+}
+
+void DocumentBuilder::Activate() {
+    if (!_done || Failed() || _activated) return;
+    _activated = true;
+    std::vector<Ref<Node>> roots(_roots.begin(), _roots.end());
+    for (size_t i = 0; i < roots.size(); ++i)
+        if (Node* r = roots[i].Get(); r && !r->IsDestroyRequested()) r->SetActive(_rootActive[i]);
+}
+
+// ---- Templates
+
+DocumentTemplate::~DocumentTemplate() = default;
+
+std::shared_ptr<DocumentTemplate> DocumentTemplate::FromDocument(std::shared_ptr<const NodeDocument> document,
+                                                                 std::string* error) {
+    if (!document) return nullptr;
+    if (document->Kind() != DocumentKind::Template) {
+        if (error) *error = document->Address() + ": not a template";
+        return nullptr;
+    }
+    std::shared_ptr<DocumentTemplate> t(new DocumentTemplate());
+    t->_document = document;
+    t->_holder = std::make_unique<Scene>("Template:" + document->Address());
+    DocumentBuilder builder(document, t->_holder.get(), nullptr);
+    builder.Step(static_cast<size_t>(-1));
+    if (builder.Failed()) {
+        if (error) *error = builder.Error();
+        return nullptr;
+    }
+    t->_prototype = builder.Roots().front();
+    t->_rootActive = document->Roots().front().active;
+    return t;
+}
+
+std::shared_ptr<DocumentTemplate> DocumentTemplate::FromJson(std::string address, json root,
+                                                             std::string* error) {
+    LoadScope scope;
+    return FromDocument(NodeDocument::FromJson(std::move(address), std::move(root), error), error);
+}
+
+std::shared_ptr<DocumentTemplate> DocumentTemplate::Load(std::string_view address, std::string* error) {
+    LoadScope scope;
+    return FromDocument(NodeDocument::Load(address, error), error);
+}
+
+const std::string& DocumentTemplate::Name() const {
+    return _prototype->Name();
+}
+
+Node* DocumentTemplate::Instantiate(Node* parent) {
+    return Instantiate(parent, _rootActive);
+}
+
+Node* DocumentTemplate::Instantiate(Node* parent, bool active) {
+    std::string why;
+    Node* n = CloneTree(*_prototype, nullptr, parent, active, &why);
+    if (!n) Log::Error(Address() + ": " + why);
+    return n;
+}
+
+Node* DocumentTemplate::InstantiateIn(Scene* scene, bool active) {
+    std::string why;
+    Node* n = CloneTree(*_prototype, scene, nullptr, active, &why);
+    if (!n) Log::Error(Address() + ": " + why);
+    return n;
+}
+
+}  // namespace engine
