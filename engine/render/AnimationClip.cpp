@@ -15,12 +15,12 @@ namespace {
 struct PropertyName {
     ClipProperty property;
     const char* name;
-    int components;
+    size_t minValues, maxValues;
 };
 constexpr PropertyName kProperties[] = {
-    {ClipProperty::Position, "position", 2}, {ClipProperty::Scale, "scale", 2},
-    {ClipProperty::Rotation, "rotation", 1}, {ClipProperty::Color, "color", 4},
-    {ClipProperty::Active, "active", 1},
+    {ClipProperty::Position, "position", 2, 3}, {ClipProperty::Scale, "scale", 2, 2},
+    {ClipProperty::Rotation, "rotation", 1, 1}, {ClipProperty::Color, "color", 3, 4},
+    {ClipProperty::Active, "active", 1, 1},
 };
 
 bool Fail(std::string* error, std::string message) {
@@ -30,27 +30,29 @@ bool Fail(std::string* error, std::string message) {
 
 }  // namespace
 
+namespace {
+void Read(const ClipKey& k, ClipProperty property, float out[4]) {
+    out[0] = out[1] = out[2] = 0;
+    out[3] = property == ClipProperty::Color ? 1.0f : 0.0f;
+    for (size_t i = 0; i < k.value.size() && i < 4; ++i) out[i] = k.value[i];
+}
+}  // namespace
+
 void ClipTrack::Evaluate(float t, float out[4]) const {
     for (int i = 0; i < 4; ++i) out[i] = 0;
     if (keys.empty()) return;
-    if (t <= keys.front().time || keys.size() == 1) {
-        std::copy(keys.front().value, keys.front().value + 4, out);
-        return;
-    }
-    if (t >= keys.back().time) {
-        std::copy(keys.back().value, keys.back().value + 4, out);
-        return;
-    }
+    if (t <= keys.front().t || keys.size() == 1) return Read(keys.front(), property, out);
+    if (t >= keys.back().t) return Read(keys.back(), property, out);
     auto it =
-        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const ClipKey& k) { return v < k.time; });
+        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const ClipKey& k) { return v < k.t; });
     const ClipKey& b = *it;
     const ClipKey& a = *(it - 1);
-    if (property == ClipProperty::Active || b.time <= a.time) {
-        std::copy(a.value, a.value + 4, out);
-        return;
-    }
-    const float f = (t - a.time) / (b.time - a.time);
-    for (int i = 0; i < 4; ++i) out[i] = Lerp(a.value[i], b.value[i], f);
+    Read(a, property, out);
+    if (property == ClipProperty::Active || b.t <= a.t) return;
+    float next[4];
+    Read(b, property, next);
+    const float f = (t - a.t) / (b.t - a.t);
+    for (int i = 0; i < 4; ++i) out[i] = Lerp(out[i], next[i], f);
 }
 
 void AnimationClip::Sample(Node* root, float t) const {
@@ -65,7 +67,7 @@ void AnimationClip::Sample(Node* root, float t) const {
                 Vec3 p = target->LocalPosition();
                 p.x = v[0];
                 p.y = v[1];
-                if (track.components >= 3) p.z = v[2];
+                if (track.keys.front().value.size() >= 3) p.z = v[2];
                 target->SetLocalPosition(p);
                 break;
             }
@@ -125,7 +127,6 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, st
             return std::nullopt;
         }
         track.property = found->property;
-        track.components = found->components;
         track.path = jt.value("path", std::string());
         if (!jt.contains("keys") || !jt["keys"].is_array() || jt["keys"].empty()) {
             Fail(error, where + ": track '" + prop + "' needs keys");
@@ -137,49 +138,32 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, st
                 Fail(error, where + ": a key needs \"t\" and \"value\"");
                 return std::nullopt;
             }
-            key.time = jk["t"].get<float>();
+            key.t = jk["t"].get<float>();
             const auto& v = jk["value"];
             bool ok = true;
-            switch (track.property) {
-                case ClipProperty::Rotation:
-                    ok = v.is_number();
-                    if (ok) key.value[0] = v.get<float>();
-                    break;
-                case ClipProperty::Active:
-                    ok = v.is_boolean();
-                    if (ok) key.value[0] = v.get<bool>() ? 1.0f : 0.0f;
-                    break;
-                case ClipProperty::Color: {
-                    Color c;
-                    ok = renderjson::ReadColor(v, c);
-                    key.value[0] = c.r;
-                    key.value[1] = c.g;
-                    key.value[2] = c.b;
-                    key.value[3] = c.a;
-                    break;
-                }
-                case ClipProperty::Position:
-                case ClipProperty::Scale: {
-                    const size_t maxN = track.property == ClipProperty::Scale ? 2 : 3;
-                    ok = v.is_array() && v.size() >= 2 && v.size() <= maxN;
-                    if (ok) {
-                        for (size_t i = 0; i < v.size() && ok; ++i) {
-                            ok = v[i].is_number();
-                            if (ok) key.value[i] = v[i].get<float>();
-                        }
-                        if (track.property == ClipProperty::Position && v.size() == 3) track.components = 3;
-                    }
-                    break;
+            if (track.property == ClipProperty::Rotation && v.is_number()) {
+                key.value = {v.get<float>()};
+            } else if (track.property == ClipProperty::Active && v.is_boolean()) {
+                key.value = {v.get<bool>() ? 1.0f : 0.0f};
+            } else if (track.property == ClipProperty::Color && v.is_string()) {
+                Color c;
+                ok = renderjson::HexColor(v.get<std::string>(), c);
+                key.value = {c.r, c.g, c.b, c.a};
+            } else {
+                ok = v.is_array() && v.size() >= found->minValues && v.size() <= found->maxValues;
+                for (size_t i = 0; ok && i < v.size(); ++i) {
+                    ok = v[i].is_number();
+                    if (ok) key.value.push_back(v[i].get<float>());
                 }
             }
             if (!ok) {
                 Fail(error, where + ": bad value for a '" + prop + "' key");
                 return std::nullopt;
             }
-            track.keys.push_back(key);
+            track.keys.push_back(std::move(key));
         }
         std::stable_sort(track.keys.begin(), track.keys.end(),
-                         [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
+                         [](const ClipKey& a, const ClipKey& b) { return a.t < b.t; });
         clip.tracks.push_back(std::move(track));
     }
     return clip;
@@ -206,17 +190,7 @@ nlohmann::json AnimationClip::ToJson() const {
         for (const auto& p : kProperties)
             if (p.property == t.property) jt["property"] = p.name;
         jt["keys"] = nlohmann::json::array();
-        for (const ClipKey& k : t.keys) {
-            nlohmann::json v;
-            if (t.property == ClipProperty::Rotation) {
-                v = k.value[0];
-            } else if (t.property == ClipProperty::Active) {
-                v = k.value[0] >= 0.5f;
-            } else {
-                v = std::vector<float>(k.value, k.value + t.components);
-            }
-            jt["keys"].push_back({{"t", k.time}, {"value", v}});
-        }
+        for (const ClipKey& k : t.keys) jt["keys"].push_back({{"t", k.t}, {"value", k.value}});
         j["tracks"].push_back(std::move(jt));
     }
     return j;

@@ -19,10 +19,17 @@ enum class ClipProperty {
     Active,    // the node's active flag (stepped: a key holds until the next)
 };
 
-// A key at a normalised time (0 = start of the clip, 1 = its end).
+struct EnumInfo;
+class FieldVisitor;
+const EnumInfo& EnumInfoOf(ClipProperty);
+
+// A key at a normalised time (0 = start of the clip, 1 = its end). Values:
+// Position [x, y] or [x, y, z]; Scale [x, y]; Rotation [degrees];
+// Color [r, g, b, a]; Active [0 or 1].
 struct ClipKey {
-    float time = 0;
-    float value[4] = {0, 0, 0, 0};
+    float t = 0;
+    std::vector<float> value;
+    void Describe(FieldVisitor& v);
 };
 
 struct ClipTrack {
@@ -30,11 +37,12 @@ struct ClipTrack {
     // node; empty for the node itself.
     std::string path;
     ClipProperty property = ClipProperty::Position;
-    int components = 2;         // values used per key (Position: 2 or 3)
     std::vector<ClipKey> keys;  // sorted by time
 
-    // The track's value at normalised time t (clamped to its keys).
+    // The track's value at normalised time t (clamped to its keys); missing
+    // values read as 0 (colour alpha as 1).
     void Evaluate(float t, float out[4]) const;
+    void Describe(FieldVisitor& v);
 };
 
 // A keyframed animation of a node and its descendants. JSON form:
@@ -43,8 +51,8 @@ struct ClipTrack {
 //                "keys": [{"t": 0, "value": [0.8, 0.8]}, {"t": 1, "value": [1, 1]}]},
 //               {"property": "color", "keys": [{"t": 0, "value": [1, 1, 1, 0]}, ...]},
 //               {"path": "Glow", "property": "active", "keys": [{"t": 0, "value": false}]}]}
-// Properties: "position", "scale", "rotation" (a number), "color" ([r, g, b, a]
-// in 0..1, or "#RRGGBB[AA]"), "active" (a boolean).
+// Properties: "position", "scale", "rotation" (a number or [degrees]), "color"
+// ([r, g, b, a] in 0..1, or "#RRGGBB[AA]"), "active" (a boolean or [0/1]).
 struct AnimationClip {
     std::string name;
     float length = 1.0f;  // seconds at speed 1
@@ -58,6 +66,7 @@ struct AnimationClip {
     static std::optional<AnimationClip> FromJson(const nlohmann::json& json, std::string* error = nullptr);
     static std::optional<AnimationClip> Parse(std::string_view text, std::string* error = nullptr);
     nlohmann::json ToJson() const;
+    void Describe(FieldVisitor& v);
 };
 
 }  // namespace engine

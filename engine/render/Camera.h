@@ -8,6 +8,9 @@
 
 namespace engine {
 
+struct EnumInfo;
+class FieldVisitor;
+
 enum class CameraRenderType {
     Base,     // drawn on its own, by depth
     Overlay,  // drawn only as part of a base camera's stack
@@ -17,6 +20,9 @@ enum class CameraClear {
     SolidColor,  // the frame is cleared to backgroundColor first (base cameras)
     None,        // draws over what is there
 };
+
+const EnumInfo& EnumInfoOf(CameraRenderType);
+const EnumInfo& EnumInfoOf(CameraClear);
 
 // An orthographic camera looking down -z at its node's position (the node's
 // z rotation turns the view). It shows `orthographicSize` world units above
@@ -62,6 +68,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Describe(FieldVisitor& v);
 };
 
 }  // namespace engine

@@ -60,7 +60,8 @@ bool ClipAnimation::IsPlaying(std::string_view name) const {
 
 bool ClipAnimation::SetTrigger(std::string_view trigger) {
     std::string_view clip = trigger;
-    if (auto it = triggers.find(trigger); it != triggers.end()) clip = it->second;
+    for (const ClipTrigger& t : triggers)
+        if (t.name == trigger) clip = t.clip;
     if (IndexOf(clip) < 0) clip = {};
     ClipState* s = State(clip);
     if (!s) {

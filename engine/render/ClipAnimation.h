@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +8,15 @@
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
+
+class FieldVisitor;
+
+// A named trigger and the clip it plays.
+struct ClipTrigger {
+    std::string name;
+    std::string clip;
+    void Describe(FieldVisitor& v);
+};
 
 // Where a clip stands: normalised time (0..1) and speed (1 = the clip's own
 // length; negative plays it backwards).
@@ -31,7 +39,7 @@ public:
     bool unscaledTime = false;
     // Named triggers and the clip each plays from its start. A trigger with
     // no entry plays the clip of the same name, else the default clip.
-    std::map<std::string, std::string, std::less<>> triggers;
+    std::vector<ClipTrigger> triggers;
 
     const AnimationClip* Clip(std::string_view name = {}) const;
     // The state of a clip (empty name: the default clip); null if there is no such clip.
@@ -52,6 +60,7 @@ public:
     void Advance(float scaledDt, float unscaledDt) override;
     void OnEnable() override;
     void OnDisable() override;
+    void Describe(FieldVisitor& v);
 
 private:
     int IndexOf(std::string_view name) const;

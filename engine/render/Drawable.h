@@ -8,6 +8,7 @@
 namespace engine {
 
 class Camera;
+class FieldVisitor;
 
 enum class DrawSpace {
     // Drawn by every camera whose culling mask holds the node's layer (or by
@@ -36,6 +37,8 @@ public:
 
     // The position of sortingLayerName in SortingLayers (cached).
     int SortingLayerIndex() const;
+    // sortingLayerName and sortingOrder, for the Describe of a derived class.
+    void Describe(FieldVisitor& v);
 
 private:
     mutable std::string _cachedLayerName;

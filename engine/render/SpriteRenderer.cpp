@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/render/SpriteSource.h"
 
 namespace engine {
 
@@ -22,7 +23,20 @@ bool SpriteRenderer::WorldBounds(Vec2& min, Vec2& max) const {
     return true;
 }
 
+bool SpriteRenderer::SetSprite(std::string_view atlasAddress, std::string_view name) {
+    spriteAtlas = atlasAddress;
+    spriteName = name;
+    sprite = SpriteSource::Find(atlasAddress, name);
+    _lookedUp = true;
+    return sprite != nullptr;
+}
+
+void SpriteRenderer::OnCreate() {
+    if (!sprite && !spriteName.empty()) SetSprite(spriteAtlas, spriteName);
+}
+
 void SpriteRenderer::Draw(DrawContext& context) {
+    if (!sprite && !_lookedUp && !spriteName.empty()) SetSprite(spriteAtlas, spriteName);
     if (!sprite) return;
     context.AddSprite(*sprite, GetNode()->LocalToWorld(), color, flipX, flipY);
 }

@@ -15,6 +15,10 @@ namespace engine {
 class SpriteRenderer : public Drawable, public Colorable {
 public:
     std::shared_ptr<Sprite> sprite;
+    // Where documents name the sprite: taken from the atlas when the
+    // component is created (or first drawn) without a sprite.
+    std::string spriteAtlas;
+    std::string spriteName;
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
@@ -26,7 +30,15 @@ public:
 
     Color GetColor() const override { return color; }
     void SetColor(Color c) override { color = c; }
+    // Sets the sprite from an atlas and a name (null when missing).
+    bool SetSprite(std::string_view atlasAddress, std::string_view name);
+
     void Draw(DrawContext& context) override;
+    void OnCreate() override;
+    void Describe(FieldVisitor& v);
+
+private:
+    bool _lookedUp = false;
 };
 
 }  // namespace engine
