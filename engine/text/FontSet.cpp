@@ -78,6 +78,7 @@ FontSet::Impl::Impl(FontSetDescription d) : description(std::move(d)) {
 FontSet::Impl::~Impl() {
     fonts.clear();
     harfbuzz.clear();
+    files.clear();
     if (ttfReady) TTF_Quit();
 }
 
@@ -97,7 +98,12 @@ TTF_Font* FontSet::Impl::Font(int face, bool bold, bool italic, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1024);
     const uint64_t key = FontKey(face, bold, italic, pixelSize);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second.get();
-    TTF_Font* font = TTF_OpenFont(FilePath(face, bold).c_str(), pixelSize);
+    const std::shared_ptr<const std::string> bytes = FileBytes(FilePath(face, bold));
+    TTF_Font* font = nullptr;
+    if (bytes) {
+        font =
+            TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
+    }
     if (!font) {
         Log::Error("Font set: cannot open " + FilePath(face, bold) + ": " + TTF_GetError());
         fonts.emplace(key, nullptr);  // do not retry every frame
@@ -108,6 +114,7 @@ TTF_Font* FontSet::Impl::Font(int face, bool bold, bool italic, int pixelSize) {
     if (italic) style |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(font, style);
     TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     fonts.emplace(key, std::unique_ptr<TTF_Font, TtfFontDeleter>(font));
     return font;
 }
@@ -118,13 +125,42 @@ TTF_Font* FontSet::Impl::PreparedFont(const RunKey& key) {
     return font;
 }
 
+std::shared_ptr<const std::string> FontSet::Impl::FileBytes(const std::string& path) {
+    if (auto it = files.find(path); it != files.end()) return it->second;
+    // Shared across font sets: the Latin languages' set holds the same
+    // Devanagari and Thai files as the Hindi and Thai sets.
+    static std::unordered_map<std::string, std::weak_ptr<const std::string>> shared;
+    std::shared_ptr<const std::string> bytes = shared[path].lock();
+    if (!bytes) {
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        const Sint64 size = rw ? SDL_RWsize(rw) : -1;
+        if (size > 0) {
+            std::string data(static_cast<size_t>(size), '\0');
+            if (SDL_RWread(rw, data.data(), 1, data.size()) == data.size()) {
+                bytes = std::make_shared<const std::string>(std::move(data));
+            }
+        }
+        if (rw) SDL_RWclose(rw);
+        if (!bytes) {
+            Log::Error("Font set: cannot read " + path);
+            return nullptr;
+        }
+        shared[path] = bytes;
+    }
+    files.emplace(path, bytes);
+    return bytes;
+}
+
 hb_font_t* FontSet::Impl::Harfbuzz(int face, bool bold) {
     if (description.faces.empty()) return nullptr;
     face = ClampFace(face);
     const int key = face * 2 + (bold ? 1 : 0);
     if (auto it = harfbuzz.find(key); it != harfbuzz.end()) return it->second.get();
     hb_font_t* font = nullptr;
-    if (hb_blob_t* blob = hb_blob_create_from_file_or_fail(FilePath(face, bold).c_str())) {
+    const std::shared_ptr<const std::string> bytes = FileBytes(FilePath(face, bold));
+    if (bytes) {
+        hb_blob_t* blob = hb_blob_create(bytes->data(), static_cast<unsigned>(bytes->size()),
+                                         HB_MEMORY_MODE_READONLY, nullptr, nullptr);
         hb_face_t* hbFace = hb_face_create(blob, 0);
         font = hb_font_create(hbFace);
         hb_face_destroy(hbFace);
@@ -294,6 +330,7 @@ size_t FontSet::MeasuredRunCount() const {
 void FontSet::ReleaseCaches() {
     impl_->fonts.clear();
     impl_->harfbuzz.clear();
+    impl_->files.clear();
     impl_->runs.Clear();
 }
 

@@ -64,6 +64,9 @@ struct FontSet::Impl {
     TTF_Font* Font(int face, bool bold, bool italic, int pixelSize);
     // The same, with the run's script set for the next shaping call.
     TTF_Font* PreparedFont(const RunKey& key);
+    // The bytes of a font file, read once and shared by every size (and by
+    // other font sets that use the same file); null when unreadable.
+    std::shared_ptr<const std::string> FileBytes(const std::string& path);
     // A HarfBuzz font over the same file, in font units; null when unreadable.
     hb_font_t* Harfbuzz(int face, bool bold);
 
@@ -85,6 +88,8 @@ struct FontSet::Impl {
     struct HbFontDeleter {
         void operator()(hb_font_t* f) const { hb_font_destroy(f); }
     };
+    // Declared before the fonts that read from them, so they go after them.
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> files;
     std::unordered_map<uint64_t, std::unique_ptr<TTF_Font, TtfFontDeleter>> fonts;
     std::unordered_map<int, std::unique_ptr<hb_font_t, HbFontDeleter>> harfbuzz;
     LruCache<RunKey, RunMetrics, RunKeyHash> runs{16384};

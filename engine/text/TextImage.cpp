@@ -56,7 +56,8 @@ TextImage RasterizeText(const TextLayout& layout) {
     for (const Placed& p : placed) {
         SDL_Surface* s = p.surface.get();
         SDL_LockSurface(s);
-        const float colorAlpha = p.color.a / 255.0f;
+        const uint32_t colorAlpha = p.color.a;
+        const uint8_t src[3] = {p.color.r, p.color.g, p.color.b};
         for (int sy = 0; sy < s->h; ++sy) {
             const auto* row =
                 reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + sy * s->pitch);
@@ -65,15 +66,20 @@ TextImage RasterizeText(const TextLayout& layout) {
             for (int sx = 0; sx < s->w; ++sx, out += 4) {
                 const uint32_t coverage = row[sx] >> 24;
                 if (coverage == 0) continue;
-                const float sa = coverage / 255.0f * colorAlpha;
+                const uint32_t a = (coverage * colorAlpha + 127) / 255;
+                if (out[3] == 0) {
+                    // Runs rarely overlap: most pixels land on an empty spot.
+                    out[0] = src[0], out[1] = src[1], out[2] = src[2];
+                    out[3] = static_cast<uint8_t>(a);
+                    continue;
+                }
+                const float sa = a / 255.0f;
                 const float da = out[3] / 255.0f;
                 const float oa = sa + da * (1 - sa);
-                if (oa <= 0) continue;
-                const uint8_t src[3] = {p.color.r, p.color.g, p.color.b};
                 for (int c = 0; c < 3; ++c) {
-                    out[c] = static_cast<uint8_t>(std::lround((src[c] * sa + out[c] * da * (1 - sa)) / oa));
+                    out[c] = static_cast<uint8_t>((src[c] * sa + out[c] * da * (1 - sa)) / oa + 0.5f);
                 }
-                out[3] = static_cast<uint8_t>(std::lround(oa * 255));
+                out[3] = static_cast<uint8_t>(oa * 255 + 0.5f);
             }
         }
         SDL_UnlockSurface(s);
