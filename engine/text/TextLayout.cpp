@@ -64,17 +64,13 @@ class Layouter {
 public:
     Layouter(FontSet& fonts, const RichText& rich, const TextSettings& settings, float boxWidth,
              TextLayout& out)
-        : fonts_(fonts), impl_(fonts.Internals()), settings_(settings), out_(out) {
+        : fonts_(fonts), impl_(fonts.Internals()), out_(out) {
         out_.text = rich.PlainText();
         size_t offset = 0;
         for (const TextSpan& span : rich.spans) {
             spans_.push_back({offset, offset + span.text.size(), span.style});
             offset += span.text.size();
         }
-        base_.bold = settings.bold;
-        base_.italic = settings.italic;
-        base_.size = settings.fontSize * settings.scale;
-        base_.color = settings.color;
         wrapWidth_ = settings.wrap && boxWidth > 0 ? boxWidth : -1;
         for (size_t i = 0; i < rich.links.size(); ++i) out_.links.push_back({rich.links[i], {}});
         for (const TextSpan& span : rich.spans) {
@@ -97,7 +93,6 @@ public:
     std::vector<LineDraft>& Lines() { return lines_; }
     const std::vector<Item>& Items() const { return items_; }
     float PreferredWidth() const { return preferredWidth_; }
-    const SpanStyle& Base() const { return base_; }
 
 private:
     struct SpanRange {
@@ -232,9 +227,7 @@ private:
 
     FontSet& fonts_;
     FontSet::Impl& impl_;
-    TextSettings settings_;
     TextLayout& out_;
-    SpanStyle base_;
     std::vector<SpanRange> spans_;
     std::vector<Item> items_;  // of every paragraph, in text order
     size_t paraItems_ = 0;     // first item of the current paragraph

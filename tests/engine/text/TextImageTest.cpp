@@ -115,6 +115,13 @@ TEST(TextImageTest, AnUnchangedTextIsNeitherShapedNorDrawnAgain) {
     EXPECT_EQ(ShapingCallCount(), afterText);
     EXPECT_NE(cache.Image(recoloured), first[5]);
 
+    TextRequest wider = labels[5];
+    wider.boxWidth += 1;
+    EXPECT_NE(cache.Layout(wider), cache.Layout(labels[5]));
+    TextRequest otherFonts = labels[5];
+    otherFonts.fonts = labels[5].fonts == LatinSet() ? ThaiSet() : LatinSet();
+    EXPECT_NE(cache.Image(otherFonts), first[5]);
+
     EXPECT_EQ(cache.Image(TextRequest{}), nullptr);
 }
 

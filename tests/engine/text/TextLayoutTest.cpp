@@ -261,4 +261,16 @@ TEST(TextLayoutTest, RunsCarryTheirFaceScriptAndStyle) {
     }
 }
 
+TEST(TextLayoutTest, ScaleMultipliesTheBaseAndTaggedSizes) {
+    TextSettings s = Settings(40);
+    s.scale = 2;
+    const auto layout = LayoutText(LatinSet(), "a<size=20>b</size><size=50%>c</size>", s, 0, 0);
+    ASSERT_EQ(layout->runs.size(), 2u);  // b and c end up the same size and are drawn together
+    EXPECT_EQ(layout->runs[0].pixelSize, 80);
+    EXPECT_EQ(layout->RunText(layout->runs[1]), "bc");
+    EXPECT_EQ(layout->runs[1].pixelSize, 40);
+    EXPECT_GT(layout->lines[0].height,
+              LayoutText(LatinSet(), "a", Settings(40), 0, 0)->lines[0].height * 1.8f);
+}
+
 }  // namespace
