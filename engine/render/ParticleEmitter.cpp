@@ -89,7 +89,7 @@ void ParticleEmitter::Simulate(float dt) {
         Emit(n);
         _cycleTime += step;
         remaining -= step;
-        if (_cycleTime >= duration) {
+        if (_cycleTime >= duration - 1e-5f) {  // summed float steps land a hair short
             if (looping && duration > 0) {
                 _cycleTime = 0;
                 Emit(burstCount);

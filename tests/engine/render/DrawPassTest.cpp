@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RenderTestUtil.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
@@ -78,6 +79,7 @@ TEST_F(DrawPassTest, SortsByLayerThenOrderThenTree) {
 }
 
 TEST_F(DrawPassTest, LayerListLoadsFromDataAndRejectsBadLists) {
+    AppInfo::SetAssetRoot(std::string(CHAATARA_BIN_DIR) + "/Assets");
     EXPECT_TRUE(SortingLayers::LoadAsset()) << "the shipped asset";
     const std::vector<std::string> shipped{"Default", "Background",    "Equipment",     "Food",
                                            "Drag",    "CustomerEnter", "CustomerLeave", "UI"};

@@ -1,0 +1,184 @@
+// One frame of 1,000 sprites from two atlas textures on the software
+// renderer (1080 x 1920, off-screen), drawn two ways in the same run:
+//  - through the engine: a headless frame of nodes with sprite renderers,
+//    the draw pass collecting, sorting and batching them;
+//  - a bare loop: the same quads, prepared once, handed straight to
+//    SDL_RenderGeometry (one call per texture) after the same clear.
+// BM_SideBySide alternates the two frame by frame and reports both times and
+// their ratio (goal: engine <= 1.25 x bare).
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kSprites = 1000;
+constexpr int kAtlasSide = 512;
+constexpr int kCell = 64;  // each atlas holds 8 x 8 sprites of 64 x 64 px
+
+std::shared_ptr<Texture> MakeAtlas(uint32_t seed, const char* name) {
+    std::vector<uint8_t> px(static_cast<size_t>(kAtlasSide) * kAtlasSide * 4);
+    std::mt19937 rng(seed);
+    for (int cy = 0; cy < kAtlasSide / kCell; ++cy)
+        for (int cx = 0; cx < kAtlasSide / kCell; ++cx) {
+            const uint8_t r = rng() & 255, g = rng() & 255, b = rng() & 255;
+            for (int y = 0; y < kCell; ++y)
+                for (int x = 0; x < kCell; ++x) {
+                    uint8_t* p = &px[((cy * kCell + y) * kAtlasSide + cx * kCell + x) * 4];
+                    // A round sticker: opaque inside, soft edge, clear corners.
+                    const float dx = x - kCell / 2.0f + 0.5f, dy = y - kCell / 2.0f + 0.5f;
+                    const float d = std::sqrt(dx * dx + dy * dy);
+                    const float a = d < 28 ? 1.0f : (d < 31 ? (31 - d) / 3 : 0.0f);
+                    p[0] = r;
+                    p[1] = g;
+                    p[2] = b;
+                    p[3] = static_cast<uint8_t>(a * 255);
+                }
+        }
+    return Texture::FromPixels(kAtlasSide, kAtlasSide, std::move(px), name);
+}
+
+struct Scene1000 {
+    std::unique_ptr<Engine> engine;
+    std::shared_ptr<Texture> atlas[2];
+    // The bare loop's quads, per texture.
+    std::vector<SDL_Vertex> vertices[2];
+    std::vector<int> indices[2];
+
+    Scene1000() {
+        EngineConfig config;
+        config.headless = true;
+        config.fixedFrameSeconds = 1.0 / 60;
+        engine = std::make_unique<Engine>(config);
+        engine->Scenes().CreateScene("Bench");
+        auto* cam = Node::Create("Main Camera")->AddComponent<Camera>();
+        cam->GetNode()->SetPosition({0, 0, -10});
+        atlas[0] = MakeAtlas(1, "atlas_a");
+        atlas[1] = MakeAtlas(2, "atlas_b");
+        std::vector<std::shared_ptr<Sprite>> sprites[2];
+        for (int a = 0; a < 2; ++a)
+            for (int i = 0; i < 64; ++i)
+                sprites[a].push_back(std::make_shared<Sprite>(
+                    atlas[a], PixelRect{(i % 8) * kCell, (i / 8) * kCell, kCell, kCell}, Vec2{0.5f, 0.5f},
+                    "s" + std::to_string(i)));
+        // Half from each atlas, on two sorting layers, in a random layout.
+        std::mt19937 rng(42);
+        auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * ((rng() >> 8) / 16777215.0f); };
+        for (int i = 0; i < kSprites; ++i) {
+            const int a = i % 2;
+            auto* n = Node::Create("sprite" + std::to_string(i));
+            const float x = uniform(-5.2f, 5.2f), y = uniform(-9.4f, 9.4f);
+            n->SetPosition({x, y, 0});
+            auto* r = n->AddComponent<SpriteRenderer>();
+            r->sprite = sprites[a][rng() % 64];
+            r->sortingLayerName = a == 0 ? "Equipment" : "Food";
+            r->sortingOrder = i / 2;
+            // The bare loop's copy of the quad: world units to 1080 x 1920 pixels, y down.
+            const float px = 540 + x * 100, py = 960 - y * 100, h = kCell / 2.0f;
+            float u0, v0, u1, v1;
+            r->sprite->UV(u0, v0, u1, v1);
+            const SDL_Color white{255, 255, 255, 255};
+            const int base = static_cast<int>(vertices[a].size());
+            vertices[a].push_back({{px - h, py - h}, white, {u0, v0}});
+            vertices[a].push_back({{px + h, py - h}, white, {u1, v0}});
+            vertices[a].push_back({{px + h, py + h}, white, {u1, v1}});
+            vertices[a].push_back({{px - h, py + h}, white, {u0, v1}});
+            for (int k : {0, 1, 2, 0, 2, 3}) indices[a].push_back(base + k);
+        }
+        EngineFrame();  // makes the renderer and the SDL textures
+    }
+
+    void EngineFrame() {
+        engine->RequestFrameDraw();
+        engine->RunFrame();
+    }
+
+    void BareFrame() {
+        Renderer* r = engine->GetRenderer();
+        SDL_Renderer* sdl = r->Native();
+        const Color& c = engine->clearColor;
+        SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                               static_cast<Uint8>(c.b * 255), static_cast<Uint8>(c.a * 255));
+        SDL_RenderClear(sdl);
+        // The camera clears to its background too, as the engine frame does.
+        SDL_SetRenderDrawColor(sdl, 48, 77, 120, 255);
+        SDL_RenderClear(sdl);
+        for (int a = 0; a < 2; ++a) {
+            SDL_Texture* t = atlas[a]->NativeFor(sdl);
+            SDL_RenderGeometry(sdl, t, vertices[a].data(), static_cast<int>(vertices[a].size()),
+                               indices[a].data(), static_cast<int>(indices[a].size()));
+        }
+        SDL_RenderFlush(sdl);
+    }
+};
+
+Scene1000& Shared() {
+    static Scene1000 scene;
+    return scene;
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    Scene1000& s = Shared();
+    for (auto _ : state) s.EngineFrame();
+    const auto& stats = RenderSystem::Current()->LastFrameStats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["sprites"] = stats.drawables;
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BareLoop(benchmark::State& state) {
+    Scene1000& s = Shared();
+    for (auto _ : state) s.BareFrame();
+}
+BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
+
+// Both frames in turn, timed apart; also checks that they drew the same picture.
+void BM_SideBySide(benchmark::State& state) {
+    Scene1000& s = Shared();
+    using Clock = std::chrono::steady_clock;
+    double engineSec = 0, bareSec = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        s.EngineFrame();
+        auto t1 = Clock::now();
+        s.BareFrame();
+        auto t2 = Clock::now();
+        engineSec += std::chrono::duration<double>(t1 - t0).count();
+        bareSec += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = engineSec / n * 1e3;
+    state.counters["bare_ms"] = bareSec / n * 1e3;
+    state.counters["ratio"] = bareSec > 0 ? engineSec / bareSec : 0;
+
+    s.EngineFrame();
+    const FrameImage a = s.engine->GetRenderer()->ReadPixels();
+    s.BareFrame();
+    const FrameImage b = s.engine->GetRenderer()->ReadPixels();
+    int differing = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+        differing += !(a.pixels[i] == b.pixels[i]);
+    state.counters["differing_px"] = differing;
+}
+BENCHMARK(BM_SideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
