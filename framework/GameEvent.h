@@ -95,7 +95,8 @@ public:
     template <class T, class... A>
     void AddListener(GameEventType type, T* owner, void (T::*method)(A...)) {
         CheckParams<A...>();
-        auto fn = [owner, method](A... a) { (owner->*method)(a...); };
+        // A named std::function: a lambda would not deduce the parameter pack.
+        std::function<void(A...)> fn = [owner, method](A... a) { (owner->*method)(a...); };
         OnAddListener(type,
                       MakeSubscriber<A...>(ListenerKey::Of(owner, method), std::move(fn), LifeOf(owner)));
     }

@@ -11,6 +11,17 @@ namespace {
 int64_t ToMicros(float seconds) {
     return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e6));
 }
+
+// Calls one of a record's callbacks from a local: the callback may stop its
+// own timer, which clears the record and would destroy the callable while it
+// runs. Moving a std::function allocates nothing.
+template <class F, class... A>
+void Invoke(Timer* t, int32_t id, F Timer::*slot, A... args) {
+    if (!(t->*slot)) return;
+    F fn = std::move(t->*slot);
+    fn(args...);
+    if (t->UID == id && !(t->*slot)) t->*slot = std::move(fn);
+}
 }  // namespace
 
 void Timer::Reset() {
@@ -103,17 +114,17 @@ void TimerManager::Step(int64_t step) {
             t->timeElapsedMicros += step;
             if (t->timeElapsedMicros >= t->intervalMicros) {
                 t->timeElapsedMicros = 0;
-                if (t->onTime) t->onTime(t->TimeInverval());
+                Invoke(t, id, &Timer::onTime, t->TimeInverval());
             }
         } else if (t->elapsedMicros >= t->delayMicros) {
             t->Start = true;
-            if (t->onStart) t->onStart();
-            if (t->UID == id && t->onTime) t->onTime(0);
+            Invoke(t, id, &Timer::onStart);
+            if (t->UID == id) Invoke(t, id, &Timer::onTime, 0.0f);
         }
         if (t->UID != id) continue;  // stopped by its own callback
         if (!t->End && t->durationMicros > 0 && t->elapsedMicros >= t->durationMicros + t->delayMicros) {
             t->End = true;
-            if (t->onEnd) t->onEnd();
+            Invoke(t, id, &Timer::onEnd);
             if (t->UID == id) {
                 t->Running = false;
                 _waitRemove.push_back(id);

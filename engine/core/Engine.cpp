@@ -65,9 +65,11 @@ int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Engine::RemoveFrameHook(int id) {
+    // Only marked: the hook may be the one running. It is dropped at the end
+    // of the next run of its phase.
     for (auto& list : _hooks)
         for (auto& h : list)
-            if (h.id == id) h.fn = nullptr;  // removed for good at the next run of its phase
+            if (h.id == id) h.removed = true;
 }
 
 int Engine::AddEventHook(std::function<void(const SDL_Event&)> hook) {
@@ -83,13 +85,16 @@ void Engine::RemoveEventHook(int id) {
 void Engine::RunHooks(FramePhase phase) {
     auto& list = _hooks[static_cast<int>(phase)];
     const size_t n = list.size();
-    for (size_t i = 0; i < n && i < list.size(); ++i) {
-        if (list[i].fn) {
-            auto& fn = list[i].fn;
-            fn();
-        }
+    for (size_t i = 0; i < n; ++i) {
+        if (list[i].removed || !list[i].fn) continue;
+        // The hook runs from a local: it may add hooks (the list grows and
+        // moves) or remove itself while it runs. Hooks added now run from the
+        // next run of the phase.
+        std::function<void()> fn = std::move(list[i].fn);
+        fn();
+        if (!list[i].removed) list[i].fn = std::move(fn);
     }
-    std::erase_if(list, [](const Hook& h) { return !h.fn; });
+    std::erase_if(list, [](const Hook& h) { return h.removed; });
 }
 
 void Engine::RegisterComponent(Component* c) {
@@ -106,7 +111,7 @@ void Engine::UnregisterComponent(Component* c) {
 }
 
 void Engine::QueueStart(Component* c) {
-    _pendingStart.push_back(c);
+    _pendingStart.emplace_back(c);
 }
 
 void Engine::QueueDestroy(Object* o) {
@@ -186,16 +191,15 @@ void Engine::RunDeferredDestroys() {
 
 void Engine::RunPendingStarts() {
     if (_pendingStart.empty()) return;
-    std::vector<Ref<Component>> batch;
-    batch.reserve(_pendingStart.size());
-    for (auto* c : _pendingStart) batch.emplace_back(c);
-    _pendingStart.clear();
-    for (auto& ref : batch) {
+    // Starts queued by an OnStart wait for the next call.
+    _startBatch.swap(_pendingStart);
+    for (auto& ref : _startBatch) {
         Component* c = ref.Get();
         if (!c || c->_started || !c->_enableHookRan || c->IsDestroyRequested()) continue;
         c->_started = true;
         c->OnStart();
     }
+    _startBatch.clear();
 }
 
 void Engine::AdvanceClock() {
@@ -214,10 +218,13 @@ void Engine::AdvanceClock() {
     _frameStartCounter = static_cast<uint64_t>(SteadyMicros());
     _time.unscaledDeltaMicros = unscaledDelta;
     _time.unscaledMicros += unscaledDelta;
-    _time.deltaMicros =
-        _time.timeScale == 1.0f
-            ? unscaledDelta
-            : static_cast<int64_t>(std::llround(static_cast<double>(unscaledDelta) * _time.timeScale));
+    if (_time.timeScale == 1.0f) {
+        _time.deltaMicros = unscaledDelta;
+    } else {
+        const double exact = static_cast<double>(unscaledDelta) * _time.timeScale + _time.scaledRemainder;
+        _time.deltaMicros = static_cast<int64_t>(std::floor(exact));
+        _time.scaledRemainder = exact - static_cast<double>(_time.deltaMicros);
+    }
     _time.scaledMicros += _time.deltaMicros;
 }
 
@@ -329,6 +336,7 @@ void Engine::Run() {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+    _appPaused = paused;
     const size_t n = _components.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = _components[i]; c && c->_created && !c->IsDestroyRequested())
@@ -338,6 +346,9 @@ void Engine::SendApplicationPause(bool paused) {
 void Engine::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
+    // The application ends the way a phone ends it: paused (unless it is
+    // already), then quit; whatever saves on either notice saves.
+    if (!_appPaused) SendApplicationPause(true);
     const size_t n = _components.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = _components[i]; c && c->_created) c->OnApplicationQuit();

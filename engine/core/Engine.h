@@ -108,17 +108,21 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Renderer> _renderer;
     std::vector<Component*> _components;  // every created component, in creation order
-    std::vector<Component*> _pendingStart;
+    // Weak: a component may be destroyed before its start comes round.
+    std::vector<Ref<Component>> _pendingStart;
+    std::vector<Ref<Component>> _startBatch;
     std::vector<Ref<Object>> _pendingDestroy;
     struct Hook {
         int id;
         std::function<void()> fn;
+        bool removed = false;
     };
     std::vector<Hook> _hooks[static_cast<int>(FramePhase::Count)];
     std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> _eventHooks;
     int _nextHookId = 1;
     int _targetFrameRate = 60;
     bool _quitRequested = false;
+    bool _appPaused = false;
     bool _shutDown = false;
     bool _drawRequested = false;
     bool _drawnThisFrame = false;

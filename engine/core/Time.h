@@ -30,6 +30,9 @@ public:
         int64_t deltaMicros = 0;
         int64_t unscaledDeltaMicros = 0;
         int64_t fixedAccumulator = 0;
+        // The part of a microsecond of scaled time not handed out yet, so
+        // that a scale other than 1 does not drift by rounding every frame.
+        double scaledRemainder = 0;
         int64_t frameCount = 0;
         float timeScale = 1.0f;
         bool inFixedStep = false;

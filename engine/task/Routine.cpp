@@ -76,7 +76,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 
 RoutineId Task::Run(Routine routine, CancellationToken token) {
     auto* s = RoutineScheduler::Current();
-    if (!s) return 0;
+    if (!s || token.IsCancelled()) return 0;  // cancelled before it began: it never runs
     return s->Start(std::move(routine), token);
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+// Small helpers shared by the engine and framework tests: a headless engine
+// on a driven clock, and a capture of the engine log's lines.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+
+namespace testsupport {
+
+inline std::unique_ptr<engine::Engine> MakeEngine(double frameSeconds = 1.0 / 60.0) {
+    engine::EngineConfig config;
+    config.headless = true;
+    config.fixedFrameSeconds = frameSeconds;
+    return std::make_unique<engine::Engine>(config);
+}
+
+inline void RunFrames(engine::Engine& e, int frames) {
+    for (int i = 0; i < frames; ++i) e.RunFrame();
+}
+
+// Records every engine log line written while it lives; the console stays
+// quiet meanwhile.
+class LogCapture {
+public:
+    struct Line {
+        std::string text;
+        engine::LogType type;
+    };
+    LogCapture() : _console(engine::Log::ConsoleOutput()) {
+        engine::Log::SetConsoleOutput(false);
+        _id = engine::Log::AddReceiver([this](std::string_view m, std::string_view, engine::LogType t) {
+            lines.push_back({std::string(m), t});
+        });
+    }
+    ~LogCapture() {
+        engine::Log::RemoveReceiver(_id);
+        engine::Log::SetConsoleOutput(_console);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    size_t Count(std::string_view text) const {
+        return static_cast<size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.text == text; }));
+    }
+    size_t CountOfType(engine::LogType type) const {
+        return static_cast<size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.type == type; }));
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (auto& l : lines) out.push_back(l.text);
+        return out;
+    }
+    void Clear() { lines.clear(); }
+
+    std::vector<Line> lines;
+
+private:
+    int _id = 0;
+    bool _console = true;
+};
+
+}  // namespace testsupport
