@@ -1,0 +1,142 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+
+enum class TouchPhase : uint8_t {
+    Began,       // the finger touched down this frame
+    Moved,       // it moved since the last frame
+    Stationary,  // it rests
+    Ended,       // it lifted this frame (its last frame in the list)
+    Canceled,    // the platform took it away (its last frame in the list)
+};
+
+// One finger in contact, as seen in the current frame. Positions are in
+// reference-resolution pixels (1080 x 1920 by default): origin at the
+// top-left corner, x right, y down, the same space as Camera screen points.
+struct Touch {
+    int fingerId = -1;  // 0 for the mouse on desktop; fingers take the lowest free id
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{};
+    Vec2 deltaPosition{};  // movement since the last frame
+    Vec2 startPosition{};  // where it touched down
+    float deltaTime = 0;   // unscaled seconds since its last change
+    int tapCount = 1;      // 2 for the second of two quick taps at one place, and so on
+    bool claimedByUI = false;
+};
+
+// Keys by their SDL key codes (letters and digits are their lower-case ASCII).
+enum class Key : int32_t {
+    Unknown = 0,
+    Backspace = 8,
+    Tab = 9,
+    Return = 13,
+    Escape = 27,
+    Space = 32,
+    Delete = 127,
+    Right = 0x4000004F,
+    Left = 0x40000050,
+    Down = 0x40000051,
+    Up = 0x40000052,
+    Home = 0x4000004A,
+    End = 0x4000004D,
+    AndroidBack = 0x4000010E,  // the system back key
+};
+
+// Touches, keys and text entry for the running engine. Platform events are
+// gathered as they arrive and applied once per frame at the start of
+// FramePhase::Events, so every reader of a frame sees the same touches.
+// The UI's pointer router runs right after and claims the touches that land
+// on the UI; gameplay reads UnclaimedTouches().
+//
+// The static functions act on the current engine's input (made on first
+// use); without an engine they see nothing.
+class Input {
+public:
+    // The input of an engine, hooked into its frame on first use.
+    static Input* For(Engine* engine);
+    static Input* Current();
+    ~Input();
+
+    // Touches of this frame, in the order they touched down.
+    static int TouchCount();
+    static const Touch* GetTouch(int index);
+    static const Touch* FindTouch(int fingerId);
+    static const std::vector<Touch>& Touches();
+    // The touches of this frame that the UI did not take.
+    static std::vector<Touch> UnclaimedTouches();
+    // Marks a finger's touch as taken by the UI until it lifts.
+    static void ClaimTouch(int fingerId);
+    static bool IsTouchClaimed(int fingerId);
+
+    // Keys.
+    static bool GetKey(Key key);
+    static bool GetKeyDown(Key key);  // went down this frame
+    static bool GetKeyUp(Key key);    // went up this frame
+
+    // Text typed this frame (UTF-8), while text entry is on.
+    static const std::string& TextThisFrame();
+    static void StartTextInput();
+    static void StopTextInput();
+    static bool IsTextInputActive();
+
+    // Headless and tests: a touch event as the platform would send it, in
+    // reference-resolution pixels; applied at the start of the next frame.
+    // Ended and Canceled take the finger away; Began for a finger already
+    // down is ignored; Moved and Stationary for a finger not down are too.
+    static void InjectTouch(int fingerId, TouchPhase phase, float x, float y);
+    static void InjectKey(Key key, bool down);
+    static void InjectText(std::string_view utf8);
+
+    // The gap in unscaled seconds and the distance in reference pixels within
+    // which a new touch counts as one more tap of the last one.
+    static constexpr float kMultiTapSeconds = 0.4f;
+    static constexpr float kMultiTapDistance = 60.0f;
+
+    // Called by the engine's event hook.
+    void HandleEvent(const SDL_Event& event);
+    // Applies what arrived since the last frame.
+    void BeginFrame();
+
+private:
+    Input() = default;
+    struct Pending {
+        enum Kind { TouchEvent, KeyEvent, TextEvent } kind;
+        int finger = 0;
+        TouchPhase phase = TouchPhase::Began;
+        Vec2 position{};
+        int32_t key = 0;
+        bool down = false;
+        std::string text;
+    };
+    void Queue(Pending p) { _pending.push_back(std::move(p)); }
+    int FingerFor(int64_t platformFinger, bool create);
+    void ReleaseFinger(int64_t platformFinger);
+
+    std::vector<Pending> _pending;
+    std::vector<Touch> _touches;
+    std::vector<int> _claimed;  // fingers taken by the UI until they lift
+    std::vector<int32_t> _keysDown, _keysPressed, _keysReleased;
+    std::string _text;
+    bool _textInput = false;
+    // Platform finger ids (SDL_FingerID) and the small ids given to them.
+    std::vector<std::pair<int64_t, int>> _fingerMap;
+    bool _mouseDown = false;
+    // The last tap, for tap counts.
+    Vec2 _lastTapPosition{};
+    double _lastTapTime = -1;
+    int _lastTapCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/ui/UIAssets.h"
+
+#include <map>
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/text/FontSet.h"
+
+namespace engine::UIAssets {
+
+namespace {
+struct State {
+    SpriteResolver sprites;
+    FontResolver fonts;
+    std::map<std::string, std::weak_ptr<SpriteAtlas>> atlases;
+    std::map<std::string, std::weak_ptr<FontSet>> fontSets;
+    std::shared_ptr<FontSet> defaultFonts;
+    bool defaultTried = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+template <class T>
+std::shared_ptr<T> LoadNow(const std::string& address) {
+    auto op = AssetSystem::Get().Load(address);
+    if (!op) return nullptr;
+    op->WaitForCompletion();
+    auto result = op->template ResultAs<T>();
+    if (!result)
+        Log::Error("UI asset not loaded: " + address + (op->Error().empty() ? "" : " (" + op->Error() + ")"));
+    return result;
+}
+}  // namespace
+
+void SetSpriteResolver(SpriteResolver resolver) {
+    S().sprites = std::move(resolver);
+}
+
+void SetFontResolver(FontResolver resolver) {
+    S().fonts = std::move(resolver);
+}
+
+std::shared_ptr<Sprite> LoadSprite(const std::string& atlasAddress, const std::string& spriteName) {
+    if (atlasAddress.empty() || spriteName.empty()) return nullptr;
+    if (S().sprites) return S().sprites(atlasAddress, spriteName);
+    std::shared_ptr<SpriteAtlas> atlas = S().atlases[atlasAddress].lock();
+    if (!atlas) {
+        atlas = LoadNow<SpriteAtlas>(atlasAddress);
+        if (!atlas) return nullptr;
+        S().atlases[atlasAddress] = atlas;
+    }
+    auto sprite = atlas->GetSprite(spriteName);
+    if (!sprite) Log::Error("No sprite " + spriteName + " in " + atlasAddress);
+    return sprite;
+}
+
+std::shared_ptr<FontSet> LoadFontSet(const std::string& address) {
+    if (address.empty()) return nullptr;
+    if (S().fonts) return S().fonts(address);
+    std::shared_ptr<FontSet> f = S().fontSets[address].lock();
+    if (!f) {
+        f = LoadNow<FontSet>(address);
+        if (f) S().fontSets[address] = f;
+    }
+    return f;
+}
+
+std::shared_ptr<FontSet> DefaultFontSet() {
+    State& s = S();
+    if (!s.defaultFonts && !s.defaultTried) {
+        s.defaultTried = true;
+        s.defaultFonts = LoadFontSet(kDefaultFontAddress);
+    }
+    return s.defaultFonts;
+}
+
+void SetDefaultFontSet(std::shared_ptr<FontSet> fonts) {
+    S().defaultFonts = std::move(fonts);
+    S().defaultTried = true;
+}
+
+}  // namespace engine::UIAssets

@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class Graphic;
+class Node;
+struct Touch;
+
+// One graphic under a screen point.
+struct UIRaycastHit {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;  // the canvas that draws it
+    int depth = 0;             // its place in that canvas's draw order
+};
+
+// The UI's share of the frame, made for an engine on first use (a canvas
+// asks for it) and kept by the engine's frame hooks:
+//  - FramePhase::Events, right after the input gathered the frame's touches:
+//    the pointer router. A touch that lands on a UI graphic is claimed for
+//    the UI (Input::UnclaimedTouches no longer lists it) and its events go to
+//    the handlers of the topmost graphic hit; the others are gameplay's.
+//  - FramePhase::LateUpdate: the layout pass (layout groups, fitters,
+//    placement of every rectangle) and the labels' text updates with their
+//    before-draw events, every frame whether or not a frame is drawn.
+class UISystem {
+public:
+    static UISystem* For(Engine* engine);
+    static UISystem* Current();
+    ~UISystem();
+
+    void RegisterCanvas(Canvas* canvas);
+    void UnregisterCanvas(Canvas* canvas);
+    const std::vector<Canvas*>& Canvases() const { return _canvases; }
+
+    // Every graphic under a screen point, topmost first: canvases by drawing
+    // order (overlay canvases over camera passes, later passes over earlier,
+    // then sorting layer, sorting order and tree order), and inside a canvas
+    // later-drawn graphics first. Only enabled raycast targets whose canvas
+    // receives the pointer, not hidden by a mask or a group that lets the
+    // pointer through.
+    void Raycast(Vec2 screen, std::vector<UIRaycastHit>& out);
+    // Whether a finger's touch is taken by the UI.
+    bool IsPointerOverUI(int fingerId) const;
+    // The router's state for a finger in contact, or null.
+    const PointerEvent* PointerFor(int fingerId) const;
+
+    // The selected node (the last pressed selectable); buttons show their
+    // selected colour while selected, text fields end editing when they lose it.
+    Node* Selected() const { return _selected.Get(); }
+    void SetSelected(Node* node);
+
+    // Pixels a finger must move before a drag begins.
+    float dragThreshold = 10;
+
+    // Runs the layout pass now (tests; otherwise the LateUpdate hook).
+    void RunLayout();
+    // Routes this frame's touches now (the Events hook).
+    void ProcessTouches();
+
+private:
+    UISystem() = default;
+    struct Finger {
+        PointerEvent event;
+        Ref<Node> clickNode;  // the click handler under the finger at touch-down
+        bool active = false;
+    };
+    Finger* FingerState(int id, bool create);
+    void Press(Finger& f, const std::vector<UIRaycastHit>& hits);
+    void Move(Finger& f);
+    void Release(Finger& f, bool canceled);
+    void SortCanvases();
+
+    std::vector<Canvas*> _canvases;
+    std::vector<Finger> _fingers;
+    Ref<Node> _selected;
+    std::vector<UIRaycastHit> _hits;
+};
+
+// The first component at or above `node` implementing T that accepts the
+// pointer; null when none.
+template <class T>
+T* FindPointerHandler(Node* node);
+
+}  // namespace engine
