@@ -81,15 +81,16 @@ struct SceneLoader::Sentinel {
     }
 };
 
-SceneLoader::SceneLoader(Engine& engine) : _engine(&engine), _sentinel(std::make_shared<Sentinel>()) {
-    _sentinel->loader = this;
-    auto sentinel = _sentinel;
+SceneLoader::SceneLoader(Engine& engine) : _engine(&engine) {
+    auto sentinel = std::make_shared<Sentinel>();
+    sentinel->loader = this;
+    _sentinel = sentinel;
     _startHook = engine.AddFrameHook(FramePhase::Events, [this, sentinel] { OnFrameStart(); });
     _endHook = engine.AddFrameHook(FramePhase::EndOfFrame, [this, sentinel] { OnFrameEnd(); });
 }
 
 SceneLoader::~SceneLoader() {
-    _sentinel->loader = nullptr;
+    if (auto sentinel = _sentinel.lock()) sentinel->loader = nullptr;
     if (_engine) {
         _engine->RemoveFrameHook(_startHook);
         _engine->RemoveFrameHook(_endHook);

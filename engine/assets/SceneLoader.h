@@ -134,7 +134,7 @@ private:
     Engine* _engine;
     int _startHook = 0;
     int _endHook = 0;
-    std::shared_ptr<Sentinel> _sentinel;
+    std::weak_ptr<Sentinel> _sentinel;  // owned by the hooks, which the engine holds
     std::shared_ptr<SceneLoadOperation> _current;
 };
 
