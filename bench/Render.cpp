@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -90,16 +91,22 @@ struct Scene1000 {
             r->sprite = sprites[a][rng() % 64];
             r->sortingLayerName = a == 0 ? "Equipment" : "Food";
             r->sortingOrder = i / 2;
-            // The bare loop's copy of the quad: world units to 1080 x 1920 pixels, y down.
-            const float px = 540 + x * 100, py = 960 - y * 100, h = kCell / 2.0f;
+            // The bare loop's copy of the quad: the camera's mapping of the
+            // sprite's corners, on whole pixels as the engine puts upright quads.
+            const Affine2D m = cam->WorldToScreenMatrix() * n->LocalToWorld();
+            const float h = kCell / 2.0f / Sprite::kDefaultPixelsPerUnit;
+            auto corner = [&](float cx, float cy) {
+                const Vec2 p = m.Apply({cx, cy});
+                return SDL_FPoint{std::floor(p.x + 0.5f), std::floor(p.y + 0.5f)};
+            };
             float u0, v0, u1, v1;
             r->sprite->UV(u0, v0, u1, v1);
             const SDL_Color white{255, 255, 255, 255};
             const int base = static_cast<int>(vertices[a].size());
-            vertices[a].push_back({{px - h, py - h}, white, {u0, v0}});
-            vertices[a].push_back({{px + h, py - h}, white, {u1, v0}});
-            vertices[a].push_back({{px + h, py + h}, white, {u1, v1}});
-            vertices[a].push_back({{px - h, py + h}, white, {u0, v1}});
+            vertices[a].push_back({corner(-h, h), white, {u0, v0}});
+            vertices[a].push_back({corner(h, h), white, {u1, v0}});
+            vertices[a].push_back({corner(h, -h), white, {u1, v1}});
+            vertices[a].push_back({corner(-h, -h), white, {u0, v1}});
             for (int k : {0, 1, 2, 0, 2, 3}) indices[a].push_back(base + k);
         }
         EngineFrame();  // makes the renderer and the SDL textures

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/render/Texture.h"
@@ -98,12 +99,21 @@ bool DrawContext::AddTargetQuad(SDL_Texture* texture, const Vec2 (&p)[4], float 
         ++_culled;
         return false;
     }
-    const DrawVertex v[4] = {
+    DrawVertex v[4] = {
         {p[0].x, p[0].y, r, g, b, a, u0, v0},
         {p[1].x, p[1].y, r, g, b, a, u1, v0},
         {p[2].x, p[2].y, r, g, b, a, u1, v1},
         {p[3].x, p[3].y, r, g, b, a, u0, v1},
     };
+    // An upright quad lands on whole pixels: the software renderer then
+    // copies it as a rectangle of the exact size (a width a hair under the
+    // sprite's would send it through the much slower stretching path), and
+    // sprites do not shimmer as they move.
+    if (p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x)
+        for (DrawVertex& q : v) {
+            q.x = std::floor(q.x + 0.5f);
+            q.y = std::floor(q.y + 0.5f);
+        }
     _batcher.AddQuad(texture, v);
     return true;
 }

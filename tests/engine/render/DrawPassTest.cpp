@@ -212,6 +212,30 @@ TEST_F(DrawPassTest, ConsecutiveQuadsOfOneTextureShareADrawCall) {
     EXPECT_EQ(rs->LastFrameStats().culled, 2);
 }
 
+TEST_F(DrawPassTest, UprightSpritesKeepTheirPixelSizeAtAnyPosition) {
+    Camera* cam = AddCamera("cam", 0);
+    cam->backgroundColor = Color::Black();
+    // 8 x 4 px sprites on a 10 x 8 px grid, each nudged by a fraction of a
+    // pixel: every one must still cover exactly 32 pixels.
+    auto sprite = WholeSprite(SolidTexture(8, 4, {255, 255, 255, 255}));
+    uint32_t seed = 12345;
+    auto nudge = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return ((seed >> 8) / 16777216.0f - 0.5f) * 0.09f;  // within 0.45 px
+    };
+    int count = 0;
+    for (int row = 0; row < 23; ++row)
+        for (int col = 0; col < 10; ++col, ++count) {
+            auto* n = Node::Create("s");
+            n->SetPosition({-4.9f + col * 1.0f + 0.4f + nudge(), 9.2f - row * 0.8f - 0.2f + nudge(), 0});
+            AddSprite(n, sprite);
+        }
+    const FrameImage img = DrawFrame();
+    int lit = 0;
+    for (const Rgba8& p : img.pixels) lit += p.r > 128;
+    EXPECT_EQ(lit, count * 32);
+}
+
 TEST_F(DrawPassTest, DrawnPixels) {
     Camera* cam = AddCamera("cam", 0);
     cam->backgroundColor = Color::FromBytes(0, 0, 255);
