@@ -1,8 +1,11 @@
 #include "game/GameRegistration.h"
 
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "framework/FrameworkRegistration.h"
 #include "framework/GameBoot.h"
 #include "framework/ProcedureManager.h"
 #include "game/flow/ProcedureChangeScene.h"
@@ -14,7 +17,12 @@
 
 namespace Chaatara {
 
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    Orlenta::RegisterFrameworkTypes(registry);
+}
+
 void RegisterGame() {
+    RegisterGameTypes(engine::TypeRegistry::Global());
     using Orlenta::ProcedureManager;
     ProcedureManager::ClearRegistrations();
     // Table order: this is the order in which they are created and initialised.
@@ -27,21 +35,23 @@ void RegisterGame() {
     ProcedureManager::SetEntryProcedure<ProcedurePreload>();
 }
 
-engine::Scene* CreateBootScene(const BootSettings& settings) {
-    auto* e = engine::Engine::Current();
-    if (!e) return nullptr;
-    engine::Scene* scene = e->Scenes().CreateScene("Boot");
-    e->Scenes().SetActiveScene(scene);
-    // Built inactive so the fields are in place before the boot's creation hook.
-    engine::Node* node = engine::Node::CreateIn(scene, "GameBoot");
-    node->SetActive(false);
-    auto* boot = node->AddComponent<Orlenta::GameBoot>();
-    boot->Debug = settings.debug;
-    boot->targetFrameRate = settings.targetFrameRate;
-    boot->logOutputFile = settings.logOutputFile;
-    boot->logLevel = settings.logLevel;
-    node->SetActive(true);
-    return scene;
+engine::Scene* CreateBootScene(const BootSettings& settings, std::string* error) {
+    if (!engine::Engine::Current()) return nullptr;
+    auto built = engine::SceneLoader::BuildNow(kBootSceneAddress, error);
+    if (!built) return nullptr;
+    // Built inactive, so the fields are in place before the boot's creation hook.
+    auto* boot = built->FindComponent<Orlenta::GameBoot>();
+    if (!boot) {
+        const std::string why = std::string(kBootSceneAddress) + ": the boot scene has no GameBoot";
+        engine::Log::Error(why);
+        if (error) *error = why;
+        return nullptr;
+    }
+    if (settings.debug) boot->Debug = *settings.debug;
+    if (settings.targetFrameRate) boot->targetFrameRate = *settings.targetFrameRate;
+    if (settings.logOutputFile) boot->logOutputFile = *settings.logOutputFile;
+    if (settings.logLevel) boot->logLevel = *settings.logLevel;
+    return built->Activate();
 }
 
 }  // namespace Chaatara

@@ -75,7 +75,12 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
               return true;
           });
     p.Add("--log-level", true, "the boot's log level (0 errors only … 3 informational)",
-          [&o](const std::string& v, std::string&) { return ParseInt(v, o.logLevel); });
+          [&o](const std::string& v, std::string&) {
+              int level = 0;
+              if (!ParseInt(v, level)) return false;
+              o.logLevel = level;
+              return true;
+          });
     p.Add("--no-log-file", false, "do not write the log file", [&o](const std::string&, std::string&) {
         o.logOutputFile = false;
         return true;
@@ -90,6 +95,13 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
           [&o](const std::string& v, std::string&) {
               o.assetRoot = v;
               return !v.empty();
+          });
+    p.Add("--validate-content", false,
+          "check every template, scene, atlas and catalogue entry under the asset root, print each fault, "
+          "exit 1 on any",
+          [&o](const std::string&, std::string&) {
+              o.validateContent = true;
+              return true;
           });
     p.Add("--help", false, "this text", [&o](const std::string&, std::string&) {
         o.help = true;

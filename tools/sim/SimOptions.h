@@ -10,8 +10,11 @@ struct SimOptions {
     std::string dataDir;
     double seconds = 3.0;
     double frameSeconds = 1.0 / 60.0;
-    int logLevel = 3;
-    bool logOutputFile = true;
+    // Set only by their options; otherwise the boot scene's GameBoot decides.
+    std::optional<int> logLevel;
+    std::optional<bool> logOutputFile;
+    // Check the content under the asset root instead of running the game.
+    bool validateContent = false;
     std::optional<unsigned> seed;
     std::string assetRoot;
     bool help = false;

@@ -5,12 +5,34 @@
 #include <string>
 
 #include "SimOptions.h"
+#include "engine/assets/ContentValidator.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "framework/GameLogger.h"
 #include "game/GameRegistration.h"
+
+namespace {
+
+// --validate-content: checks the asset root as the game would load it and
+// prints every fault on its own line.
+int ValidateContent(double frameSeconds) {
+    engine::EngineConfig config;
+    config.headless = true;
+    config.fixedFrameSeconds = frameSeconds;
+    engine::Engine engine(config);
+    Chaatara::RegisterGame();
+    engine::ContentValidator validator;
+    const bool ok = validator.Run(engine::AppInfo::AssetRoot());
+    for (const auto& e : validator.Errors()) std::fprintf(stderr, "%s\n", e.c_str());
+    std::printf("content of %s: %zu files, %zu documents built, %zu faults\n",
+                engine::AppInfo::AssetRoot().c_str(), validator.Addresses().size(),
+                validator.DocumentsBuilt(), validator.Errors().size());
+    return ok ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     sim::SimOptions options;
@@ -28,6 +50,8 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::AppInfo::SetPersistentDataPath(options.dataDir);
     if (!options.assetRoot.empty()) engine::AppInfo::SetAssetRoot(options.assetRoot);
     if (options.seed) engine::Random::Seed(*options.seed);
+
+    if (options.validateContent) return ValidateContent(options.frameSeconds);
 
     // The console would print every line a second time: the recorded lines
     // are echoed instead, exactly as they reach the log file.
@@ -55,8 +79,12 @@ int main(int argc, char** argv) {
         Chaatara::BootSettings boot;
         boot.logLevel = options.logLevel;
         boot.logOutputFile = options.logOutputFile;
-        Chaatara::CreateBootScene(boot);
-        while (engine::Time::UnscaledTimeSinceStart() + 1e-9 < options.seconds) {
+        std::string bootError;
+        if (!Chaatara::CreateBootScene(boot, &bootError)) {
+            std::fprintf(stderr, "chaatara-sim: %s\n", bootError.c_str());
+            exitCode = 1;
+        }
+        while (exitCode == 0 && engine::Time::UnscaledTimeSinceStart() + 1e-9 < options.seconds) {
             if (!engine.RunFrame()) break;
         }
         engine.Shutdown();

@@ -1,0 +1,110 @@
+// The sim's content check over the shipped tree and over broken copies, and
+// the boot scene document driving the boot.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+SimRun RunSim(const std::string& args) {
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                            std::string(CHAATARA_BIN_DIR) + "/chaatara-sim " + args + " 2>&1";
+    SimRun run;
+    std::FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return run;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
+    const int status = ::pclose(p);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A copy of the built asset root (content and catalogue) to break.
+class AssetCopy {
+public:
+    AssetCopy() {
+        char tmpl[] = "/tmp/chaatara-e2e-content-XXXXXX";
+        dir = ::mkdtemp(tmpl);
+        fs::copy(std::string(CHAATARA_BIN_DIR) + "/Assets", dir, fs::copy_options::recursive);
+    }
+    ~AssetCopy() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    void Write(const std::string& rel, const std::string& text) const {
+        std::ofstream(dir + "/" + rel) << text;
+    }
+    std::string dir;
+};
+
+TEST(ContentE2ETest, TheShippedTreePasses) {
+    const SimRun run = RunSim("--validate-content");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find(", 0 faults"), std::string::npos) << run.out;
+}
+
+TEST(ContentE2ETest, ABrokenCopyFailsWithItsErrorLine) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"GameRes/Scenes/Main.scene", R"({"nodes": [{"name": "Cam", "components": [{"type": "Kamera"}]}]})",
+         "Assets/GameRes/Scenes/Main.scene: node 'Cam': unknown component type 'Kamera'\n"},
+        {"GameRes/Scenes/Boot.scene",
+         R"({"nodes": [{"name": "GameBoot", "components": [{"type": "GameBoot", "fields": {"Debug": "yes"}}]}]})",
+         "Assets/GameRes/Scenes/Boot.scene: node 'GameBoot': component 'GameBoot': field 'Debug': expected "
+         "true or "
+         "false, got a string\n"},
+        {"GameRes/Scenes/Extra.scene", R"({"nodes": []})",
+         "Assets/GameRes/Scenes/Extra.scene: is not in the catalogue\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        AssetCopy copy;
+        copy.Write(c.file, c.text);
+        const SimRun run = RunSim("--validate-content --asset-root " + copy.dir);
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+    }
+}
+
+// The boot's settings come from the boot scene document; the sim's options
+// change them before the boot runs.
+TEST(ContentE2ETest, TheBootSceneDocumentDrivesTheBoot) {
+    AssetCopy copy;
+    copy.Write("GameRes/Scenes/Boot.scene", R"({"nodes": [{"name": "GameBoot", "components": [
+        {"type": "GameBoot", "fields": {"logLevel": 0, "logOutputFile": false}}]}]})");
+    char tmpl[] = "/tmp/chaatara-e2e-boot-XXXXXX";
+    const std::string data = ::mkdtemp(tmpl);
+    const std::string common = "--data-dir " + data + " --seconds 1 --asset-root " + copy.dir;
+    const SimRun quiet = RunSim(common);
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.out;
+    EXPECT_EQ(quiet.out.find("===Orlenta启动完毕==="), std::string::npos)
+        << "level 0 keeps only errors: " << quiet.out;
+    const SimRun loud = RunSim(common + " --log-level 3");
+    EXPECT_EQ(loud.exitCode, 0) << loud.out;
+    EXPECT_NE(loud.out.find("===Orlenta启动完毕==="), std::string::npos) << loud.out;
+
+    copy.Write("GameRes/Scenes/Boot.scene", R"({"nodes": [{"name": "Nothing"}]})");
+    const SimRun none = RunSim(common);
+    EXPECT_NE(none.exitCode, 0);
+    EXPECT_NE(none.out.find("Boot.scene: the boot scene has no GameBoot"), std::string::npos) << none.out;
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+}  // namespace
