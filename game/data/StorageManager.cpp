@@ -9,6 +9,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "framework/GameLogger.h"
+#include "framework/GameManager.h"
+#include "game/config/Tables.h"
 #include "game/data/GameConstant.h"
 #include "game/data/RecordManager.h"
 
@@ -44,8 +46,17 @@ const NewGameDefaults& StorageManager::GetNewGameDefaults() {
     return Defaults();
 }
 
+std::vector<std::pair<int32_t, int32_t>> NewGameDefaults::PropRows(const cfg::Tables& tables) {
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    rows.reserve(tables.TbProp().DataList().size());
+    for (const cfg::Prop& prop : tables.TbProp().DataList()) rows.emplace_back(prop.Id, prop.Count);
+    return rows;
+}
+
 std::string StorageManager::GameVersionText() {
-    // The build's version; the game configuration carries the same numbers.
+    if (Orlenta::GameManager::HasInstance()) {
+        if (const auto& config = Orlenta::GameManager::Instance()->Config) return config->version.ToString();
+    }
     return engine::AppInfo::Version();
 }
 

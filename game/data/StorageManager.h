@@ -9,6 +9,10 @@
 #include "GameModel.pb.h"
 #include "framework/Singleton.h"
 
+namespace cfg {
+class Tables;
+}
+
 // Where a new save's starting values come from: the configuration tables and
 // the managers that own each part. A part without a source starts empty.
 struct NewGameDefaults {
@@ -17,6 +21,10 @@ struct NewGameDefaults {
     std::function<::ManageData()> manageData;
     std::function<::TaskData()> taskData;
     std::function<::LevelData()> levelData;
+
+    // The prop rows of the tables: every TbProp record in file order with
+    // its starting count.
+    static std::vector<std::pair<int32_t, int32_t>> PropRows(const cfg::Tables& tables);
 };
 
 // Owns the save file and the one GameData tree: creates, loads, migrates to
@@ -48,7 +56,8 @@ public:
     // uniform within its kind; drawn from the system's non-deterministic source.
     static std::string GenerateUserUID();
 
-    // The running game version as "{0}.{1}.{2}".
+    // The running game version as "{0}.{1}.{2}": the game configuration's
+    // once it is loaded, the build's before.
     static std::string GameVersionText();
 
     // The starting values new saves are made from (kept across instances).

@@ -78,7 +78,7 @@ TEST(SaveCrashTest, KilledAtRandomMomentsTheSaveStaysWhole) {
     const auto began = std::chrono::steady_clock::now();
     std::string uid;
     int32_t lastDay = 0;
-    int totalWrites = 0, killsAfterAWrite = 0;
+    int totalWrites = 0, killsAfterAWrite = 0, inLoopKills = 0;
     for (int i = 0; i < kKills; ++i) {
         SCOPED_TRACE("kill " + std::to_string(i));
         int fds[2];
@@ -90,8 +90,12 @@ TEST(SaveCrashTest, KilledAtRandomMomentsTheSaveStaysWhole) {
             RunSaver(dir, fds[1]);
         }
         ::close(fds[1]);
-        if (i == 0) {
-            // The first run must get its save out before it is killed.
+        // Every other kill waits for a finished write first, so that it lands
+        // inside the save loop; the rest may land anywhere, the load included.
+        // The first run must get its save out before it is killed.
+        const bool inLoop = i == 0 || i % 2 == 1;
+        if (inLoop) {
+            ++inLoopKills;
             pollfd p{fds[0], POLLIN, 0};
             ASSERT_EQ(::poll(&p, 1, 10000), 1);
         }
@@ -124,8 +128,7 @@ TEST(SaveCrashTest, KilledAtRandomMomentsTheSaveStaysWhole) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("%d kills in %.1f s, %d writes finished, %d kills after a write\n", kKills, seconds,
                 totalWrites, killsAfterAWrite);
-    // The kills landed while the loop ran, not only during start-up.
-    EXPECT_GT(killsAfterAWrite, kKills / 4);
+    EXPECT_GE(killsAfterAWrite, inLoopKills);
     EXPECT_GT(lastDay, 0);
     std::filesystem::remove_all(dir);
 }

@@ -13,6 +13,7 @@
 
 #include "SaveTestSupport.h"
 #include "engine/platform/Files.h"
+#include "game/config/Tables.h"
 
 namespace {
 
@@ -79,6 +80,27 @@ TEST_F(StorageManagerTest, FirstStartCreatesWritesAndLogsInOrder) {
     EXPECT_EQ(disk.taskdata().items_size(), 2);
     EXPECT_EQ(disk.leveldata().ordercapacity(), 3);
     EXPECT_EQ(SaveDirEntries(), std::vector<std::string>{"GameData.dat"});
+}
+
+TEST_F(StorageManagerTest, NewSaveTakesThePropRowsOfTheShippedTables) {
+    const std::string root = std::string(CHAATARA_SOURCE_DIR) + "/Assets/GameRes/Table/";
+    std::string error;
+    auto tables = cfg::Tables::Load(
+        [&](const std::string& name) { return Files::ReadAll(root + name + ".json"); }, &error);
+    ASSERT_NE(tables, nullptr) << error;
+    NewGameDefaults defaults;
+    defaults.props = [&] { return NewGameDefaults::PropRows(*tables); };
+    StorageManager::SetNewGameDefaults(defaults);
+    Storage()->LoadGameData();
+    const ::BagData& bag = Storage()->GameData()->bagdata();
+    const auto& rows = tables->TbProp().DataList();
+    ASSERT_EQ(bag.props_size(), static_cast<int>(rows.size()));
+    for (const cfg::Prop& row : rows) {
+        EXPECT_EQ(bag.props().at(row.Id).id(), row.Id);
+        EXPECT_EQ(bag.props().at(row.Id).count(), row.Count);
+        EXPECT_EQ(bag.proprecords().at(row.Id), 0);
+    }
+    for (int id : {1001, 1002, 1003}) EXPECT_EQ(bag.props().count(id), 1u) << id;
 }
 
 TEST_F(StorageManagerTest, SameVersionIsUsedAsReadAndNewRowsGetNoEntries) {
@@ -320,7 +342,7 @@ TEST_F(StorageManagerTest, PauseAndQuitWriteResumeDoesNot) {
     eng->SendApplicationPause(true);
     EXPECT_EQ(Find("保存存档数据").size(), 1u);
     Storage()->GameData()->mutable_recorddata()->set_curday(41);
-    eng->Shutdown();
+    Storage()->OnApplicationQuit();
     EXPECT_EQ(Find("保存存档数据").size(), 2u);
     EXPECT_EQ(ReadSave().recorddata().curday(), 41);
 }

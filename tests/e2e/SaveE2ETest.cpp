@@ -1,0 +1,89 @@
+// The sim, started twice over one data folder: the first run creates and
+// writes the save, the second loads the same player.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "engine/platform/Files.h"
+
+namespace {
+
+struct SimRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+SimRun RunSim(const std::string& dataDir, double seconds) {
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                            std::string(CHAATARA_BIN_DIR) + "/chaatara-sim --data-dir " + dataDir +
+                            " --seconds " + std::to_string(seconds) + " 2>&1";
+    SimRun run;
+    std::FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return run;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
+    const int status = ::pclose(p);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+std::string UidOf(const std::string& out) {
+    std::smatch m;
+    static const std::regex uid(R"re(读取游戏数据成功！\n\{.*"uid":"([A-Z0-9]{10})")re");
+    return std::regex_search(out, m, uid) ? m[1].str() : std::string();
+}
+
+TEST(SaveE2ETest, FirstRunCreatesTheSaveAndTheSecondLoadsTheSamePlayer) {
+    char tmpl[] = "/tmp/chaatara-e2e-save-XXXXXX";
+    const std::string dir = ::mkdtemp(tmpl);
+    const std::string save = dir + "/SaveData/GameData.dat";
+
+    const SimRun first = RunSim(dir, 5);
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    const size_t created = first.out.find("创建存档数据 ---> 时间【");
+    const size_t saved = first.out.find("保存存档数据 ---> 时间【");
+    const size_t loaded = first.out.find("读取游戏数据成功！\n{");
+    const size_t offline = first.out.find("本次离线时长: ");
+    ASSERT_NE(created, std::string::npos) << first.out;
+    ASSERT_NE(saved, std::string::npos) << first.out;
+    ASSERT_NE(loaded, std::string::npos) << first.out;
+    ASSERT_NE(offline, std::string::npos) << first.out;
+    EXPECT_LT(created, saved);
+    EXPECT_LT(saved, loaded);
+    EXPECT_LT(loaded, offline);
+    EXPECT_NE(first.out.find("】\n 路径【" + save + "】"), std::string::npos) << first.out;
+    // Written at the load and again when the sim ends (pause and quit).
+    EXPECT_GE(Count(first.out, "保存存档数据 ---> "), 2u) << first.out;
+    EXPECT_GT(first.out.rfind("保存存档数据 ---> "), offline);
+    EXPECT_EQ(Count(first.out, "读取游戏数据出错"), 0u);
+    const std::string uid = UidOf(first.out);
+    ASSERT_EQ(uid.size(), 10u) << first.out;
+    auto bytes = engine::Files::ReadAll(save);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_NE(bytes->find(uid), std::string::npos);
+
+    const SimRun second = RunSim(dir, 5);
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    EXPECT_EQ(Count(second.out, "创建存档数据"), 0u) << second.out;
+    EXPECT_EQ(Count(second.out, "存档数据版本迁移"), 0u) << second.out;
+    EXPECT_GE(Count(second.out, "保存存档数据 ---> "), 2u) << second.out;
+    EXPECT_EQ(UidOf(second.out), uid) << second.out;
+    // The first run's calendar ticked moments ago: the span is short.
+    EXPECT_NE(second.out.find("本次离线时长: 0.00:"), std::string::npos) << second.out;
+    EXPECT_EQ(engine::Files::List(dir + "/SaveData"), std::vector<std::string>{"GameData.dat"});
+
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
