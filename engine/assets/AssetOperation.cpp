@@ -11,9 +11,11 @@ AssetOperation::AssetOperation(std::string key) : _key(std::move(key)) {}
 
 AssetOperation::~AssetOperation() = default;
 
-void AssetOperation::Succeed(std::any value, std::string typeName) {
+void AssetOperation::Succeed(std::any value, std::string typeName,
+                             std::shared_ptr<TemplateAsset> templateView) {
     if (_finished) return;
     _result = std::move(value);
+    _templateView = std::move(templateView);
     _resultType = std::move(typeName);
     _status = AssetStatus::Succeeded;
     _finished = true;
@@ -75,6 +77,7 @@ void AssetOperation::Release() {
 
 void AssetOperation::DropNow() {
     _result.reset();
+    _templateView.reset();
     _converted.reset();
     _callbacks.clear();
     OnReleased();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/AssetTypes.h"
@@ -78,7 +79,7 @@ protected:
     // A blocking wait on work done elsewhere sleeps between polls.
     virtual bool WorksInBackground() const { return false; }
     virtual void OnReleased() {}
-    void Succeed(std::any value, std::string typeName);
+    void Succeed(std::any value, std::string typeName, std::shared_ptr<TemplateAsset> templateView = nullptr);
     void Fail(std::string error);
     bool Finished() const { return _finished; }
     // Release once the callbacks have run.
@@ -94,6 +95,7 @@ private:
     std::string _error;
     std::any _result;
     std::string _resultType;
+    std::shared_ptr<TemplateAsset> _templateView;
     mutable std::any _converted;
     std::vector<Callback> _callbacks;
     bool _started = false;
@@ -128,6 +130,12 @@ struct WaitForOperation {
 template <class T>
 std::shared_ptr<T> AssetOperation::ResultAs() const {
     if (auto p = std::any_cast<std::shared_ptr<T>>(&_result)) return *p;
+    if constexpr (std::is_same_v<T, TemplateAsset>) {
+        return _templateView;
+    } else if constexpr (std::is_base_of_v<TemplateAsset, T>) {
+        if (auto p = std::any_cast<std::shared_ptr<TemplateAsset>>(&_result))
+            return std::dynamic_pointer_cast<T>(*p);
+    }
     if constexpr (FromConfigAsset<T>) {
         auto c = std::any_cast<std::shared_ptr<ConfigAsset>>(&_result);
         if (!c || !*c || (*c)->typeName != TypeName<T>()) return nullptr;

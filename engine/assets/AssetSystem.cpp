@@ -114,7 +114,7 @@ struct AssetSystem::LoadOp : AssetOperation {
         }
         if (!result.error.empty()) return Fail(std::move(result.error));
         if (!result.value.has_value()) return Fail(address + ": the loader produced nothing");
-        Succeed(std::move(result.value), std::move(result.typeName));
+        Succeed(std::move(result.value), std::move(result.typeName), std::move(result.templateView));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/AssetKind.h"
@@ -33,6 +34,7 @@ struct LoadedAsset {
     std::any value;
     std::string typeName;
     std::string error;
+    std::shared_ptr<TemplateAsset> templateView;  // set by Of() for TemplateAsset subclasses
 
     template <class T>
     static LoadedAsset Of(std::shared_ptr<T> v) {
@@ -42,6 +44,9 @@ struct LoadedAsset {
             return r;
         }
         r.typeName = TypeName<T>();
+        // A template of a derived class can still be asked for as a TemplateAsset.
+        if constexpr (std::is_base_of_v<TemplateAsset, T> && !std::is_same_v<T, TemplateAsset>)
+            r.templateView = std::shared_ptr<TemplateAsset>(v);
         r.value = std::move(v);
         return r;
     }

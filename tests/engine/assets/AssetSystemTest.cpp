@@ -156,6 +156,17 @@ TEST_F(AssetSystemTest, ALoaderReplacesTheBuiltInOneOfItsKind) {
     EXPECT_EQ(seenName, "Box");
     ASSERT_NE(op->ResultAs<TemplateAsset>(), nullptr);
     EXPECT_EQ(op->ResultAs<TemplateAsset>()->Name(), "Counting");
+    EXPECT_NE(op->ResultAs<CountingTemplate>(), nullptr);  // the base holds the subclass
+
+    // A loader that gives the subclass can still be asked for the base.
+    assets.SetLoader(AssetKind::Template, [](const AssetSource&) {
+        return LoadedAsset::Of(std::make_shared<CountingTemplate>());
+    });
+    op = assets.Load("Assets/GameRes/Prefabs/Box.prefab");
+    op->WaitForCompletion();
+    EXPECT_NE(op->ResultAs<TemplateAsset>(), nullptr);
+    EXPECT_NE(op->ResultAs<CountingTemplate>(), nullptr);
+    EXPECT_EQ(op->ResultAs<JsonDocument>(), nullptr);
 
     assets.SetLoader(AssetKind::Template,
                      [](const AssetSource&) -> LoadedAsset { throw std::runtime_error("bad field"); });
