@@ -125,6 +125,25 @@ void RenderSystem::DrawPass(const Camera* camera, const DrawView& view, std::vec
     _stats.culled += ctx.Culled();
 }
 
+std::vector<RenderSystem::CameraPass> RenderSystem::PassOrder() const {
+    std::vector<Camera*> bases;
+    for (Camera* c : _cameras)
+        if (c->renderType == CameraRenderType::Base) bases.push_back(c);
+    std::stable_sort(bases.begin(), bases.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<CameraPass> passes;
+    for (Camera* base : bases) {
+        passes.push_back({base, true});
+        for (const Ref<Camera>& r : base->stack) {
+            // Only enabled overlay cameras draw in a stack.
+            Camera* o = r.Get();
+            if (o && o->renderType == CameraRenderType::Overlay &&
+                std::find(_cameras.begin(), _cameras.end(), o) != _cameras.end())
+                passes.push_back({o, false});
+        }
+    }
+    return passes;
+}
+
 void RenderSystem::DrawFrame(Renderer& renderer) {
     Engine* engine = Engine::Current();
     _stats = {};
@@ -139,11 +158,6 @@ void RenderSystem::DrawFrame(Renderer& renderer) {
     view.targetWidth = static_cast<float>(renderer.Width());
     view.targetHeight = static_cast<float>(renderer.Height());
     view.referenceToTarget = {view.targetWidth / ref.x, 0, 0, view.targetHeight / ref.y, 0, 0};
-
-    std::vector<Camera*> bases;
-    for (Camera* c : _cameras)
-        if (c->renderType == CameraRenderType::Base) bases.push_back(c);
-    std::stable_sort(bases.begin(), bases.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     auto drawCamera = [&](Camera* cam, bool isBase) {
         if (isBase && cam->clear == CameraClear::SolidColor) {
@@ -164,17 +178,7 @@ void RenderSystem::DrawFrame(Renderer& renderer) {
         ++_stats.cameras;
     };
 
-    for (Camera* base : bases) {
-        drawCamera(base, true);
-        for (size_t i = 0; i < base->stack.size(); ++i) {
-            Camera* o = base->stack[i].Get();
-            // Only enabled overlay cameras draw in a stack.
-            if (!o || o->renderType != CameraRenderType::Overlay ||
-                std::find(_cameras.begin(), _cameras.end(), o) == _cameras.end())
-                continue;
-            drawCamera(o, false);
-        }
-    }
+    for (const CameraPass& pass : PassOrder()) drawCamera(pass.camera, pass.isBase);
 
     view.camera = nullptr;
     view.toTarget = view.referenceToTarget;

@@ -40,6 +40,14 @@ public:
     void UnregisterCamera(Camera* camera);
     // Enabled cameras in enabling order.
     const std::vector<Camera*>& Cameras() const { return _cameras; }
+    // The camera passes of a frame in drawing order: each base camera by
+    // depth (ties: enabling order), each followed by the enabled overlay
+    // cameras of its stack. The screen pass comes after them all.
+    struct CameraPass {
+        Camera* camera;
+        bool isBase;
+    };
+    std::vector<CameraPass> PassOrder() const;
 
     void RegisterAnimated(Animated* animated);
     void UnregisterAnimated(Animated* animated);

@@ -116,6 +116,10 @@ TEST_F(DrawPassTest, CamerasByDepthWithStacksAndCullingMasks) {
     EXPECT_EQ(Order(), (Names{"base:world", "base:hud", "early:world", "late:world", "late:hud", "ui:hud",
                               "ui:onlyUi", "screen:screen"}));
     EXPECT_EQ(rs->LastFrameStats().cameras, 4);
+    Names passes;
+    for (const auto& p : rs->PassOrder())
+        passes.push_back(p.camera->GetNode()->Name() + (p.isBase ? "" : " (overlay)"));
+    EXPECT_EQ(passes, (Names{"base", "early", "late", "ui (overlay)"}));
     stackedBase->SetEnabled(false);
 
     // A disabled camera or one whose node is off draws nothing; a destroyed
