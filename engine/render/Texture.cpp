@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_set>
 
 #include "engine/platform/Log.h"
 
@@ -13,14 +12,10 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 
-std::unordered_set<Texture*>& Live() {
-    static std::unordered_set<Texture*> live;
-    return live;
-}
-size_t& LiveBytesCounter() {
-    static size_t bytes = 0;
-    return bytes;
-}
+// Trivially destructible, so they outlive every texture.
+Texture* g_liveHead = nullptr;
+size_t g_liveCount = 0;
+size_t g_liveBytes = 0;
 
 }  // namespace
 
@@ -39,14 +34,22 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
     : _width(width), _height(height), _name(std::move(name)), _pixels(std::move(rgba)) {
-    Live().insert(this);
-    LiveBytesCounter() += _pixels.size();
+    _nextLive = g_liveHead;
+    if (g_liveHead) g_liveHead->_prevLive = this;
+    g_liveHead = this;
+    ++g_liveCount;
+    g_liveBytes += _pixels.size();
 }
 
 Texture::~Texture() {
     ReleaseNative();
-    Live().erase(this);
-    LiveBytesCounter() -= _pixels.size();
+    if (_prevLive)
+        _prevLive->_nextLive = _nextLive;
+    else
+        g_liveHead = _nextLive;
+    if (_nextLive) _nextLive->_prevLive = _prevLive;
+    --g_liveCount;
+    g_liveBytes -= _pixels.size();
 }
 
 Rgba8 Texture::PixelAt(int x, int y) const {
@@ -115,7 +118,7 @@ void Texture::ReleaseNative() {
 }
 
 void Texture::ForgetRenderer(SDL_Renderer* renderer) {
-    for (Texture* t : Live()) {
+    for (Texture* t = g_liveHead; t; t = t->_nextLive) {
         auto& v = t->_natives;
         for (auto& n : v)
             if (n.renderer == renderer && n.texture) SDL_DestroyTexture(n.texture);
@@ -124,11 +127,11 @@ void Texture::ForgetRenderer(SDL_Renderer* renderer) {
 }
 
 size_t Texture::LiveCount() {
-    return Live().size();
+    return g_liveCount;
 }
 
 size_t Texture::LiveBytes() {
-    return LiveBytesCounter();
+    return g_liveBytes;
 }
 
 }  // namespace engine

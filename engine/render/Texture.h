@@ -71,6 +71,10 @@ private:
     std::vector<uint8_t> _pixels;
     uint64_t _version = 1;
     std::vector<Native> _natives;
+    // Every live texture, in a list whose head is a plain pointer, so textures
+    // released during static destruction (caches of singletons) still unlink safely.
+    Texture* _prevLive = nullptr;
+    Texture* _nextLive = nullptr;
 };
 
 }  // namespace engine
