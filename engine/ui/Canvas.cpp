@@ -5,6 +5,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -243,6 +244,8 @@ void Canvas::Draw(DrawContext& context) {
 void Canvas::OnEnable() {
     if (GetNode()) EnsureRect(GetNode());
     if (UISystem* ui = UISystem::Current()) ui->RegisterCanvas(this);
+    RenderSystem::Current();  // the draw pass exists from now on
+    UpdateRootTransform();
 }
 
 void Canvas::OnDisable() {

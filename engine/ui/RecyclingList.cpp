@@ -38,9 +38,14 @@ ICellDataSource* RecyclingList::DataSource() const {
 }
 
 void RecyclingList::OnCreate() {
+    AnchorContent();
+}
+
+void RecyclingList::AnchorContent() {
     horizontal = !verticalList;
     vertical = verticalList;
     if (RectTransform* c = content.Get()) {
+        _anchored = true;
         if (verticalList) {
             c->SetAnchors({0, 1}, {1, 1});
             c->SetPivot({0.5f, 1});
@@ -124,6 +129,7 @@ Node* RecyclingList::MakeCell(int index) {
 }
 
 bool RecyclingList::Measure() {
+    if (!_anchored) AnchorContent();
     if (_measured) return true;
     Node* cell = MakeCell(0);
     if (!cell) return false;

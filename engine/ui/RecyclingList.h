@@ -86,6 +86,8 @@ private:
     float MaxScroll() const;
     void SetScrollOffset(float offset);
     bool Measure();
+    void AnchorContent();
+    bool _anchored = false;
 
     int _totalCount = 0;
     ICellObjectSource* _objects = nullptr;

@@ -120,7 +120,8 @@ void ScrollView::OnBeginDrag(PointerEvent& e) {
     RectTransform* view = ViewRect();
     if (!IsActiveAndEnabled() || !view || !content) return;
     UpdateBounds();
-    if (!view->ScreenToLocal(e.position, _pointerStart)) return;
+    // From where the finger went down, so the content stays under it.
+    if (!view->ScreenToLocal(e.pressPosition, _pointerStart)) return;
     _contentStart = content->AnchoredPosition();
     _dragging = true;
 }

@@ -318,6 +318,7 @@ void UISystem::Move(Finger& f) {
     if (!e.dragging) {
         if ((e.position - e.pressPosition).Length() < dragThreshold) return;
         e.dragging = true;
+        e.eligibleForClick = false;  // a drag is never a tap
         if (auto* h = FindPointerHandler<IBeginDragHandler>(drag)) h->OnBeginDrag(e);
         if (Node* press = e.pointerPress.Get(); press != drag) {
             if (press)
