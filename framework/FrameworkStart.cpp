@@ -5,16 +5,29 @@
 #include "framework/GameManager.h"
 #include "framework/ProcedureManager.h"
 #include "framework/ResourceManager.h"
+#include "framework/TableManager.h"
 #include "framework/TimerManager.h"
 
 namespace Orlenta {
 
 engine::Routine FrameworkStart::Init() {
+    s_stopReason.clear();
     GameEvent::Instance()->Init();
     GameLogger::Log("===游戏事件管理器启动===");
 
     co_await ResourceManager::Instance()->Init();
     GameLogger::Log("===资源管理器启动===");
+
+    // Logs "===配置表加载完毕===" itself. Without any tables nothing can go on:
+    // the start-up stops here, before the procedures (and with them the save)
+    // are touched.
+    TableManager* tables = TableManager::Instance();
+    if (!tables->LoadTables() && !tables->Tables()) {
+        s_stopReason = tables->LastError();
+        GameLogger::LogError("框架启动中止 ---> 配置表加载失败，不进入游戏流程！");
+        co_return;
+    }
+    GameLogger::Log("===配置表管理器启动===");
 
     ProcedureManager::Instance()->LoadAllProcedure();
     GameLogger::Log("===流程管理器启动===");

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/task/Routine.h"
 
 namespace Orlenta {
@@ -7,6 +9,15 @@ namespace Orlenta {
 class FrameworkStart {
 public:
     static engine::Routine Init();
+
+    // Whether the last start-up stopped before its end (no configuration
+    // tables at all): nothing after the table step ran, and the boot does not
+    // enter the procedures. The reason is the error that stopped it.
+    static bool Stopped() { return !s_stopReason.empty(); }
+    static const std::string& StopReason() { return s_stopReason; }
+
+private:
+    static inline std::string s_stopReason;
 };
 
 }  // namespace Orlenta

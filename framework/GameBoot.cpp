@@ -18,6 +18,8 @@ void GameBoot::OnCreate() {
 
 engine::Routine GameBoot::BootRoutine() {
     co_await FrameworkStart::Init();
+    // A start-up that stopped has shown its error; the game goes no further.
+    if (FrameworkStart::Stopped()) co_return;
     co_await YieldUtility::WaitForEndOfFrame;
     ProcedureManager::Instance()->EnterEntryProcedure();
     _booted = true;

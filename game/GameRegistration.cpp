@@ -1,5 +1,6 @@
 #include "game/GameRegistration.h"
 
+#include "engine/assets/NodeDocument.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Engine.h"
@@ -7,7 +8,9 @@
 #include "engine/platform/Log.h"
 #include "framework/FrameworkRegistration.h"
 #include "framework/GameBoot.h"
+#include "framework/LanguageUtility.h"
 #include "framework/ProcedureManager.h"
+#include "game/data/SettingManager.h"
 #include "game/flow/ProcedureChangeScene.h"
 #include "game/flow/ProcedureGame.h"
 #include "game/flow/ProcedureMain.h"
@@ -23,6 +26,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
 
 void RegisterGame() {
     RegisterGameTypes(engine::TypeRegistry::Global());
+    engine::InstallNodeDocumentLoaders();
     using Orlenta::ProcedureManager;
     ProcedureManager::ClearRegistrations();
     // Table order: this is the order in which they are created and initialised.
@@ -33,6 +37,8 @@ void RegisterGame() {
     ProcedureManager::RegisterProcedure<ProcedurePreload>();
     ProcedureManager::RegisterProcedure<ProcedureStart>();
     ProcedureManager::SetEntryProcedure<ProcedurePreload>();
+    // Localized text follows the player's language setting.
+    Orlenta::LanguageUtility::SetLanguageSource([] { return SettingManager::Instance()->Language(); });
 }
 
 engine::Scene* CreateBootScene(const BootSettings& settings, std::string* error) {

@@ -24,6 +24,17 @@ std::string SaveDataDir();
 std::string GameDataFilePath();
 }  // namespace Storage
 
+namespace Setting {
+// The keys of the player's settings in the preference store, spelled as they
+// have always been stored.
+inline constexpr const char* BGMSwitch = "BGMSwitch";
+inline constexpr const char* EffectSoundSwtich = "EffectSoundSwtich";
+inline constexpr const char* VibrationSwitch = "VibrationSwitch";
+inline constexpr const char* NotificationSwitch = "NotificationSwitch";
+inline constexpr const char* Lanuage = "Lanuage";
+inline constexpr const char* FBLogined = "FBLogined";
+}  // namespace Setting
+
 namespace Feedback {
 // Feedback mails allowed per day; a new save starts with this many.
 inline constexpr int32_t MaxSendTimePerDay = 3;

@@ -6,6 +6,7 @@
 #include "framework/YieldUtility.h"
 #include "game/data/DateManager.h"
 #include "game/data/RecordManager.h"
+#include "game/data/SettingManager.h"
 #include "game/data/StorageManager.h"
 
 void ProcedureStart::OnEnter(const Orlenta::ProcedureArgs&) {
@@ -25,7 +26,7 @@ void ProcedureStart::OnEnter(const Orlenta::ProcedureArgs&) {
 
 engine::Routine ProcedureStart::StartGame() {
     // The managers start in this order; each takes its part of the save.
-    // SettingManager.Init (the settings store) comes first, before the save.
+    SettingManager::Instance()->Init();
     StorageManager::Instance()->LoadGameData();
     // FeedBackManager.Init (the feedback mailer) follows the save directly.
     // TaskManager.Init (tasks and achievements) comes next,
