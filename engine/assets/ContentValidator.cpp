@@ -10,6 +10,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/DocumentTemplate.h"
 #include "engine/assets/NodeDocument.h"
+#include "engine/assets/SpriteAtlasLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
@@ -113,6 +114,13 @@ void ContentValidator::CheckDocuments() {
                 Report(a, why);
             else
                 ++_documents;
+        } else if (EndsWith(a, ".spriteatlas")) {
+            // Loading an atlas rasterises and packs every sprite.
+            auto text = AssetPaths::ReadText(a);
+            const auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+            if (json.is_discarded() || !text) continue;  // reported with the JSON files
+            auto doc = SpriteAtlasLoader::ParseDocument(json, a, &why);
+            if (!doc || !SpriteAtlasLoader::Build(*doc, a, &why)) Report(a, why);
         } else if (EndsWith(a, ".scene")) {
             auto doc = NodeDocument::Load(a, &why);
             if (!doc) {

@@ -10,6 +10,7 @@ namespace engine {
 // as the game will load it.
 //   - every template (.prefab) and scene (.scene) document is read and built
 //     (without running a hook): every component class, field, reference and asset;
+//   - every sprite atlas (.spriteatlas) loads: each SVG rasterised and packed;
 //   - every JSON file (.json, .asset, .spriteatlas, .fontset) parses;
 //   - every file is in the catalogue, and every catalogue entry exists;
 //   - the checks other layers add (sprite atlases, tables) run after these.

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Puppet.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UITypes.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& r) {
     r.Add<ParticleEmitter>();
     r.Add<ClipAnimation>();
     r.Add<Puppet>();
+    RegisterUiTypes(r);
 }
 
 }  // namespace engine

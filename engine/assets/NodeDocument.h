@@ -144,6 +144,11 @@ private:
     size_t _work = 0;
 };
 
+// Makes the asset system load templates (".prefab") as DocumentTemplate, and
+// NodeTemplate (a template kept as a live tree) clone through NodeDocument::Clone.
+// Called at boot by the game's registration; again after AssetSystem::Reset.
+void InstallNodeDocumentLoaders();
+
 // Builds a document a few nodes at a time (scene loading spreads it over frames).
 class DocumentBuilder {
 public:

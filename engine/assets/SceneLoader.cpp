@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/AssetPaths.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
@@ -134,6 +135,11 @@ std::optional<std::string> SceneLoader::SceneAddress(std::string_view key, std::
     }
     if (auto& r = Resolver())
         if (auto a = r(key)) return a;
+    // The catalogue's aliases name the scenes ("Main" -> its document).
+    if (AssetSystem::Get().IsInitialized()) {
+        const std::string_view canonical = AssetSystem::Get().GetCatalog().Canonical(key);
+        if (canonical != key) return std::string(canonical);
+    }
     return std::string(kSceneFolder) + std::string(key) + ".scene";
 }
 

@@ -88,7 +88,8 @@ private:
 // Loads scene documents into the engine's scene manager.
 //
 // Scene addresses: a bare name ("Main", "Game", "OutSide") stands for the
-// document "Assets/GameRes/Scenes/<name>.scene"; a full address is used as it is.
+// document the catalogue's alias names (once the asset system is initialised),
+// else "Assets/GameRes/Scenes/<name>.scene"; a full address is used as it is.
 class SceneLoader {
 public:
     // The folder of the scene documents.

@@ -28,6 +28,11 @@ protected:
                                  {"name": "Camera", "components": [{"type": "Probe", "fields": {"target": "Cup/Tea",
                                   "prefab": "Assets/GameRes/Prefabs/Cup.prefab"}}]}]})");
         root.Write("Assets/GameRes/Configs/Game.asset", R"({"version": "1.0.0"})");
+        root.Write(
+            "Assets/GameRes/Sprites/Atlas/UI/dot.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#f00"/></svg>)");
+        root.Write("Assets/GameRes/Sprites/Atlas/UI/Dots.spriteatlas",
+                   R"({"sprites": [{"name": "dot", "file": "dot.svg", "size": [8, 8]}]})");
     }
     void TearDown() override { ContentValidator::ClearAddedChecks(); }
 
@@ -51,7 +56,7 @@ TEST_F(ContentValidatorTest, AGoodTreePassesAndEveryDocumentIsBuilt) {
     ContentValidator v;
     EXPECT_TRUE(Run(v)) << All(v);
     EXPECT_EQ(v.DocumentsBuilt(), 2u);
-    EXPECT_EQ(v.Addresses().size(), 3u);
+    EXPECT_EQ(v.Addresses().size(), 5u);
     EXPECT_TRUE(doctest::HookLog().empty()) << "checking runs no hook";
     EXPECT_EQ(AppInfo::AssetRoot(), before);
 }
@@ -88,6 +93,9 @@ TEST_F(ContentValidatorTest, EachBreakageIsReportedWithItsFile) {
         {"a missing asset", [](auto& r) { std::filesystem::remove(r.Dir() + "/GameRes/Prefabs/Cup.prefab"); },
          "Assets/GameRes/Scenes/Main.scene: node '#0': template: no asset "
          "'Assets/GameRes/Prefabs/Cup.prefab'"},
+        {"an atlas sprite without its SVG",
+         [](auto& r) { std::filesystem::remove(r.Dir() + "/GameRes/Sprites/Atlas/UI/dot.svg"); },
+         "Assets/GameRes/Sprites/Atlas/UI/Dots.spriteatlas: sprite dot"},
         {"a catalogue entry without its file",
          [](auto& r) { std::filesystem::remove(r.Dir() + "/GameRes/Configs/Game.asset"); },
          "Assets/GameRes/Configs/Game.asset: is in the catalogue but not in the asset root"},
@@ -113,6 +121,7 @@ TEST_F(ContentValidatorTest, EachBreakageIsReportedWithItsFile) {
 
 TEST_F(ContentValidatorTest, ChecksAddedByOtherLayersRun) {
     root.Write("Assets/GameRes/Sprites/Atlas/UI/Icon.spriteatlas", R"({"sprites": []})");
+    std::filesystem::remove_all(root.Dir() + "/GameRes/Sprites/Atlas/UI/Dots.spriteatlas");
     std::vector<std::string> seen;
     ContentValidator::AddFileCheck(".spriteatlas", [&seen](const std::string& address, std::string& error) {
         seen.push_back(address);
