@@ -4,14 +4,17 @@
 #include <exception>
 #include <string>
 
+#include "Gallery.h"
 #include "SimOptions.h"
 #include "engine/assets/ContentValidator.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "framework/FrameworkStart.h"
 #include "framework/GameLogger.h"
 #include "game/GameRegistration.h"
+#include "game/data/TableContentCheck.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ int ValidateContent(double frameSeconds) {
     config.fixedFrameSeconds = frameSeconds;
     engine::Engine engine(config);
     Chaatara::RegisterGame();
+    Chaatara::AddTableContentCheck();
     engine::ContentValidator validator;
     const bool ok = validator.Run(engine::AppInfo::AssetRoot());
     for (const auto& e : validator.Errors()) std::fprintf(stderr, "%s\n", e.c_str());
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
     if (options.seed) engine::Random::Seed(*options.seed);
 
     if (options.validateContent) return ValidateContent(options.frameSeconds);
+    if (options.gallery) return sim::RunGallery(options);
 
     // The console would print every line a second time: the recorded lines
     // are echoed instead, exactly as they reach the log file.
@@ -86,7 +91,15 @@ int main(int argc, char** argv) {
         }
         while (exitCode == 0 && engine::Time::UnscaledTimeSinceStart() + 1e-9 < options.seconds) {
             if (!engine.RunFrame()) break;
+            // The start-up stopped (its error line is already printed): the game cannot go on.
+            if (Orlenta::FrameworkStart::Stopped()) {
+                std::fprintf(stderr, "chaatara-sim: the start-up stopped: %s\n",
+                             Orlenta::FrameworkStart::StopReason().c_str());
+                exitCode = 1;
+            }
         }
+        if (exitCode == 0 && !options.screenshot.empty() && !sim::TakeScreenshot(engine, options.screenshot))
+            exitCode = 1;
         engine.Shutdown();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "chaatara-sim: uncaught error: %s\n", e.what());
