@@ -3,7 +3,7 @@
 //  - through the engine: a headless frame of nodes with sprite renderers,
 //    the draw pass collecting, sorting and batching them;
 //  - a bare loop: the same quads, prepared once, handed straight to
-//    SDL_RenderGeometry (one call per texture) after the same clear.
+//    SDL_RenderGeometry (one call per texture) after one clear.
 // BM_SideBySide alternates the two frame by frame and reports both times and
 // their ratio (goal: engine <= 1.25 x bare).
 #include <SDL2/SDL.h>
@@ -119,12 +119,8 @@ struct Scene1000 {
 
     void BareFrame() {
         Renderer* r = engine->GetRenderer();
-        SDL_Renderer* sdl = r->Native();
-        const Color& c = engine->clearColor;
-        SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
-                               static_cast<Uint8>(c.b * 255), static_cast<Uint8>(c.a * 255));
-        SDL_RenderClear(sdl);
-        // The camera clears to its background too, as the engine frame does.
+        SDL_Renderer* sdl = r->RawNative();
+        // The camera's background clear, the one fill of the frame.
         SDL_SetRenderDrawColor(sdl, 48, 77, 120, 255);
         SDL_RenderClear(sdl);
         for (int a = 0; a < 2; ++a) {

@@ -12,6 +12,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,11 @@ RenderSystem* RenderSystem::For(Engine* engine) {
                          [sys] { sys->AdvanceAnimations(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     engine->AddFrameHook(FramePhase::Render, [sys, engine] {
         if (Renderer* r = engine->GetRenderer()) sys->DrawFrame(*r);
+    });
+    // A lost device takes every texture with it: they are made again on next use.
+    engine->AddEventHook([engine](const SDL_Event& ev) {
+        if (ev.type == SDL_RENDER_DEVICE_RESET)
+            if (Renderer* r = engine->GetRenderer()) Texture::ForgetRenderer(r->Native());
     });
     all.push_back({engine, sys});
     return sys.get();
@@ -148,8 +154,8 @@ void RenderSystem::DrawFrame(Renderer& renderer) {
     Engine* engine = Engine::Current();
     _stats = {};
     _records.clear();
-    if (!engine || !renderer.Native()) return;
-    _batcher.SetRenderer(renderer.Native());
+    if (!engine || !renderer.RawNative()) return;
+    _batcher.SetRenderer(renderer.RawNative());
     _batcher.ResetCounters();
     Collect(*engine);
 
@@ -162,11 +168,9 @@ void RenderSystem::DrawFrame(Renderer& renderer) {
     auto drawCamera = [&](Camera* cam, bool isBase) {
         if (isBase && cam->clear == CameraClear::SolidColor) {
             _batcher.Flush();
-            const Color& bg = cam->backgroundColor;
-            SDL_SetRenderDrawColor(renderer.Native(), ColorByte(bg.r), ColorByte(bg.g), ColorByte(bg.b),
-                                   ColorByte(bg.a));
-            SDL_RenderClear(renderer.Native());
+            renderer.ReplaceClear(cam->backgroundColor);  // the first one takes the frame's clear
         }
+        renderer.Native();  // the clear is done before anything is drawn
         _pass.clear();
         for (const Item& it : _world) {
             const Camera* target = it.drawable->TargetCamera();
@@ -180,6 +184,7 @@ void RenderSystem::DrawFrame(Renderer& renderer) {
 
     for (const CameraPass& pass : PassOrder()) drawCamera(pass.camera, pass.isBase);
 
+    renderer.Native();
     view.camera = nullptr;
     view.toTarget = view.referenceToTarget;
     if (!_screen.empty()) DrawPass(nullptr, view, _screen);

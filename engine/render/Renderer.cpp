@@ -72,12 +72,26 @@ Renderer::~Renderer() {
 }
 
 void Renderer::BeginFrame(Color c) {
-    SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
-                           static_cast<Uint8>(c.b * 255), static_cast<Uint8>(c.a * 255));
+    _clear = c;
+    _clearPending = true;
+}
+
+void Renderer::ReplaceClear(Color c) {
+    _clear = c;
+    if (!_clearPending) ApplyClear();
+    _clearPending = true;
+}
+
+void Renderer::ApplyClear() const {
+    _clearPending = false;
+    if (!_renderer) return;
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(_renderer, byte(_clear.r), byte(_clear.g), byte(_clear.b), byte(_clear.a));
     SDL_RenderClear(_renderer);
 }
 
 void Renderer::EndFrame() {
+    if (_clearPending) ApplyClear();
     if (!_pendingScreenshot.empty()) {
         ReadBack(_pendingScreenshot);
         _pendingScreenshot.clear();
@@ -86,6 +100,7 @@ void Renderer::EndFrame() {
 }
 
 bool Renderer::ReadBack(const std::string& path) {
+    if (_clearPending) ApplyClear();
     if (_surface) {
         if (IMG_SavePNG(_surface, path.c_str()) != 0) {
             Log::Error(std::string("Screenshot failed: ") + IMG_GetError());
@@ -107,6 +122,7 @@ bool Renderer::ReadBack(const std::string& path) {
 FrameImage Renderer::ReadPixels() const {
     FrameImage img;
     if (!_renderer) return img;
+    if (_clearPending) ApplyClear();
     int w = 0, h = 0;
     if (_surface) {
         w = _surface->w;

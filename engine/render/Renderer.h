@@ -35,8 +35,13 @@ public:
     static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
     ~Renderer();
 
+    // Starts a frame cleared to `clear`. The clear itself waits for the first
+    // use of the SDL renderer (Native()), so a camera that clears to its own
+    // colour first can take its place (ReplaceClear) and the frame is filled once.
     void BeginFrame(Color clear);
     void EndFrame();
+    // Clears to `c`: in place of the frame's pending clear, or at once.
+    void ReplaceClear(Color c);
     // Writes the next drawn frame (windowed) or the last one (off-screen) to a PNG.
     bool SaveScreenshot(const std::string& path);
     void RequestScreenshot(const std::string& path) { _pendingScreenshot = path; }
@@ -47,7 +52,13 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool IsOffscreen() const { return _surface != nullptr; }
-    SDL_Renderer* Native() const { return _renderer; }
+    // The SDL renderer, with the frame's pending clear done.
+    SDL_Renderer* Native() const {
+        if (_clearPending) ApplyClear();
+        return _renderer;
+    }
+    // The SDL renderer without doing the pending clear (for holding on to it).
+    SDL_Renderer* RawNative() const { return _renderer; }
     SDL_Window* Window() const { return _window; }
     SDL_Surface* Surface() const { return _surface; }
 
@@ -59,6 +70,9 @@ private:
     SDL_Surface* _surface = nullptr;
     int _width = 0, _height = 0;
     std::string _pendingScreenshot;
+    void ApplyClear() const;
+    mutable bool _clearPending = false;
+    Color _clear{};
 };
 
 }  // namespace engine

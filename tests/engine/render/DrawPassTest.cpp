@@ -240,6 +240,33 @@ TEST_F(DrawPassTest, UprightSpritesKeepTheirPixelSizeAtAnyPosition) {
     EXPECT_EQ(lit, count * 32);
 }
 
+TEST_F(DrawPassTest, FramesAreClearedByTheFirstBaseCameraOrTheEngine) {
+    engine.clearColor = Color::FromBytes(10, 20, 30);
+    auto* n = Node::Create("red");
+    AddSprite(n, WholeSprite(SolidTexture(20, 20, {255, 0, 0, 255})));
+    EXPECT_TRUE(PixelNear(DrawFrame(), 54, 96, {10, 20, 30, 255})) << "no camera: the engine's colour";
+
+    Camera* first = AddCamera("first", 0);
+    first->clear = CameraClear::None;
+    FrameImage img = DrawFrame();
+    EXPECT_TRUE(PixelNear(img, 2, 2, {10, 20, 30, 255}));
+    EXPECT_TRUE(PixelNear(img, 54, 96, {255, 0, 0, 255}));
+
+    first->clear = CameraClear::SolidColor;
+    first->backgroundColor = Color::FromBytes(0, 0, 200);
+    img = DrawFrame();
+    EXPECT_TRUE(PixelNear(img, 2, 2, {0, 0, 200, 255}));
+    EXPECT_TRUE(PixelNear(img, 54, 96, {255, 0, 0, 255}));
+
+    // A later base camera that clears wipes what the earlier one drew.
+    Camera* second = AddCamera("second", 1, 0);  // sees nothing
+    second->backgroundColor = Color::FromBytes(0, 200, 0);
+    img = DrawFrame();
+    EXPECT_TRUE(PixelNear(img, 54, 96, {0, 200, 0, 255}));
+    second->clear = CameraClear::None;
+    EXPECT_TRUE(PixelNear(DrawFrame(), 54, 96, {255, 0, 0, 255}));
+}
+
 TEST_F(DrawPassTest, DrawnPixels) {
     Camera* cam = AddCamera("cam", 0);
     cam->backgroundColor = Color::FromBytes(0, 0, 255);
