@@ -37,6 +37,7 @@ RenderSystem* RenderSystem::For(Engine* engine) {
         if (e.engine == engine) return e.system.lock().get();
     SortingLayers::EnsureLoaded();
     std::shared_ptr<RenderSystem> sys(new RenderSystem());
+    sys->_engine = engine;
     // The hooks own the system: it goes when the engine drops its hooks.
     engine->AddFrameHook(FramePhase::AfterUpdate,
                          [sys] { sys->AdvanceAnimations(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
@@ -151,7 +152,7 @@ std::vector<RenderSystem::CameraPass> RenderSystem::PassOrder() const {
 }
 
 void RenderSystem::DrawFrame(Renderer& renderer) {
-    Engine* engine = Engine::Current();
+    Engine* engine = _engine;
     _stats = {};
     _records.clear();
     if (!engine || !renderer.RawNative()) return;
@@ -159,7 +160,8 @@ void RenderSystem::DrawFrame(Renderer& renderer) {
     _batcher.ResetCounters();
     Collect(*engine);
 
-    const Vec2 ref = Camera::ReferenceSize();
+    const Vec2 ref{static_cast<float>(engine->Config().referenceWidth),
+                   static_cast<float>(engine->Config().referenceHeight)};
     DrawView view;
     view.targetWidth = static_cast<float>(renderer.Width());
     view.targetHeight = static_cast<float>(renderer.Height());

@@ -88,6 +88,7 @@ private:
     void CollectNode(class Node* node);
     void DrawPass(const Camera* camera, const DrawView& view, std::vector<Item>& items);
 
+    Engine* _engine = nullptr;
     std::vector<Camera*> _cameras;
     std::vector<Animated*> _animated;
     bool _animatedDirty = false;
