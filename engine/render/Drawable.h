@@ -46,4 +46,11 @@ private:
     mutable uint64_t _cachedLayerVersion = 0;
 };
 
+// Whether `a` is drawn before (under) `b` within one pass: sorting layer,
+// then order in layer, then tree order (scenes in load order with the kept
+// nodes' scene last, roots in order, a node before its children, siblings in
+// order, components of a node in order). Hit tests that want the topmost
+// drawable first sort by the reverse of this.
+bool DrawsBefore(const Drawable& a, const Drawable& b);
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -67,15 +68,28 @@ TEST_F(DrawPassTest, SortsByLayerThenOrderThenTree) {
     AddProbe("c", nullptr, "Default", 2);
     AddProbe("e", nullptr, "UI", -100);
     Probe* f = AddProbe("f", nullptr, "NoSuchLayer");  // drawn on Default
+    // DrawsBefore, for hit tests, agrees with the pass.
+    std::vector<Probe*> all{a, a->GetNode()->Child(0)->GetComponent<Probe>(), f};
+    for (const char* n : {"b", "c", "e"})
+        all.push_back(engine.Scenes().ActiveScene()->FindNode(n)->GetComponent<Probe>());
+    auto byDrawsBefore = [&] {
+        std::sort(all.begin(), all.end(), [](Probe* x, Probe* y) { return DrawsBefore(*x, *y); });
+        Names out;
+        for (Probe* p : all) out.push_back("cam:" + p->GetNode()->Name());
+        return out;
+    };
     EXPECT_EQ(Order(), (Names{"cam:a", "cam:d", "cam:f", "cam:c", "cam:b", "cam:e"}));
+    EXPECT_EQ(byDrawsBefore(), Order());
 
     // Tree order follows the sibling order, not creation.
     f->GetNode()->SetAsFirstSibling();
     EXPECT_EQ(Order(), (Names{"cam:f", "cam:a", "cam:d", "cam:c", "cam:b", "cam:e"}));
+    EXPECT_EQ(byDrawsBefore(), Order());
 
     // The layer list is data: reordering it reorders the drawing.
     ASSERT_TRUE(SortingLayers::LoadJson(R"({"layers": ["UI", "Background", "Default"]})"));
     EXPECT_EQ(Order(), (Names{"cam:e", "cam:b", "cam:f", "cam:a", "cam:d", "cam:c"}));
+    EXPECT_EQ(byDrawsBefore(), Order());
 }
 
 TEST_F(DrawPassTest, LayerListLoadsFromDataAndRejectsBadLists) {
