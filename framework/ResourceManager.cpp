@@ -249,7 +249,9 @@ void ResourceManager::PreLoadAtlas(const std::string& atlasPath) {
 }
 
 engine::Routine ResourceManager::ClearAsync() {
-    co_await engine::WaitUntil{[this] { return _assetLoadingCount <= 0; }};
+    // A named wait: g++ 12 destroys a brace-initialised aggregate operand of co_await twice.
+    const engine::WaitUntil landed{[this] { return _assetLoadingCount <= 0; }};
+    co_await landed;
     Clear();
 }
 

@@ -111,7 +111,10 @@ using AssetHandle = std::shared_ptr<AssetOperation>;
 
 // co_await WaitForOperation{handle}: resumes once the operation is done (or
 // was released). Polled after the frame updates; the pump runs before them.
+// It has a constructor on purpose: g++ 12 destroys a brace-initialised
+// aggregate operand of co_await twice, which would drop the handle twice.
 struct WaitForOperation {
+    explicit WaitForOperation(AssetHandle op) : operation(std::move(op)) {}
     AssetHandle operation;
     struct Awaiter : WaitNode {
         const AssetOperation* op = nullptr;

@@ -177,6 +177,11 @@ std::optional<AtlasDocument> ParseDocument(const nlohmann::json& doc, std::strin
 }
 
 std::optional<RasterImage> RasterizeSvg(std::string_view svg, int width, int height, std::string* error) {
+    // SDL_image leaks a little on text that is no SVG at all; such text never reaches it.
+    if (svg.find("<svg") == std::string_view::npos) {
+        Fail(error, "the SVG could not be rasterised: no <svg> element");
+        return std::nullopt;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) {
         Fail(error, std::string("cannot read the SVG: ") + SDL_GetError());
