@@ -542,7 +542,7 @@ struct DocumentCompiler {
             if (r.ops->kind != FieldKind::ComponentRef) continue;
             bool found = false;
             for (const TypeInfo* t : entry->types)
-                if (r.ops->accepts(&t->Sample())) {
+                if (auto sample = t->CreateDetached(); r.ops->accepts(sample.get())) {
                     found = true;
                     break;
                 }

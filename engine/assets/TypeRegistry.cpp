@@ -105,11 +105,6 @@ const FieldOps& NodeRefOps() {
 
 }  // namespace detail
 
-const Component& TypeInfo::Sample() const {
-    if (!_sample) _sample = _create();
-    return *_sample;
-}
-
 TypeRegistry& TypeRegistry::Global() {
     static TypeRegistry registry;
     static const bool engineTypes = (RegisterEngineTypes(registry), true);

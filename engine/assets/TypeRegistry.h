@@ -353,8 +353,6 @@ public:
     void Describe(Component& c, FieldVisitor& v) const {
         if (_describe) _describe(c, v);
     }
-    // A default instance on no node, made once: asks whether a reference field would take this class.
-    const Component& Sample() const;
 
 private:
     std::string _name;
@@ -362,7 +360,6 @@ private:
     Component* (*_add)(Node*);
     std::unique_ptr<Component> (*_create)();
     Describer _describe;
-    mutable std::unique_ptr<Component> _sample;
 };
 
 // Every component class that documents can name.

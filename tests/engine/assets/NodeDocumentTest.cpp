@@ -6,6 +6,7 @@
 #include "engine/assets/DocumentTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -85,6 +86,29 @@ TEST_F(NodeDocumentTest, ReadsEveryKindOfField) {
     EXPECT_EQ(p->stage.limit, 9);
     EXPECT_EQ(p->prefab, "Assets/GameRes/Prefabs/Cup.prefab");
     EXPECT_EQ(p->icons, (std::vector<std::string>{"Assets/GameRes/Sprites/a.svg", ""}));
+}
+
+// A UI node has a rectangle instead of a transform: the RectTransform
+// component, first on its node.
+TEST_F(NodeDocumentTest, ARectIsTheNodesRectTransform) {
+    auto doc = Parse("Assets/GameRes/Prefabs/Panel.prefab", R"({"nodes": [{"name": "Panel", "layer": 5,
+        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -40]},
+        "components": [{"type": "Probe"}]}]})");
+    ASSERT_TRUE(doc);
+    auto roots = doc->Build(scene, nullptr, false);
+    ASSERT_EQ(roots.size(), 1u);
+    ASSERT_EQ(roots[0]->Components().size(), 2u);
+    auto* rect = dynamic_cast<RectTransform*>(roots[0]->Components()[0].get());
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->AnchorMax(), Vec2(1, 1));
+    EXPECT_EQ(rect->SizeDelta(), Vec2(-20, -40));
+    std::string error;
+    EXPECT_FALSE(NodeDocument::Parse("Assets/GameRes/Prefabs/Panel.prefab",
+                                     R"({"nodes": [{"name": "Panel", "rect": {"anchorMin": "left"}}]})",
+                                     &error));
+    EXPECT_NE(error.find("node 'Panel': rect: field 'anchorMin': expected [x, y], got a string"),
+              std::string::npos)
+        << error;
 }
 
 // Nested nodes with references forward and backward: every field and
