@@ -172,8 +172,18 @@ void RawImage::PopulateMesh(UIMesh& mesh, const UIRect& r) {
                  uvRect.y + uvRect.height);
 }
 
+void RawImage::OnCreate() {
+    if (!texture && !_image.empty()) texture = UIAssets::LoadTexture(_image);
+    SetVerticesDirty();
+}
+
 void RawImage::Describe(FieldVisitor& v) {
     Graphic::Describe(v);
+    v.Asset("image", _image);
+    v.Field("uvX", uvRect.x);
+    v.Field("uvY", uvRect.y);
+    v.Field("uvWidth", uvRect.width);
+    v.Field("uvHeight", uvRect.height);
 }
 
 }  // namespace engine

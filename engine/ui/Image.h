@@ -69,7 +69,11 @@ public:
     }
     void PopulateMesh(UIMesh& mesh, const UIRect& rect) override;
     Texture* MainTexture() const override { return texture.get(); }
+    void OnCreate() override;
     void Describe(FieldVisitor& v);
+
+private:
+    std::string _image;  // documents: the image file's address
 };
 
 }  // namespace engine

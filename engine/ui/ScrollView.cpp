@@ -6,6 +6,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {
@@ -164,6 +166,9 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::OnLateUpdate(float) {
+    // Sizes set by layout groups and fitters must be current before the content moves.
+    if (UISystem* ui = UISystem::Current(); ui && GetNode())
+        if (auto* rt = GetNode()->GetComponent<RectTransform>()) ui->EnsureLayout(rt->GetCanvas());
     StepMotion(Time::UnscaledDeltaTime());
 }
 

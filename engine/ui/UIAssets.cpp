@@ -5,6 +5,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/text/FontSet.h"
 
 namespace engine::UIAssets {
@@ -15,6 +16,7 @@ struct State {
     FontResolver fonts;
     std::map<std::string, std::weak_ptr<SpriteAtlas>> atlases;
     std::map<std::string, std::weak_ptr<FontSet>> fontSets;
+    std::map<std::string, std::weak_ptr<Texture>> textures;
     std::shared_ptr<FontSet> defaultFonts;
     bool defaultTried = false;
 };
@@ -66,6 +68,16 @@ std::shared_ptr<FontSet> LoadFontSet(const std::string& address) {
         if (f) S().fontSets[address] = f;
     }
     return f;
+}
+
+std::shared_ptr<Texture> LoadTexture(const std::string& address) {
+    if (address.empty()) return nullptr;
+    std::shared_ptr<Texture> t = S().textures[address].lock();
+    if (!t) {
+        t = LoadNow<Texture>(address);
+        if (t) S().textures[address] = t;
+    }
+    return t;
 }
 
 std::shared_ptr<FontSet> DefaultFontSet() {

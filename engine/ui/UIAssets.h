@@ -7,6 +7,7 @@ namespace engine {
 
 class FontSet;
 class Sprite;
+class Texture;
 
 // How UI components that name their assets in documents get them: a sprite
 // of an atlas by the atlas's address and the sprite's name, a font set by
@@ -23,6 +24,8 @@ void SetFontResolver(FontResolver resolver);
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& atlasAddress, const std::string& spriteName);
 std::shared_ptr<FontSet> LoadFontSet(const std::string& address);
+// An image file (.png, .svg, ...) as a texture, through the asset system.
+std::shared_ptr<Texture> LoadTexture(const std::string& address);
 
 // The font set labels use when they name none ("Assets/GameRes/Fonts/NotoSans.fontset"
 // unless set): Latin first, then Devanagari and Thai.

@@ -6,8 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -41,25 +43,11 @@ bool HasDecliningHandler(Node* node) {
     return false;
 }
 
-// The order cameras draw in: bases by depth, each followed by its stack.
+// The order cameras draw in, as the draw pass runs them.
 std::vector<const Camera*> CameraDrawOrder() {
-    const auto& cams = Camera::AllCameras();
-    std::vector<Camera*> bases;
-    for (Camera* c : cams) {
-        if (c->renderType != CameraRenderType::Base) continue;
-        bool stacked = false;
-        for (Camera* o : cams)
-            for (auto& r : o->stack)
-                if (o != c && o->renderType == CameraRenderType::Base && r.Get() == c) stacked = true;
-        if (!stacked) bases.push_back(c);
-    }
-    std::stable_sort(bases.begin(), bases.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     std::vector<const Camera*> order;
-    for (Camera* b : bases) {
-        order.push_back(b);
-        for (auto& r : b->stack)
-            if (Camera* o = r.Get(); o && o != b) order.push_back(o);
-    }
+    if (RenderSystem* rs = RenderSystem::Current())
+        for (const auto& pass : rs->PassOrder()) order.push_back(pass.camera);
     return order;
 }
 
@@ -163,7 +151,21 @@ void UISystem::SetSelected(Node* node) {
     _selected = Ref<Node>(node);
 }
 
+void UISystem::EnsureLayout(Canvas* canvas) {
+    if (!canvas) return;
+    Canvas* root = canvas->RootCanvas();
+    const int64_t frame = Time::FrameCount();
+    for (auto& [c, f] : _laidOut)
+        if (c == root && f == frame) return;
+    std::erase_if(_laidOut, [frame](auto& e) { return e.second != frame || !e.first; });
+    _laidOut.emplace_back(root, frame);
+    if (!root->GetNode() || !root->GetNode()->ActiveInHierarchy()) return;
+    root->UpdateRootTransform();
+    RunLayoutPass(root->GetNode());
+}
+
 void UISystem::RunLayout() {
+    _laidOut.clear();
     // Copy: a layout hook may enable or disable canvases.
     std::vector<Ref<Canvas>> roots;
     for (Canvas* c : _canvases)

@@ -62,6 +62,9 @@ public:
 
     // Runs the layout pass now (tests; otherwise the LateUpdate hook).
     void RunLayout();
+    // Lays out the tree of `canvas`'s root canvas unless that was done this
+    // frame (scroll views measure their content before they move it).
+    void EnsureLayout(Canvas* canvas);
     // Routes this frame's touches now (the Events hook).
     void ProcessTouches();
 
@@ -82,6 +85,8 @@ private:
     std::vector<Finger> _fingers;
     Ref<Node> _selected;
     std::vector<UIRaycastHit> _hits;
+    // Root canvases laid out early this frame.
+    std::vector<std::pair<Canvas*, int64_t>> _laidOut;
 };
 
 // The first component at or above `node` implementing T that accepts the

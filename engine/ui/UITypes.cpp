@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TemplateCellSource.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void RegisterUiTypes(TypeRegistry& r) {
     r.Add<HorizontalLayoutGroup>();
     r.Add<VerticalLayoutGroup>();
     r.Add<ContentSizeFitter>();
+    r.Add<TemplateCellSource>();
 }
 
 }  // namespace engine

@@ -103,6 +103,16 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
               o.validateContent = true;
               return true;
           });
+    p.Add("--gallery", false, "run the widget gallery scene instead of the game",
+          [&o](const std::string&, std::string&) {
+              o.gallery = true;
+              return true;
+          });
+    p.Add("--screenshot", true, "draw the last frame into this PNG file",
+          [&o](const std::string& v, std::string&) {
+              o.screenshot = v;
+              return !v.empty();
+          });
     p.Add("--help", false, "this text", [&o](const std::string&, std::string&) {
         o.help = true;
         return true;

@@ -15,6 +15,10 @@ struct SimOptions {
     std::optional<bool> logOutputFile;
     // Check the content under the asset root instead of running the game.
     bool validateContent = false;
+    // Run the widget gallery scene instead of the game.
+    bool gallery = false;
+    // Draw the last frame into this PNG.
+    std::string screenshot;
     std::optional<unsigned> seed;
     std::string assetRoot;
     bool help = false;

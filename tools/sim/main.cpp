@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "Gallery.h"
 #include "SimOptions.h"
 #include "engine/assets/ContentValidator.h"
 #include "engine/core/Engine.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     if (options.seed) engine::Random::Seed(*options.seed);
 
     if (options.validateContent) return ValidateContent(options.frameSeconds);
+    if (options.gallery) return sim::RunGallery(options);
 
     // The console would print every line a second time: the recorded lines
     // are echoed instead, exactly as they reach the log file.
@@ -96,6 +98,8 @@ int main(int argc, char** argv) {
                 exitCode = 1;
             }
         }
+        if (exitCode == 0 && !options.screenshot.empty() && !sim::TakeScreenshot(engine, options.screenshot))
+            exitCode = 1;
         engine.Shutdown();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "chaatara-sim: uncaught error: %s\n", e.what());
