@@ -10,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "framework/GameLogger.h"
 #include "framework/GameManager.h"
+#include "framework/TableManager.h"
 #include "game/config/Tables.h"
 #include "game/data/GameConstant.h"
 #include "game/data/RecordManager.h"
@@ -91,8 +92,14 @@ std::string StorageManager::GenerateUserUID() {
 
 ::BagData StorageManager::CreateNewBagData() {
     ::BagData bag;
-    if (!Defaults().props) return bag;
-    for (const auto& [id, count] : Defaults().props()) {
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    if (Defaults().props) {
+        rows = Defaults().props();
+    } else if (Orlenta::TableManager::HasInstance()) {
+        if (const auto& tables = Orlenta::TableManager::Instance()->Tables())
+            rows = NewGameDefaults::PropRows(*tables);
+    }
+    for (const auto& [id, count] : rows) {
         ::PropData& prop = (*bag.mutable_props())[id];
         prop.set_id(id);
         prop.set_count(count);

@@ -16,7 +16,8 @@ class Tables;
 // Where a new save's starting values come from: the configuration tables and
 // the managers that own each part. A part without a source starts empty.
 struct NewGameDefaults {
-    // (prop id, starting count) of every prop row, in table order.
+    // (prop id, starting count) of every prop row, in table order. Unset:
+    // the rows of the tables TableManager holds, when it holds any.
     std::function<std::vector<std::pair<int32_t, int32_t>>()> props;
     std::function<::ManageData()> manageData;
     std::function<::TaskData()> taskData;
