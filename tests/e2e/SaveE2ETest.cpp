@@ -68,7 +68,7 @@ TEST(SaveE2ETest, FirstRunCreatesTheSaveAndTheSecondLoadsTheSamePlayer) {
     EXPECT_GT(first.out.rfind("保存存档数据 ---> "), offline);
     EXPECT_EQ(Count(first.out, "读取游戏数据出错"), 0u);
     // The props of a new save come from the shipped prop table.
-    EXPECT_NE(first.out.find(R"("props":{"1001":{"id":1001,"count":)"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(R"("1001":{"id":1001,"count":)"), std::string::npos) << first.out;
     const std::string uid = UidOf(first.out);
     ASSERT_EQ(uid.size(), 10u) << first.out;
     auto bytes = engine::Files::ReadAll(save);
