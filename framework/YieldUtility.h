@@ -14,8 +14,12 @@ public:
     // Seconds of game time; one cached object per distinct value.
     static const engine::WaitSeconds& WaitForSceonds(float time);
     static const engine::WaitRealSeconds& WaitForSecondsRealtime(float time);
-    static engine::WaitUntil WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
-    static engine::WaitWhile WaitWhile(std::function<bool()> condition) { return {std::move(condition)}; }
+    static engine::WaitUntil WaitUntil(std::function<bool()> condition) {
+        return engine::WaitUntil(std::move(condition));
+    }
+    static engine::WaitWhile WaitWhile(std::function<bool()> condition) {
+        return engine::WaitWhile(std::move(condition));
+    }
     static size_t CachedSecondsCount();
 };
 

@@ -149,6 +149,12 @@ struct Task {
 
 // ---- Awaiters. Each is a small immutable description; co_await makes the
 // waiting record.
+//
+// g++ 12 destroys twice an aggregate temporary made inside a co_await
+// operand when one of its members has a destructor (`co_await S{handle}`,
+// and a lambda temporary whose captures own something). The awaiters that
+// hold such members have constructors, so they are not aggregates; a lambda
+// that owns its captures is named in a local before it is awaited.
 
 namespace detail {
 enum WaitListKind { kPolled = 0, kFixedStep = 1, kEndOfFrame = 2 };
@@ -255,6 +261,8 @@ struct WaitRealSeconds {
 
 // Resumes once the condition holds (checked after the frame updates).
 struct WaitUntil {
+    template <class F>
+    explicit WaitUntil(F&& f) : condition(std::forward<F>(f)) {}
     std::function<bool()> condition;
     struct Awaiter : WaitNode {
         const std::function<bool()>* condition = nullptr;
@@ -272,6 +280,8 @@ struct WaitUntil {
 
 // Resumes once the condition stops holding.
 struct WaitWhile {
+    template <class F>
+    explicit WaitWhile(F&& f) : condition(std::forward<F>(f)) {}
     std::function<bool()> condition;
     struct Awaiter : WaitNode {
         const std::function<bool()>* condition = nullptr;

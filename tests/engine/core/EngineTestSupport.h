@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 
 namespace testsupport {
@@ -30,11 +31,12 @@ public:
     struct Line {
         std::string text;
         engine::LogType type;
+        int64_t frame;  // the engine's frame count when it was written
     };
     LogCapture() : _console(engine::Log::ConsoleOutput()) {
         engine::Log::SetConsoleOutput(false);
         _id = engine::Log::AddReceiver([this](std::string_view m, std::string_view, engine::LogType t) {
-            lines.push_back({std::string(m), t});
+            lines.push_back({std::string(m), t, engine::Time::FrameCount()});
         });
     }
     ~LogCapture() {

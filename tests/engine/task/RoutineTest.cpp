@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -175,6 +176,29 @@ TEST_F(RoutineTest, GameSecondsStandStillAtTimeScaleZeroWhileRealSecondsRun) {
     EXPECT_EQ(real.frame, 60);
     EXPECT_EQ(game.frame, 90);
     EXPECT_EQ(fixed.frame, 32);  // 16667 + 16666 us banked after two frames
+}
+
+// Awaiting a wait made in place, whose condition owns something: the wait
+// is destroyed exactly once.
+Routine AwaitInPlace(std::shared_ptr<int> owned, const bool* flag, Resumed* out) {
+    std::function<bool()> until = [owned, flag] { return *flag; };
+    std::function<bool()> whileNot = [owned, flag] { return !*flag; };
+    co_await engine::WaitUntil{until};
+    co_await engine::WaitWhile{whileNot};
+    co_await engine::WaitUntil{std::function<bool()>(until)};
+    out->frame = Time::FrameCount();
+}
+
+TEST_F(RoutineTest, AWaitBuiltInTheAwaitIsDestroyedOnce) {
+    auto owned = std::make_shared<int>(1);
+    bool flag = false;
+    Resumed r;
+    host->StartRoutine(AwaitInPlace(owned, &flag, &r));
+    testsupport::RunFrames(*e, 2);
+    flag = true;
+    testsupport::RunFrames(*e, 1);
+    EXPECT_EQ(r.frame, 3);
+    EXPECT_EQ(owned.use_count(), 1);  // every copy released, none twice
 }
 
 TEST_F(RoutineTest, AnAwaitedRoutineRunsAsAChildAndPassesItsExceptionUp) {
