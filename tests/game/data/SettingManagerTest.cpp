@@ -14,6 +14,9 @@
 #include "engine/platform/Preferences.h"
 #include "framework/GameEvent.h"
 #include "framework/GameManager.h"
+#include "framework/LanguageUtility.h"
+#include "framework/ProcedureManager.h"
+#include "game/GameRegistration.h"
 
 namespace {
 
@@ -188,6 +191,18 @@ TEST_F(SettingManagerTest, ReadingTheLanguageBeforeInitIsAFault) {
     EXPECT_FALSE(store->HasKey("Lanuage"));
     settings->Init();
     EXPECT_EQ(settings->Language(), 3);
+}
+
+// Localized text follows the setting once the game has registered itself.
+TEST_F(SettingManagerTest, TheGameRegistersTheSettingAsTheCurrentLanguage) {
+    Chaatara::RegisterGame();
+    SettingManager* settings = NewRun();
+    settings->Init();
+    EXPECT_EQ(Orlenta::LanguageUtility::CurrentLanguage(), ELanguage::th);
+    settings->SetLanguage(static_cast<int32_t>(ELanguage::tl));
+    EXPECT_EQ(Orlenta::LanguageUtility::CurrentLanguage(), ELanguage::tl);
+    Orlenta::LanguageUtility::SetLanguageSource({});
+    Orlenta::ProcedureManager::ClearRegistrations();
 }
 
 }  // namespace
