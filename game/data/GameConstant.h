@@ -40,4 +40,31 @@ namespace Feedback {
 inline constexpr int32_t MaxSendTimePerDay = 3;
 }  // namespace Feedback
 
+namespace Prop {
+// The prop ids; each has a row in TbProp.
+inline constexpr int32_t CoinID = 1001;
+inline constexpr int32_t DiamondID = 1002;
+inline constexpr int32_t EnergyID = 1003;
+}  // namespace Prop
+
+namespace Count {
+// The units of the count text of large amounts.
+inline constexpr const char* MillionUnit = "M";
+inline constexpr const char* BillionUnit = "B";
+inline constexpr const char* TrillionUnit = "T";
+inline constexpr const char* QuadrillionUnit = "Qa";
+inline constexpr int64_t OneMillon = 1000000;
+inline constexpr int64_t OneBlillon = 1000000000;
+inline constexpr int64_t OneTrillion = 1000000000000;
+inline constexpr int64_t OneQuadrillion = 1000000000000000;
+}  // namespace Count
+
+namespace Task {
+// Daily tasks started per day, weekly tasks started per weekly refresh.
+inline constexpr int32_t DailyCount = 3;
+inline constexpr int32_t WeeklyCount = 0;
+// The weekly progress task, whose state decides the weekly refresh.
+inline constexpr int32_t WeeklyProgressID = 1301;
+}  // namespace Task
+
 }  // namespace GameConstant
