@@ -21,13 +21,6 @@ const EnumInfo& EnumInfoOf(VAlign) {
     return info;
 }
 
-namespace {
-bool SameRequest(const TextRequest& a, const TextRequest& b) {
-    return a.fonts == b.fonts && a.boxWidth == b.boxWidth && a.boxHeight == b.boxHeight &&
-           a.settings == b.settings && a.text == b.text;
-}
-}  // namespace
-
 Label::Label() {
     raycastTarget = false;
 }
@@ -53,10 +46,10 @@ TextCache& Label::Cache() const {
     return cache ? *cache : SharedTextCache();
 }
 
-TextRequest Label::MakeRequest(float boxWidth, float boxHeight) const {
+TextRequest Label::MakeRequest(float boxWidth, float boxHeight, bool withText) const {
     TextRequest r;
     r.fonts = _font ? _font : UIAssets::DefaultFontSet();
-    r.text = _text;
+    if (withText) r.text = _text;
     TextSettings& s = r.settings;
     s.fontSize = fontSize;
     s.color = {ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), 255};
@@ -75,8 +68,13 @@ TextRequest Label::MakeRequest(float boxWidth, float boxHeight) const {
 void Label::Refresh() {
     RectTransform* rt = Rect();
     const Vec2 size = rt ? rt->Size() : Vec2{};
+    // Compared in place first: an unchanged label costs no copy of its text.
+    if (_hasLayout && _laidOut.boxWidth == size.x && _laidOut.boxHeight == size.y && _laidOut.text == _text &&
+        _laidOut.fonts == (_font ? _font : UIAssets::DefaultFontSet())) {
+        const TextRequest probe = MakeRequest(0, 0, /*withText=*/false);
+        if (probe.settings == _laidOut.settings) return;
+    }
     TextRequest req = MakeRequest(size.x, size.y);
-    if (_hasLayout && SameRequest(req, _laidOut)) return;
     _layout = req.fonts ? Cache().Layout(req) : nullptr;
     _laidOut = std::move(req);
     _hasLayout = true;

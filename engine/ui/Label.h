@@ -87,7 +87,7 @@ public:
     int LayoutCount() const { return _layouts; }
 
 private:
-    TextRequest MakeRequest(float boxWidth, float boxHeight) const;
+    TextRequest MakeRequest(float boxWidth, float boxHeight, bool withText = true) const;
     TextCache& Cache() const;
     std::string _text;
     std::string _fontAddress;

@@ -109,6 +109,7 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 void RectTransform::SetAnchoredPosition(Vec2 v) {
     _anchoredPosition = v;
     _placed = false;
+    _explicitPosition = true;
     ApplyPlacement();
 }
 
@@ -247,15 +248,28 @@ Vec2 RectTransform::AnchorReference(const UIRect& p) const {
 void RectTransform::ApplyPlacement() {
     Node* n = GetNode();
     if (!n || ScreenRootCanvasOn(n)) return;
+    const Vec3 cur = n->LocalPosition();
+    if (!n->Parent() || !n->Parent()->GetComponent<RectTransform>()) {
+        // Nothing to anchor to: the node's own position is the anchored one,
+        // unless one was given before the node was first placed.
+        if (!_placed && (_explicitPosition || !(_anchoredPosition == Vec2{})))
+            n->SetLocalPosition({_anchoredPosition.x, _anchoredPosition.y, cur.z});
+        _anchoredPosition = n->LocalPosition().XY();
+        _writtenLocal = _anchoredPosition;
+        _writtenReference = {};
+        _placed = true;
+        _explicitPosition = false;
+        return;
+    }
     const Vec2 ref = AnchorReference(ParentRect());
     const Vec2 ap = AnchoredPosition();
     _anchoredPosition = ap;
     const Vec2 local = ref + ap;
-    const Vec3 cur = n->LocalPosition();
     if (!(cur.XY() == local)) n->SetLocalPosition({local.x, local.y, cur.z});
     _writtenLocal = local;
     _writtenReference = ref;
     _placed = true;
+    _explicitPosition = false;
 }
 
 void RectTransform::GetLocalCorners(Vec3 (&c)[4]) const {

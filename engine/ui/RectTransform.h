@@ -69,6 +69,9 @@ enum class RectEdge : uint8_t { Left, Right, Top, Bottom };
 // The anchored position is the pivot's offset from the anchor reference
 // point (the anchors' box, interpolated at the pivot).
 //
+// A rectangle whose parent has none (a world canvas, a node under a plain
+// node) is not anchored: its anchored position is its local position.
+//
 // The node's local position is kept in step: SetAnchoredPosition writes it
 // at once, the layout pass rewrites it when the parent's size or the anchors
 // changed, and moving the node (SetLocalPosition, a tween) moves the
@@ -137,6 +140,7 @@ private:
     Vec2 _writtenLocal{};
     Vec2 _writtenReference{};
     bool _placed = false;
+    bool _explicitPosition = false;
     uint64_t _version = 1;
 };
 

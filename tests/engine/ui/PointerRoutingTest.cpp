@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestUtil.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
@@ -245,6 +246,42 @@ TEST_F(PointerRoutingTest, ACustomHitFilterAndAMaskDecideWhatIsHit) {
     log.clear();
     Tap(Screen({0, -500 + 180}));
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PointerRoutingTest, OverlayCanvasesComeBeforeCameraCanvasesAndWorldCanvasesGoThroughTheCamera) {
+    Node* camNode = Node::Create("UICamera");
+    camNode->SetLocalPosition({0, 0, -10});
+    Camera* cam = camNode->AddComponent<Camera>();
+    Node* camRoot = Node::Create("CameraCanvas");
+    Canvas* camCanvas = camRoot->AddComponent<Canvas>();
+    camCanvas->mode = CanvasMode::ScreenCamera;
+    camCanvas->camera = Ref<Camera>(cam);
+    MakeButton("InCamera", camRoot, {0, 0}, {300, 300});
+    MakeButton("Overlay", root, {0, 0}, {300, 300});
+    // A world canvas of 100 units per world unit, one unit right of the centre.
+    Node* worldRoot = Node::Create("WorldCanvas");
+    Canvas* world = worldRoot->AddComponent<Canvas>();
+    world->mode = CanvasMode::World;
+    worldRoot->SetLocalPosition({2, 0, 0});
+    worldRoot->SetLocalScale({0.01f, 0.01f, 1});
+    EnsureRect(worldRoot)->SetSizeDelta({100, 100});
+    MakeButton("InWorld", worldRoot, {0, 0}, {100, 100});
+    Frames();
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Overlay:click"}));
+    log.clear();
+    canvas->SetEnabled(false);
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"InCamera:click"}));
+    log.clear();
+    // The camera canvas fills the camera's view: its nodes sit in that camera's world.
+    Vec3 corners[4];
+    camRoot->Find("InCamera")->GetComponent<RectTransform>()->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].x, -1.5f, 1e-3f);
+    EXPECT_NEAR(corners[2].y, 1.5f, 1e-3f);
+    camCanvas->SetEnabled(false);
+    Tap(Screen({200, 0}));  // 2 world units right of the camera: 200 reference pixels
+    EXPECT_EQ(log, (std::vector<std::string>{"InWorld:click"}));
 }
 
 }  // namespace
