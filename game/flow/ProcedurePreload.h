@@ -1,14 +1,15 @@
 #pragma once
+#include "engine/task/Routine.h"
 #include "framework/ProcedureBase.h"
 
-// Makes sure the downloadable content is there and the tables are loaded,
-// then hands over to ProcedureStart. For now the content is local: it hands
-// over on its first update.
+// Makes sure the downloadable content of the preload labels is present,
+// reloads the tables, then hands over to ProcedureStart.
 class ProcedurePreload : public Orlenta::ProcedureBase {
 public:
     void OnEnter(const Orlenta::ProcedureArgs& args) override;
-    void OnUpdate(float deltaTime) override;
 
 private:
-    bool _handedOver = false;
+    engine::Routine PreloadRoutine();
+    engine::Routine AfterLoad();
+    int _unused = 0;
 };

@@ -29,14 +29,18 @@ TEST_F(ProcedureStartTest, BootLoadsTheSaveStartsTheManagersAndIsReadyOnce) {
     Frames(3);  // the framework is up and the first procedure entered
     GameEvent::Instance()->AddListener<>(GameEventType::GameReady, Orlenta::ListenerKey::Tagged(this, 1),
                                          std::function<void()>([this] { ++ready; }));
-    Frames(10);
+    // The preload moves the bar for about a second, reloads the tables and
+    // waits one more second before it hands over.
+    for (int i = 0; i < 400 && Orlenta::ProcedureManager::Instance()->CurrentProcedure() != Start(); ++i)
+        eng->RunFrame();
     ASSERT_NE(Start(), nullptr);
     EXPECT_EQ(Orlenta::ProcedureManager::Instance()->CurrentProcedure(), Start());
 
     // In order: the entries, the save's creation, write and load, then the records and the calendar.
     int at = 0;
     for (const char* line :
-         {"===进入流程【ProcedurePreload】===", "===进入流程【ProcedureStart】===", "创建存档数据 ---> ",
+         {"===进入流程【ProcedurePreload】===", "预下载资源大小: 0", "===加载配置表数据===",
+          "===配置表加载完毕===", "===进入流程【ProcedureStart】===", "创建存档数据 ---> ",
           "保存存档数据 ---> ", "读取游戏数据成功！", "本次离线时长: "}) {
         const int next = IndexOf(line, at);
         ASSERT_GE(next, at) << line;
