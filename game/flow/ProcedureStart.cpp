@@ -8,6 +8,26 @@
 #include "game/data/RecordManager.h"
 #include "game/data/SettingManager.h"
 #include "game/data/StorageManager.h"
+#include "game/manage/BagManager.h"
+#include "game/manage/IconManager.h"
+#include "game/manage/LevelManager.h"
+#include "game/manage/ManageManager.h"
+#include "game/manage/TaskManager.h"
+
+namespace {
+
+// A new save takes its management levels, tasks and level parameters from the
+// managers that own them (unless something else already supplies them).
+void UseManagersForNewSaves() {
+    NewGameDefaults defaults = StorageManager::GetNewGameDefaults();
+    if (!defaults.manageData)
+        defaults.manageData = [] { return Chaatara::Manage::ManageManager::CreateNewManageData(); };
+    if (!defaults.taskData) defaults.taskData = [] { return TaskManager::CreateNewTaskData(); };
+    if (!defaults.levelData) defaults.levelData = [] { return LevelManager::CreateNewLevelData(); };
+    StorageManager::SetNewGameDefaults(std::move(defaults));
+}
+
+}  // namespace
 
 void ProcedureStart::OnEnter(const Orlenta::ProcedureArgs&) {
     Orlenta::GameLogger::Log("===进入流程【ProcedureStart】===");
@@ -27,11 +47,14 @@ void ProcedureStart::OnEnter(const Orlenta::ProcedureArgs&) {
 engine::Routine ProcedureStart::StartGame() {
     // The managers start in this order; each takes its part of the save.
     SettingManager::Instance()->Init();
+    UseManagersForNewSaves();
     StorageManager::Instance()->LoadGameData();
     // FeedBackManager.Init (the feedback mailer) follows the save directly.
-    // TaskManager.Init (tasks and achievements) comes next,
-    // then IconManager.Init and BagManager.Init (props),
-    // then LevelManager.Init and ManageManager.Init (management upgrades).
+    TaskManager::Instance()->Init();
+    IconManager::Instance()->Init();
+    BagManager::Instance()->Init();
+    LevelManager::Instance()->Init();
+    Chaatara::Manage::ManageManager::Instance()->Init();
     RecordManager::Instance()->Init();
     DateManager::Instance()->Init();
 

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "GameModel.pb.h"
+#include "framework/Singleton.h"
+#include "game/config/Tables.h"
+
+namespace Chaatara::Manage {
+
+// The levels of ingredients, equipment and surroundings decorations (the
+// save's ManageData): level and unlock questions for gameplay (level 0 is
+// locked) and level-ups paid through consume groups. A decoration's level-up
+// also writes its level's value into the level parameter it names.
+class ManageManager : public Orlenta::Singleton<ManageManager> {
+public:
+    // The save's management data; null before Init or without a save.
+    ::ManageData* ManageData() const { return _manageData; }
+
+    // The part of a new save: every ingredient, equipment and decoration row
+    // at its starting level; the parameters 0.
+    static ::ManageData CreateNewManageData();
+    // Takes the save's manageData.
+    void Init() override;
+
+    // Ingredients. The level reads 1 without data.
+    ::IngredientData* GetIngredientData(int32_t id) const;
+    int32_t GetIngredientLevel(int32_t id) const;
+    const cfg::IngredientInfo* GetIngredientConfig(int32_t id) const;
+    void IngredientLevelUp(int32_t id);
+    bool CheckIngredientOverMaxLevel(int32_t id) const;
+    bool IsIngredientUnlock(int32_t id) const;
+
+    // Equipment. The level reads 1 without data.
+    ::EquipmentData* GetEquipmentData(int32_t id) const;
+    int32_t GetEquipmentLevel(int32_t id) const;
+    const cfg::EquipmentInfo* GetEquipmentConfig(int32_t id) const;
+    void EquipmentLevelUp(int32_t id);
+    bool CheckEquipmentOverMaxLevel(int32_t id) const;
+    bool IsEquipmentUnlock(int32_t id) const;
+
+    // Surroundings. The level reads 0 without data; level 0 is a real level.
+    ::AroundingsData* GetAroundingsData(int32_t id) const;
+    int32_t GetAroundingsLevel(int32_t id) const;
+    const cfg::Aroundings* GetAroundingsConfig(int32_t id) const;
+    void AroundingsLevelUp(int32_t id);
+    bool CheckAroundingsOverMaxLevel(int32_t id) const;
+    bool IsAroundingsUnlock(int32_t id) const;
+    // Writes the value of the decoration's current level into its parameter.
+    void RefreshAroundingLevelParam(int32_t id);
+
+private:
+    // Pays a level's consume group; a group of 0 is free.
+    static bool PayLevel(int32_t consumeGroup);
+    // Writes `value` into the level parameter `name`.
+    void WriteLevelParam(std::string_view name, int32_t value);
+
+    ::ManageData* _manageData = nullptr;
+};
+
+}  // namespace Chaatara::Manage
