@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <unordered_set>
 
 #include "engine/assets/AssetPaths.h"
@@ -215,24 +217,43 @@ std::optional<RasterImage> DecodeImage(std::string_view bytes, bool isSvg, std::
 std::shared_ptr<SpriteAtlas> Build(const AtlasDocument& document, std::string_view atlasAddress,
                                    std::string* error) {
     const std::string where = std::string(atlasAddress);
-    std::vector<RasterImage> images;
-    images.reserve(document.sprites.size());
-    std::vector<AtlasPacker::Size> sizes;
-    sizes.reserve(document.sprites.size());
-    for (const auto& s : document.sprites) {
+    // Read every file first (the main thread does all file access), then
+    // rasterise on a few workers: the rasteriser keeps no shared state.
+    const size_t n = document.sprites.size();
+    std::vector<std::string> sources(n);
+    for (size_t i = 0; i < n; ++i) {
+        const auto& s = document.sprites[i];
         auto text = AssetPaths::ReadText(s.file);
         if (!text) {
             Fail(error, where + ": sprite " + s.name + ": cannot read " + s.file);
             return nullptr;
         }
-        std::string why;
-        auto img = RasterizeSvg(*text, s.width, s.height, &why);
-        if (!img) {
-            Fail(error, where + ": sprite " + s.name + " (" + s.file + "): " + why);
+        sources[i] = std::move(*text);
+    }
+    std::vector<std::optional<RasterImage>> images(n);
+    std::vector<std::string> failures(n);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < n; i = next++) {
+            const auto& s = document.sprites[i];
+            images[i] = RasterizeSvg(sources[i], s.width, s.height, &failures[i]);
+        }
+    };
+    const size_t workers =
+        n < 8 ? 0 : std::min<size_t>(3, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> pool;
+    for (size_t w = 0; w < workers; ++w) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    std::vector<AtlasPacker::Size> sizes;
+    sizes.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (!images[i]) {
+            const auto& s = document.sprites[i];
+            Fail(error, where + ": sprite " + s.name + " (" + s.file + "): " + failures[i]);
             return nullptr;
         }
-        sizes.push_back({img->width, img->height});
-        images.push_back(std::move(*img));
+        sizes.push_back({images[i]->width, images[i]->height});
     }
     std::string why;
     auto packed = AtlasPacker::Pack(sizes, kMaxPageSize, kPadding, &why);
@@ -256,7 +277,7 @@ std::shared_ptr<SpriteAtlas> Build(const AtlasDocument& document, std::string_vi
     entries.reserve(document.sprites.size());
     for (size_t i = 0; i < document.sprites.size(); ++i) {
         const auto& s = document.sprites[i];
-        const auto& img = images[i];
+        const auto& img = *images[i];
         const auto& at = packed->placements[i];
         Texture& page = *pages[at.page];
         const int stride = img.width * 4;

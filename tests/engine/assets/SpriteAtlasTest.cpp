@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "AssetTestSupport.h"
@@ -83,6 +85,33 @@ TEST(SpriteAtlasTest, PackedSpritesReadBackTheColoursOfTheirSvgs) {
             EXPECT_TRUE(apart) << x.name << " overlaps " << y.name;
         }
     EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
+}
+
+// Larger atlases are rasterised on several threads: each sprite still gets its own picture.
+TEST(SpriteAtlasTest, EverySpriteOfALargeAtlasGetsItsOwnPicture) {
+    TempAssetRoot tmp;
+    nlohmann::json sprites = nlohmann::json::array();
+    for (int i = 0; i < 24; ++i) {
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%02X%02X%02X", i * 10, 255 - i * 10, 7 * i);
+        const std::string file = "Assets/GameRes/Sprites/s" + std::to_string(i) + ".svg";
+        const int side = 16 + 8 * (i % 5);
+        tmp.Write(file, testsupport::TwoColourSvg(side, side, colour, colour));
+        sprites.push_back({{"name", "s" + std::to_string(i)}, {"file", file}, {"size", {side, side}}});
+    }
+    tmp.Write("Assets/GameRes/Sprites/Atlas/Many.spriteatlas", nlohmann::json{{"sprites", sprites}}.dump());
+    tmp.UseScannedCatalog();
+    std::string error;
+    auto atlas = LoadAtlas("Assets/GameRes/Sprites/Atlas/Many.spriteatlas", &error);
+    ASSERT_NE(atlas, nullptr) << error;
+    for (int i = 0; i < 24; ++i) {
+        auto sprite = atlas->GetSprite("s" + std::to_string(i));
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->Rect().w, 16 + 8 * (i % 5));
+        const Rgba8 want{static_cast<uint8_t>(i * 10), static_cast<uint8_t>(255 - i * 10),
+                         static_cast<uint8_t>(7 * i), 255};
+        EXPECT_TRUE(SameColour(sprite->PixelAt(sprite->Rect().w / 2, sprite->Rect().h / 2), want)) << i;
+    }
 }
 
 TEST(SpriteAtlasTest, PackingUsesAsFewPagesAsFitWithinTheLimit) {
