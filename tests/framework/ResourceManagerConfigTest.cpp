@@ -84,9 +84,10 @@ TEST(GameConfigTest, TheGamesConfigurationLoadsWithAFontSetPerLanguage) {
         EXPECT_TRUE(first.ends_with(std::string("/") + expectedFirst)) << first;
         EXPECT_FALSE(set->Description().faces.front().bold.empty());
         // The Latin languages' sets carry fallbacks that draw every language's own name.
-        if (language != ELanguage::hi && language != ELanguage::th)
+        if (language != ELanguage::hi && language != ELanguage::th) {
             for (const char* name : ownNames)
                 EXPECT_TRUE(Draws(*set, name)) << LanguageName(language) << ": " << name;
+        }
     }
     // One font set per file, shared by the languages that use it.
     EXPECT_EQ(gm->GetFontAsset(ELanguage::en), gm->GetFontAsset(ELanguage::vi));

@@ -84,7 +84,7 @@ TEST_F(ResourceManagerTest, AFailedLoadIsForgottenAndCanBeRetried) {
 }
 
 TEST_F(ResourceManagerTest, InvalidPathsAnswerAtOnceWithTheirLine) {
-    for (const std::string path :
+    for (const std::string& path :
          {std::string(), std::string("../secret.txt"), std::string("Assets/GameRes/../../secret.txt"),
           std::string("/etc/passwd"), std::string("Assets\\GameRes\\x.json")}) {
         log.Clear();
