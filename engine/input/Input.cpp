@@ -89,26 +89,20 @@ void Input::HandleEvent(const SDL_Event& ev) {
         case SDL_MOUSEBUTTONDOWN:
             if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
             _mouseDown = true;
-            Queue({Pending::TouchEvent,
-                   0,
-                   TouchPhase::Began,
-                   {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)}});
+            Queue(Pending::Touch(0, TouchPhase::Began,
+                                 {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)}));
             break;
         case SDL_MOUSEMOTION:
             if (ev.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
-            Queue({Pending::TouchEvent,
-                   0,
-                   TouchPhase::Moved,
-                   {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)}});
+            Queue(Pending::Touch(0, TouchPhase::Moved,
+                                 {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)}));
             break;
         case SDL_MOUSEBUTTONUP:
             if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || !_mouseDown)
                 break;
             _mouseDown = false;
-            Queue({Pending::TouchEvent,
-                   0,
-                   TouchPhase::Ended,
-                   {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)}});
+            Queue(Pending::Touch(0, TouchPhase::Ended,
+                                 {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)}));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -117,26 +111,26 @@ void Input::HandleEvent(const SDL_Event& ev) {
             const Vec2 p{ev.tfinger.x * ref.x, ev.tfinger.y * ref.y};
             const int64_t pf = static_cast<int64_t>(ev.tfinger.fingerId);
             if (ev.type == SDL_FINGERDOWN) {
-                Queue({Pending::TouchEvent, FingerFor(pf, true), TouchPhase::Began, p});
+                Queue(Pending::Touch(FingerFor(pf, true), TouchPhase::Began, p));
             } else if (ev.type == SDL_FINGERMOTION) {
                 const int id = FingerFor(pf, false);
-                if (id >= 0) Queue({Pending::TouchEvent, id, TouchPhase::Moved, p});
+                if (id >= 0) Queue(Pending::Touch(id, TouchPhase::Moved, p));
             } else {
                 const int id = FingerFor(pf, false);
-                if (id >= 0) Queue({Pending::TouchEvent, id, TouchPhase::Ended, p});
+                if (id >= 0) Queue(Pending::Touch(id, TouchPhase::Ended, p));
                 ReleaseFinger(pf);
             }
             break;
         }
         case SDL_KEYDOWN:
             if (ev.key.repeat) break;
-            Queue({Pending::KeyEvent, 0, TouchPhase::Began, {}, ev.key.keysym.sym, true});
+            Queue(Pending::KeyChange(ev.key.keysym.sym, true));
             break;
         case SDL_KEYUP:
-            Queue({Pending::KeyEvent, 0, TouchPhase::Began, {}, ev.key.keysym.sym, false});
+            Queue(Pending::KeyChange(ev.key.keysym.sym, false));
             break;
         case SDL_TEXTINPUT:
-            if (_textInput) Queue({Pending::TextEvent, 0, TouchPhase::Began, {}, 0, false, ev.text.text});
+            if (_textInput) Queue(Pending::Text(ev.text.text));
             break;
         default:
             break;
@@ -317,18 +311,16 @@ bool Input::IsTextInputActive() {
 }
 
 void Input::InjectTouch(int fingerId, TouchPhase phase, float x, float y) {
-    if (Input* in = Current()) in->Queue({Pending::TouchEvent, fingerId, phase, {x, y}});
+    if (Input* in = Current()) in->Queue(Pending::Touch(fingerId, phase, {x, y}));
 }
 
 void Input::InjectKey(Key key, bool down) {
-    if (Input* in = Current())
-        in->Queue({Pending::KeyEvent, 0, TouchPhase::Began, {}, static_cast<int32_t>(key), down});
+    if (Input* in = Current()) in->Queue(Pending::KeyChange(static_cast<int32_t>(key), down));
 }
 
 void Input::InjectText(std::string_view utf8) {
     Input* in = Current();
-    if (in && in->_textInput)
-        in->Queue({Pending::TextEvent, 0, TouchPhase::Began, {}, 0, false, std::string(utf8)});
+    if (in && in->_textInput) in->Queue(Pending::Text(std::string(utf8)));
 }
 
 }  // namespace engine

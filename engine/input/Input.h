@@ -112,13 +112,31 @@ public:
 private:
     Input() = default;
     struct Pending {
-        enum Kind { TouchEvent, KeyEvent, TextEvent } kind;
+        enum Kind { TouchEvent, KeyEvent, TextEvent } kind = TouchEvent;
         int finger = 0;
         TouchPhase phase = TouchPhase::Began;
         Vec2 position{};
         int32_t key = 0;
         bool down = false;
         std::string text;
+        static Pending Touch(int finger, TouchPhase phase, Vec2 position) {
+            Pending p;
+            p.kind = TouchEvent;
+            p.finger = finger, p.phase = phase, p.position = position;
+            return p;
+        }
+        static Pending KeyChange(int32_t key, bool down) {
+            Pending p;
+            p.kind = KeyEvent;
+            p.key = key, p.down = down;
+            return p;
+        }
+        static Pending Text(std::string text) {
+            Pending p;
+            p.kind = TextEvent;
+            p.text = std::move(text);
+            return p;
+        }
     };
     void Queue(Pending p) { _pending.push_back(std::move(p)); }
     int FingerFor(int64_t platformFinger, bool create);

@@ -80,9 +80,13 @@ TEST_F(RecyclingListTest, OnlyTheVisibleRowsAndOneSpareExistAndCellsAreReused) {
     EXPECT_EQ(ShownIndices(), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_NEAR(content->Size().y, 100 * 100 + 99 * 10, 0.01f);
     // Row 3 sits 330 below the content's top.
-    for (auto& [node, index] : pool->shown)
-        if (index == 3)
-            EXPECT_NEAR(node->GetComponent<RectTransform>()->AnchoredPosition().y, -330 - 50, 0.01f);
+    int checked = 0;
+    for (auto& [node, index] : pool->shown) {
+        if (index != 3) continue;
+        EXPECT_NEAR(node->GetComponent<RectTransform>()->AnchoredPosition().y, -330 - 50, 0.01f);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1);
     const int madeAtStart = pool->made;
 
     for (int step = 0; step < 40; ++step) {
