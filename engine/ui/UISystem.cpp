@@ -116,6 +116,22 @@ Node* HandlerNode(Node* node) {
     auto* c = dynamic_cast<Component*>(h);
     return c ? c->GetNode() : nullptr;
 }
+
+// Sends an event to every component implementing T on the first node at or
+// above `start` that has one accepting it (a widget and an effect beside it
+// both hear the press).
+template <class T, class F>
+void Send(Node* start, F&& call) {
+    Node* n = HandlerNode<T>(start);
+    if (!n) return;
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : n->Components())
+        if (auto* h = dynamic_cast<T*>(c.get()); h && Live(c.get()) && h->AcceptsPointer())
+            targets.emplace_back(c.get());
+    for (auto& r : targets)
+        if (Component* c = r.Get())
+            if (auto* h = dynamic_cast<T*>(c); h && h->AcceptsPointer()) call(*h);
+}
 }  // namespace
 
 UISystem* UISystem::For(Engine* engine) {
@@ -306,8 +322,7 @@ void UISystem::Press(Finger& f, const std::vector<UIRaycastHit>& hits) {
                 break;
             }
         SetSelected(selected);
-        if (down)
-            if (auto* h = FindPointerHandler<IPointerDownHandler>(down)) h->OnPointerDown(e);
+        if (down) Send<IPointerDownHandler>(down, [&e](IPointerDownHandler& h) { h.OnPointerDown(e); });
         return;
     }
     SetSelected(nullptr);
@@ -321,25 +336,23 @@ void UISystem::Move(Finger& f) {
         if ((e.position - e.pressPosition).Length() < dragThreshold) return;
         e.dragging = true;
         e.eligibleForClick = false;  // a drag is never a tap
-        if (auto* h = FindPointerHandler<IBeginDragHandler>(drag)) h->OnBeginDrag(e);
+        Send<IBeginDragHandler>(drag, [&e](IBeginDragHandler& h) { h.OnBeginDrag(e); });
         if (Node* press = e.pointerPress.Get(); press != drag) {
-            if (press)
-                if (auto* h = FindPointerHandler<IPointerUpHandler>(press)) h->OnPointerUp(e);
+            if (press) Send<IPointerUpHandler>(press, [&e](IPointerUpHandler& h) { h.OnPointerUp(e); });
             e.eligibleForClick = false;
             e.pointerPress.Reset();
         }
         drag = e.pointerDrag.Get();
         if (!drag) return;
     }
-    if (!(e.delta == Vec2{}))
-        if (auto* h = FindPointerHandler<IDragHandler>(drag)) h->OnDrag(e);
+    if (!(e.delta == Vec2{})) Send<IDragHandler>(drag, [&e](IDragHandler& h) { h.OnDrag(e); });
 }
 
 void UISystem::Release(Finger& f, bool canceled) {
     PointerEvent& e = f.event;
     const int id = e.fingerId;
     if (Node* press = e.pointerPress.Get())
-        if (auto* h = FindPointerHandler<IPointerUpHandler>(press)) h->OnPointerUp(e);
+        Send<IPointerUpHandler>(press, [&e](IPointerUpHandler& h) { h.OnPointerUp(e); });
     Finger* g = FingerState(id, false);
     if (!g) return;
     if (!canceled && g->event.eligibleForClick && g->clickNode) {
@@ -356,16 +369,16 @@ void UISystem::Release(Finger& f, bool canceled) {
             break;
         }
         if (under && under == g->clickNode.Get())
-            if (auto* h = FindPointerHandler<IPointerClickHandler>(under)) h->OnPointerClick(g->event);
+            Send<IPointerClickHandler>(under, [g](IPointerClickHandler& h) { h.OnPointerClick(g->event); });
     }
     g = FingerState(id, false);
     if (!g) return;
     if (g->event.dragging)
-        if (Node* drag = g->event.pointerDrag.Get())
-            if (auto* h = FindPointerHandler<IEndDragHandler>(drag)) {
-                g->event.dragging = false;
-                h->OnEndDrag(g->event);
-            }
+        if (Node* drag = g->event.pointerDrag.Get()) {
+            g->event.dragging = false;
+            PointerEvent ended = g->event;
+            Send<IEndDragHandler>(drag, [&ended](IEndDragHandler& h) { h.OnEndDrag(ended); });
+        }
 }
 
 }  // namespace engine

@@ -41,6 +41,14 @@ public:
     void OnPointerClick(PointerEvent&) override { log->push_back(name + ":click"); }
 };
 
+// Hears presses beside a widget on the same node (a press effect).
+class PressEffect : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnPointerDown(PointerEvent&) override { log->push_back("effect:down"); }
+    void OnPointerUp(PointerEvent&) override { log->push_back("effect:up"); }
+};
+
 struct PointerRoutingTest : UiFixture {
     Button* MakeButton(const std::string& name, Node* parent, Vec2 center, Vec2 size) {
         Image* img = Panel(name, parent, center, size);
@@ -206,10 +214,15 @@ TEST_F(PointerRoutingTest, HandlersAreFoundUpTheParentsAndTwoFingersAreApart) {
     tapRow->log = &log;
     tapRow->name = "Row";
     Panel("Icon", row, {-200, 0}, {100, 100});  // a child graphic without handlers of its own
-    MakeButton("Claim", row, {200, 0}, {150, 100});
+    Button* claim = MakeButton("Claim", row, {200, 0}, {150, 100});
+    claim->GetNode()->AddComponent<PressEffect>()->log = &log;
     Frames();
     Tap(Screen({-200, 0}));
     EXPECT_EQ(log, (std::vector<std::string>{"Row:click"}));
+    log.clear();
+    // Every component of the node hit hears the press, the widget and the effect beside it.
+    Tap(Screen({200, 0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"effect:down", "effect:up", "Claim:click"}));
     log.clear();
     // Two fingers down together, each on its own element.
     Touch(0, TouchPhase::Began, Screen({-200, 0}));
@@ -219,7 +232,7 @@ TEST_F(PointerRoutingTest, HandlersAreFoundUpTheParentsAndTwoFingersAreApart) {
     Frames();
     Touch(0, TouchPhase::Ended, Screen({-200, 0}));
     Frames();
-    EXPECT_EQ(log, (std::vector<std::string>{"Claim:click", "Row:click"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"effect:down", "effect:up", "Claim:click", "Row:click"}));
 }
 
 TEST_F(PointerRoutingTest, ACustomHitFilterAndAMaskDecideWhatIsHit) {
