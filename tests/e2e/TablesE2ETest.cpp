@@ -82,7 +82,13 @@ TEST_F(TablesE2ETest, TheTablesAreLoadedJustBeforeTheTableManagerIsReported) {
     EXPECT_LT(resources, loaded);
     EXPECT_GT(procedures, loaded + 1);
     EXPECT_NE(procedures, lines.end());
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "===配置表加载完毕==="), 1);
+    // Loaded twice in a run: at the start-up, and again by the preload once
+    // the downloadable content is in place.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "===配置表加载完毕==="), 2);
+    const auto reload = std::find(lines.begin(), lines.end(), "===加载配置表数据===");
+    ASSERT_NE(reload, lines.end()) << run.out;
+    ASSERT_NE(reload + 1, lines.end());
+    EXPECT_EQ(*(reload + 1), "===配置表加载完毕===");
 }
 
 TEST_F(TablesE2ETest, WithoutTablesTheStartUpStopsBeforeAnySaveIsTouched) {
