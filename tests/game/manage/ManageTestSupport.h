@@ -66,7 +66,8 @@ inline std::string DefaultTasks() {
         Task(1301, 13, 400, 2, 11, 1),  // weekly progress: 2 finished daily progress tasks
         Task(1401, 12, 211, 1, 0, 1),   // weekly
         Task(3001, 30, 310, 1000, 1001, 1),
-        Task(3002, 30, 400, 100, 0, 0),
+        Task(3002, 30, 400, 100, 0, 0),  // any finished task
+        Task(3003, 30, 220, 2147483647, 0, 0),
     });
 }
 
