@@ -2,6 +2,9 @@
 // registers here, in one line; framework and game classes register from
 // their own layers (framework/FrameworkRegistration.cpp, game/GameRegistration.cpp).
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClipAnimation.h"
 #include "engine/render/ParticleEmitter.h"
@@ -17,6 +20,9 @@ void RegisterEngineTypes(TypeRegistry& r) {
     r.Add<ParticleEmitter>();
     r.Add<ClipAnimation>();
     r.Add<Puppet>();
+    r.Add<BoxCollider>();
+    r.Add<PhysicsBody>();
+    r.Add<AudioSource>();
     RegisterUiTypes(r);
 }
 

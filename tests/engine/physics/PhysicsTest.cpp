@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../core/EngineTestSupport.h"
+#include "engine/assets/NodeDocument.h"
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsBody.h"
@@ -230,6 +231,27 @@ TEST_F(PhysicsTest, DynamicBodiesMoveTheirNodes) {
     coin->SetPosition({20, 20, 0});
     Frames(1);
     EXPECT_NEAR(coin->Position().x, 20, 0.01);
+}
+
+TEST_F(PhysicsTest, CollidersAndBodiesComeFromDocuments) {
+    constexpr const char* kDoc = R"({"nodes": [
+      {"name": "Bin", "transform": {"position": [2, 1]}, "components": [
+        {"type": "BoxCollider", "fields": {"size": [2, 0.5], "offset": [0, 0.25], "isTrigger": true}},
+        {"type": "PhysicsBody", "fields": {"bodyType": "Kinematic", "gravityScale": 0, "fixedRotation": true}}]}
+    ]})";
+    std::string error;
+    auto doc = engine::NodeDocument::Parse("Assets/GameRes/Scenes/PhysicsTest.scene", kDoc, &error);
+    ASSERT_TRUE(doc) << error;
+    auto roots = doc->Build(scene, nullptr, true, &error);
+    ASSERT_EQ(roots.size(), 1u) << error;
+    auto* box = roots[0]->GetComponent<BoxCollider>();
+    auto* body = roots[0]->GetComponent<engine::PhysicsBody>();
+    ASSERT_TRUE(box && body);
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_EQ(body->bodyType, engine::BodyType::Kinematic);
+    EXPECT_TRUE(body->IsInWorld());
+    EXPECT_EQ(PointHits({2.9f, 1.45f}), (Names{"Bin"}));
+    EXPECT_EQ(PointHits({2, 0.95f}), Names{});
 }
 
 }  // namespace
