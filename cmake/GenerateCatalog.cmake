@@ -4,7 +4,8 @@
 #   -DEXTRA="GameRes/Fonts/A.ttf=/usr/share/.../A.ttf|..."   files the build places in the tree
 # Every file becomes an entry: its address ("Assets/GameRes/..."), kind (by
 # extension), labels (from the rules' address prefixes) and size. Files under
-# Remote/GameRes are remote entries. Every scene document gets its stem as an alias.
+# Remote/GameRes are remote entries. Every scene document gets its stem as an alias;
+# the rules' "aliases" add more (alias -> address), kept only when the address is listed.
 cmake_minimum_required(VERSION 3.25)
 
 file(READ ${SRC}/catalog-rules.json RULES)
@@ -126,6 +127,20 @@ foreach(item IN LISTS ALL)
   list(APPEND SEEN "${address}")
   add_entry("${address}" "${file}" ${remote})
 endforeach()
+
+string(JSON RULE_ALIAS_COUNT ERROR_VARIABLE no_aliases LENGTH "${RULES}" aliases)
+if(NOT no_aliases AND RULE_ALIAS_COUNT GREATER 0)
+  math(EXPR last "${RULE_ALIAS_COUNT} - 1")
+  foreach(i RANGE ${last})
+    string(JSON alias MEMBER "${RULES}" aliases ${i})
+    string(JSON target GET "${RULES}" aliases "${alias}")
+    if(target IN_LIST SEEN)
+      json_quote("${alias}" qa)
+      json_quote("${target}" qt)
+      list(APPEND ALIASES "${qa}:${qt}")
+    endif()
+  endforeach()
+endif()
 
 list(REMOVE_ITEM ENTRIES "")
 list(REMOVE_ITEM ALIASES "")

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "framework/GameBoot.h"
+#include "framework/SoundManager.h"
 
 namespace Orlenta {
 
@@ -12,6 +13,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& r) {
         v.Field("logOutputFile", b.logOutputFile);
         v.Field("logLevel", b.logLevel);
     });
+    r.Add<SoundManager>();
 }
 
 }  // namespace Orlenta

@@ -5,6 +5,7 @@
 #include "framework/GameManager.h"
 #include "framework/ProcedureManager.h"
 #include "framework/ResourceManager.h"
+#include "framework/SoundManager.h"
 #include "framework/TableManager.h"
 #include "framework/TimerManager.h"
 
@@ -28,6 +29,10 @@ engine::Routine FrameworkStart::Init() {
         co_return;
     }
     GameLogger::Log("===配置表管理器启动===");
+
+    SoundManager::Instance()->Init();
+    SoundManager::Instance()->LoadSoundConfig();
+    GameLogger::Log("===音频管理器启动===");
 
     ProcedureManager::Instance()->LoadAllProcedure();
     GameLogger::Log("===流程管理器启动===");
