@@ -3,6 +3,16 @@
 #include "engine/assets/TypeRegistry.h"
 #include "framework/GameBoot.h"
 #include "framework/SoundManager.h"
+#include "framework/ui/ClampedContentSizeFitter.h"
+#include "framework/ui/ClickEffect.h"
+#include "framework/ui/SwitchItem.h"
+#include "framework/ui/UIButton.h"
+#include "framework/ui/UIFontLocalize.h"
+#include "framework/ui/UITextBoxAutoSize.h"
+#include "framework/ui/UITextLink.h"
+#include "framework/ui/UITextLocalize.h"
+#include "framework/ui/UIToggle.h"
+#include "framework/ui/UITypeText.h"
 
 namespace Orlenta {
 
@@ -14,6 +24,17 @@ void RegisterFrameworkTypes(engine::TypeRegistry& r) {
         v.Field("logLevel", b.logLevel);
     });
     r.Add<SoundManager>();
+    // UI widgets, text widgets and scroll lists.
+    r.Add<UIButton>();
+    r.Add<UIToggle>();
+    r.Add<ClickEffect>();
+    r.Add<ClampedContentSizeFitter>();
+    r.Add<SwitchItem>();
+    r.Add<UITypeText>();
+    r.Add<UITextLocalize>();
+    r.Add<UIFontLocalize>();
+    r.Add<UITextLink>();
+    r.Add<UITextBoxAutoSize>();
 }
 
 }  // namespace Orlenta

@@ -1,0 +1,32 @@
+#include "framework/ui/UIFontLocalize.h"
+
+#include "engine/core/Node.h"
+#include "framework/GameEvent.h"
+#include "framework/GameManager.h"
+#include "framework/LanguageUtility.h"
+
+namespace Orlenta {
+
+void UIFontLocalize::OnStart() {
+    _text = engine::Ref<engine::Label>(GetNode()->GetComponent<engine::Label>());
+    ChangeFont();
+    GameEvent::Instance()->AddListener(GameEventType::ChangeLanguage, this, &UIFontLocalize::ChangeFont);
+    _subscribed = true;
+}
+
+void UIFontLocalize::OnDestroy() {
+    if (_subscribed)
+        GameEvent::Instance()->RemoveListener(GameEventType::ChangeLanguage, this,
+                                              &UIFontLocalize::ChangeFont);
+    _subscribed = false;
+}
+
+void UIFontLocalize::ChangeFont() {
+    engine::Label* label = _text.Get();
+    if (!label) return;
+    // A language without a font set keeps the label's current font.
+    if (auto font = GameManager::Instance()->GetFontAsset(LanguageUtility::CurrentLanguage()))
+        label->SetFont(std::move(font));
+}
+
+}  // namespace Orlenta

@@ -1,0 +1,30 @@
+#include "framework/ui/UITextLocalize.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Node.h"
+#include "framework/GameEvent.h"
+#include "framework/LanguageUtility.h"
+
+namespace Orlenta {
+
+void UITextLocalize::OnCreate() {
+    _text = engine::Ref<engine::Label>(GetNode()->GetComponent<engine::Label>());
+    OnChangeLanguage();
+    GameEvent::Instance()->AddListener(GameEventType::ChangeLanguage, this,
+                                       &UITextLocalize::OnChangeLanguage);
+}
+
+void UITextLocalize::OnDestroy() {
+    GameEvent::Instance()->RemoveListener(GameEventType::ChangeLanguage, this,
+                                          &UITextLocalize::OnChangeLanguage);
+}
+
+void UITextLocalize::OnChangeLanguage() {
+    if (engine::Label* label = _text.Get()) label->SetText(LanguageUtility::GetLocalText(key));
+}
+
+void UITextLocalize::Describe(engine::FieldVisitor& v) {
+    v.Field("key", key);
+}
+
+}  // namespace Orlenta
