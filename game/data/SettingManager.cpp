@@ -7,9 +7,19 @@
 #include "framework/GameEvent.h"
 #include "framework/GameLogger.h"
 #include "framework/GameManager.h"
+#include "framework/SoundManager.h"
 #include "game/data/GameConstant.h"
 
 namespace Setting = GameConstant::Setting;
+
+namespace {
+
+// Mutes a sound group when its switch is off.
+void ApplySoundSwitch(const std::string& group, bool on) {
+    if (Orlenta::SoundManager* sound = Orlenta::SoundManager::Instance()) sound->SetGroupMute(group, !on);
+}
+
+}  // namespace
 
 engine::Preferences& SettingManager::Store() {
     return _store ? *_store : engine::Preferences::Shared();
@@ -22,11 +32,9 @@ void SettingManager::Flush() {
 }
 
 void SettingManager::Init() {
-    // Muting the "BGM" and "Effect" sound groups when their switch is off
-    // comes with the sound manager. The reads still store their defaults on a
-    // first run.
-    (void)BGM();
-    (void)EffectSound();
+    // The reads store their defaults on a first run.
+    ApplySoundSwitch(Orlenta::SoundManager::BGMGroup, BGM());
+    ApplySoundSwitch(Orlenta::SoundManager::EffectGroup, EffectSound());
     _initialized = true;
     // A new store (or one whose value is no language) starts with the
     // configured start language.
@@ -100,7 +108,7 @@ bool SettingManager::BGM() {
 }
 
 void SettingManager::SetBGM(bool value) {
-    // Mutes or unmutes the sound group "BGM" once the sound manager exists.
+    ApplySoundSwitch(Orlenta::SoundManager::BGMGroup, value);
     SetBool(Setting::BGMSwitch, value);
 }
 
@@ -109,7 +117,7 @@ bool SettingManager::EffectSound() {
 }
 
 void SettingManager::SetEffectSound(bool value) {
-    // Mutes or unmutes the sound group "Effect" once the sound manager exists.
+    ApplySoundSwitch(Orlenta::SoundManager::EffectGroup, value);
     SetBool(Setting::EffectSoundSwtich, value);
 }
 

@@ -33,7 +33,8 @@ public:
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
 
-    // The switches (all on by default).
+    // The switches (all on by default). Switching music or effects mutes or
+    // unmutes the sound group "BGM" or "Effect" before the value is stored.
     bool BGM();
     void SetBGM(bool value);
     bool EffectSound();
