@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/SoundName.h"
+
 namespace Orlenta {
 
 // The looping typing sound of the typewriter text: "story_typewriter.mp3"
@@ -9,7 +11,7 @@ namespace Orlenta {
 // not forced), stopped by its serial id.
 class TypingSound {
 public:
-    static inline constexpr const char* SoundFile = "story_typewriter.mp3";
+    static inline constexpr const char* SoundFile = SoundName::TypeWords;
     static inline constexpr const char* Group = "Effect";
 
     // Starts the sound; its serial id (0 when nothing could be asked to play).
