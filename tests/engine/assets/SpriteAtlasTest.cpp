@@ -192,9 +192,9 @@ TEST(SpriteAtlasTest, TheGamesIconAndFoodAtlasesLoad) {
     const Probe probes[] = {
         {"Assets/GameRes/Sprites/Atlas/UI/Icon.spriteatlas", "ico_coin", 17, 43, {0xF2, 0xA5, 0x16, 255}},
         {"Assets/GameRes/Sprites/Atlas/Scene/Food.spriteatlas",
-         "dish_veg_curry",
-         100,
-         60,
+         "food_vegetable_curry_l3",
+         97,
+         46,
          {0xF2, 0xA5, 0x16, 255}},
     };
     for (const auto& p : probes) {
