@@ -395,23 +395,22 @@ def out_menu_board():
 def out_tip_jar():
     s = icon()
     s.shadow(48, 89, 26, 3)
-    # coins inside, then the glass as one path over them
-    for i, (x, y) in enumerate(((38, 78), (56, 78), (47, 72), (40, 66), (57, 68))):
+    jar = d("M", 28, 30, "L", 68, 30, "C", 74, 36, 76, 44, 76, 54, "L", 76, 74, "A", 12, 12, 0, 0, 1, 64, 86,
+            "L", 32, 86, "A", 12, 12, 0, 0, 1, 20, 74, "L", 20, 54, "C", 20, 44, 22, 36, 28, 30, "Z")
+    # the glass behind, the coins, then the glass outline and its shine in front
+    s.path(jar, fill=C["steel_hi"], stroke=None, op=0.6)
+    for x, y in ((36, 79), (58, 79), (47, 80), (30, 71), (47, 72), (63, 70), (40, 64), (56, 63)):
         s.ellipse(x, y, 9, 4.5, C["curry"], sw=2)
-    s.path(d("M", 28, 30, "L", 68, 30, "C", 74, 36, 76, 44, 76, 54, "L", 76, 74, "A", 12, 12, 0, 0, 1, 64, 86,
-             "L", 32, 86, "A", 12, 12, 0, 0, 1, 20, 74, "L", 20, 54, "C", 20, 44, 22, 36, 28, 30, "Z"),
-           fill=C["steel_hi"], stroke=None, op=0.45)
-    s.path(d("M", 28, 30, "L", 68, 30, "C", 74, 36, 76, 44, 76, 54, "L", 76, 74, "A", 12, 12, 0, 0, 1, 64, 86,
-             "L", 32, 86, "A", 12, 12, 0, 0, 1, 20, 74, "L", 20, 54, "C", 20, 44, 22, 36, 28, 30, "Z"))
+    for x, y in ((47, 72), (40, 64), (56, 63)):
+        s.ellipse(x, y - 0.5, 4, 1.5, C["gold_sh"], stroke=None)
+    s.path(jar)
     s.rect(26, 22, 44, 10, 4, C["wood"])
-    # label with a heart
-    s.rect(34, 42, 28, 18, 5, C["cream"], sw=2)
-    s.path(d("M", 48, 56, "C", 40, 50, 40, 45, 44, 45, "C", 46, 45, 48, 47, 48, 48, "C", 48, 47, 50, 45, 52, 45,
-             "C", 56, 45, 56, 50, 48, 56, "Z"), fill=C["awning"], sw=1.5)
-    # a coin dropping in
+    s.rect(34, 38, 28, 18, 5, C["cream"], sw=2)
+    s.path(d("M", 48, 52, "C", 40, 46, 40, 41, 44, 41, "C", 46, 41, 48, 43, 48, 44, "C", 48, 43, 50, 41, 52, 41,
+             "C", 56, 41, 56, 46, 48, 52, "Z"), fill=C["awning"], sw=1.5)
     s.ellipse(60, 12, 6, 8, C["curry"], sw=2)
-    s.shine(d("M", 26, 52, "L", 26, 72), w=4, op=0.75)
-    s.shine(d("M", 31, 38, "L", 33, 36), w=3, op=0.75)
+    s.shine(d("M", 25, 50, "L", 25, 62), w=4, op=0.8)
+    s.shine(d("M", 31, 36, "L", 33, 34), w=3, op=0.8)
     return s
 
 
