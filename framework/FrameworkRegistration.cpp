@@ -8,11 +8,15 @@
 #include "framework/ui/SwitchItem.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIFontLocalize.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/UITextBoxAutoSize.h"
 #include "framework/ui/UITextLink.h"
 #include "framework/ui/UITextLocalize.h"
 #include "framework/ui/UIToggle.h"
 #include "framework/ui/UITypeText.h"
+#include "framework/ui/UIView.h"
+#include "framework/ui/UIViewAnimation.h"
+#include "framework/ui/UIViewSamples.h"
 
 namespace Orlenta {
 
@@ -35,6 +39,12 @@ void RegisterFrameworkTypes(engine::TypeRegistry& r) {
     r.Add<UIFontLocalize>();
     r.Add<UITextLink>();
     r.Add<UITextBoxAutoSize>();
+    // UI manager and views.
+    r.Add<UIManager>();
+    r.Add<UIView>();
+    r.Add<UIViewAnimation>();
+    r.Add<TestView>();
+    r.Add<TestTopBar>();
 }
 
 }  // namespace Orlenta

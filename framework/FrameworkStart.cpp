@@ -8,6 +8,7 @@
 #include "framework/SoundManager.h"
 #include "framework/TableManager.h"
 #include "framework/TimerManager.h"
+#include "framework/ui/UIManager.h"
 
 namespace Orlenta {
 
@@ -29,6 +30,12 @@ engine::Routine FrameworkStart::Init() {
         co_return;
     }
     GameLogger::Log("===配置表管理器启动===");
+
+    // The view list is in place before anything can open a view.
+    UIManager* ui = UIManager::Instance();
+    ui->Init();
+    co_await engine::WaitForOperation{ui->LoadConfig()};
+    GameLogger::Log("===UI管理器启动===");
 
     SoundManager::Instance()->Init();
     SoundManager::Instance()->LoadSoundConfig();
