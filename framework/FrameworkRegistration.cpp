@@ -5,10 +5,16 @@
 #include "framework/SoundManager.h"
 #include "framework/ui/ClampedContentSizeFitter.h"
 #include "framework/ui/ClickEffect.h"
+#include "framework/ui/LoopScrollItem.h"
+#include "framework/ui/LoopScrollList.h"
 #include "framework/ui/SwitchItem.h"
+#include "framework/ui/UIBackMask.h"
 #include "framework/ui/UIButton.h"
+#include "framework/ui/UICameraAutoStack.h"
 #include "framework/ui/UIFontLocalize.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UIScrollItem.h"
+#include "framework/ui/UIScrollView.h"
 #include "framework/ui/UITextBoxAutoSize.h"
 #include "framework/ui/UITextLink.h"
 #include "framework/ui/UITextLocalize.h"
@@ -39,6 +45,12 @@ void RegisterFrameworkTypes(engine::TypeRegistry& r) {
     r.Add<UIFontLocalize>();
     r.Add<UITextLink>();
     r.Add<UITextBoxAutoSize>();
+    r.Add<UIBackMask>();
+    r.Add<UICameraAutoStack>();
+    r.Add<LoopScrollList>();
+    r.Add<LoopScrollItem>();
+    r.Add<UIScrollView>();
+    r.Add<UIScrollItem>();
     // UI manager and views.
     r.Add<UIManager>();
     r.Add<UIView>();
