@@ -17,11 +17,14 @@
 #include "game/flow/ProcedureOutSide.h"
 #include "game/flow/ProcedurePreload.h"
 #include "game/flow/ProcedureStart.h"
+#include "game/screens/LoadingView.h"
 
 namespace Chaatara {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     Orlenta::RegisterFrameworkTypes(registry);
+    // Screens.
+    registry.Add<LoadingView>();
 }
 
 void RegisterGame() {

@@ -1,7 +1,9 @@
 #include "game/flow/ProcedureMain.h"
 
 #include "framework/GameLogger.h"
+#include "framework/ui/UIManager.h"
 
 void ProcedureMain::OnEnter(const Orlenta::ProcedureArgs&) {
     Orlenta::GameLogger::Log("===进入流程【ProcedureMain】===");
+    if (auto* ui = Orlenta::UIManager::Instance()) ui->Open(MainViewName, {}, nullptr);
 }

@@ -8,6 +8,7 @@
 #include "game/data/RecordManager.h"
 #include "game/data/SettingManager.h"
 #include "game/data/StorageManager.h"
+#include "game/flow/SceneUtility.h"
 #include "game/manage/BagManager.h"
 #include "game/manage/IconManager.h"
 #include "game/manage/LevelManager.h"
@@ -62,6 +63,5 @@ engine::Routine ProcedureStart::StartGame() {
     _started = true;
     _starting = false;
     Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::GameReady);
-    // The scene change into "Main" (SceneUtility.EnterMainScene) follows here
-    // once the scene loading exists.
+    SceneUtility::EnterMainScene();
 }
