@@ -1,0 +1,112 @@
+#include "game/manage/RecordProgress.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
+#include "framework/GameEvent.h"
+#include "game/data/RecordManager.h"
+#include "game/manage/ManageManager.h"
+#include "game/manage/ManageSupport.h"
+#include "game/manage/TaskManager.h"
+
+namespace Chaatara::Manage {
+
+namespace {
+
+using Orlenta::GameEvent;
+using Orlenta::GameEventType;
+
+struct Sum {
+    int64_t bought = 0;
+    int64_t gainable = 0;
+};
+
+template <class Map, class Rows>
+void AddLadder(Sum& sum, const Map& levels, const Rows& rows) {
+    for (const auto& row : rows) {
+        const int64_t start = row.Level;
+        const int64_t top = row.TopLevel();
+        if (top <= start) continue;
+        sum.gainable += top - start;
+        auto it = levels.find(row.Id);
+        if (it == levels.end()) continue;
+        sum.bought += std::clamp<int64_t>(it->second.level() - start, 0, top - start);
+    }
+}
+
+constexpr GameEventType kWatched[] = {GameEventType::IngredientLevelUp, GameEventType::EquipmentLevelUp,
+                                      GameEventType::AroundingsLevelUp};
+
+}  // namespace
+
+float RecordProgress::ManageProgressOf(const ::ManageData& data, const cfg::Tables& tables) {
+    Sum sum;
+    AddLadder(sum, data.ingredients(), tables.TbIngredient().DataList());
+    AddLadder(sum, data.equipments(), tables.TbEquipment().DataList());
+    AddLadder(sum, data.aroundings(), tables.TbAroundings().DataList());
+    if (sum.gainable <= 0) return 0.0f;
+    return static_cast<float>(static_cast<double>(sum.bought) / static_cast<double>(sum.gainable));
+}
+
+float RecordProgress::AchievementProgressOf(const std::vector<::TaskItemData*>& achievements) {
+    if (achievements.empty()) return 0.0f;
+    size_t claimed = 0;
+    for (const ::TaskItemData* task : achievements)
+        if (task && task->status() == ::TaskItemData::Compeleted) ++claimed;
+    return static_cast<float>(static_cast<double>(claimed) / static_cast<double>(achievements.size()));
+}
+
+void RecordProgress::Init() {
+    Unsubscribe();
+    GameEvent* events = GameEvent::Instance();
+    for (GameEventType type : kWatched)
+        events->AddListener<int32_t>(type, Orlenta::ListenerKey::Tagged(this, static_cast<uintptr_t>(type)),
+                                     std::function<void(int32_t)>([this](int32_t) { Refresh(); }));
+    for (GameEventType type : {GameEventType::TaskUpdate, GameEventType::RecordUpadte})
+        events->AddListener<>(type, Orlenta::ListenerKey::Tagged(this, static_cast<uintptr_t>(type)),
+                              std::function<void()>([this] { Refresh(); }));
+    _listening = true;
+    Refresh();
+}
+
+void RecordProgress::Unsubscribe() {
+    if (!_listening) return;
+    _listening = false;
+    if (!GameEvent::HasInstance()) return;
+    GameEvent* events = GameEvent::Instance();
+    for (GameEventType type : kWatched)
+        events->RemoveListener(type, Orlenta::ListenerKey::Tagged(this, static_cast<uintptr_t>(type)));
+    for (GameEventType type : {GameEventType::TaskUpdate, GameEventType::RecordUpadte})
+        events->RemoveListener(type, Orlenta::ListenerKey::Tagged(this, static_cast<uintptr_t>(type)));
+}
+
+void RecordProgress::Dispose() {
+    Unsubscribe();
+    Singleton<RecordProgress>::Dispose();
+}
+
+void RecordProgress::Refresh() {
+    // RecordUpadte raised from here comes back to this handler.
+    if (_refreshing) return;
+    ::RecordData* record = RecordManager::HasInstance() ? RecordManager::Instance()->RecordData() : nullptr;
+    if (!record) return;
+    float manage = record->manageprogress();
+    if (ManageManager::HasInstance()) {
+        const ::ManageData* data = ManageManager::Instance()->ManageData();
+        const auto tables = CurrentTables();
+        if (data && tables) manage = ManageProgressOf(*data, *tables);
+    }
+    float achievement = record->achievemetnprogress();
+    if (TaskManager::HasInstance())
+        achievement =
+            AchievementProgressOf(TaskManager::Instance()->GetTaskList(TaskManager::ETaskType::Achievement));
+    if (manage == record->manageprogress() && achievement == record->achievemetnprogress()) return;
+    record->set_manageprogress(manage);
+    record->set_achievemetnprogress(achievement);
+    _refreshing = true;
+    RecordManager::Instance()->RefreshRecordData();
+    _refreshing = false;
+}
+
+}  // namespace Chaatara::Manage

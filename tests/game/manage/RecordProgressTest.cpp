@@ -1,0 +1,93 @@
+// The record's management and achievement shares follow level-ups, claims and
+// record resets.
+#include "game/manage/RecordProgress.h"
+
+#include <gtest/gtest.h>
+
+#include "ManageTestSupport.h"
+#include "game/data/RecordManager.h"
+#include "game/manage/ManageSupport.h"
+
+namespace {
+
+using Chaatara::Manage::RecordProgress;
+using managetest::ManageFixture;
+using Orlenta::GameEvent;
+using Orlenta::GameEventType;
+
+// Levels gainable in the fixture's tables: ingredient 2001 0→5 (5), 2002
+// none; decorations 3001 1→3 (2), 3002..3008 0→1 (7), 3009 0→2 (2);
+// equipment 4001 1→2 (1). Three achievements.
+constexpr float kGainable = 17.0f;
+
+class RecordProgressTest : public ::testing::Test, public ManageFixture {
+public:
+    ~RecordProgressTest() {
+        GameEvent::Instance()->RemoveListener(GameEventType::RecordUpadte,
+                                              Orlenta::ListenerKey::Tagged(this, 1));
+        RecordProgress::Instance()->Dispose();
+        RecordManager::Instance()->Dispose();
+    }
+    void StartAll() {
+        Start();
+        RecordManager::Instance()->Init();
+        GameEvent::Instance()->AddListener<>(GameEventType::RecordUpadte,
+                                             Orlenta::ListenerKey::Tagged(this, 1),
+                                             std::function<void()>([this] { ++recordUpdates; }));
+        RecordProgress::Instance()->Init();
+    }
+    ::RecordData& Record() const { return *RecordManager::Instance()->RecordData(); }
+    int recordUpdates = 0;
+};
+
+TEST_F(RecordProgressTest, SharesFollowLevelUpsClaimsAndResets) {
+    StartAll();
+    ASSERT_NE(RecordManager::Instance()->RecordData(), nullptr);
+    EXPECT_FLOAT_EQ(Record().manageprogress(), 0.0f);
+    EXPECT_FLOAT_EQ(Record().achievemetnprogress(), 0.0f);
+
+    // Free levels: the first ingredient level and a decoration.
+    Manage()->IngredientLevelUp(2001);
+    EXPECT_FLOAT_EQ(Record().manageprogress(), 1 / kGainable);
+    Manage()->AroundingsLevelUp(3002);
+    EXPECT_FLOAT_EQ(Record().manageprogress(), 2 / kGainable);
+    const int updatesAfterLevels = recordUpdates;
+    EXPECT_GE(updatesAfterLevels, 2);
+
+    // A claimed achievement counts; one waiting for its reward does not.
+    Tasks()->GetTask(3001)->set_status(::TaskItemData::WaitReward);
+    Tasks()->GetTask(3002)->set_status(::TaskItemData::WaitReward);
+    Tasks()->GetTaskReward(3001);
+    EXPECT_FLOAT_EQ(Record().achievemetnprogress(), 1 / 3.0f);
+    EXPECT_GT(recordUpdates, updatesAfterLevels);
+
+    // A reset of the record clears the day figures, not what was bought.
+    Record().set_totalcustomer(12);
+    RecordManager::Instance()->ResetRecord();
+    EXPECT_EQ(Record().totalcustomer(), 0);
+    EXPECT_FLOAT_EQ(Record().manageprogress(), 2 / kGainable);
+    EXPECT_FLOAT_EQ(Record().achievemetnprogress(), 1 / 3.0f);
+}
+
+TEST_F(RecordProgressTest, PureSharesOverEdgeLadders) {
+    Start();
+    const auto tables = Chaatara::Manage::CurrentTables();
+    ASSERT_NE(tables, nullptr);
+    ::ManageData data = Chaatara::Manage::ManageManager::CreateNewManageData();
+    EXPECT_FLOAT_EQ(RecordProgress::ManageProgressOf(data, *tables), 0.0f);
+    // Everything at the top; levels past the top and a missing row do not
+    // push the share beyond what exists.
+    (*data.mutable_ingredients())[2001].set_level(99);
+    (*data.mutable_equipments())[4001].set_level(2);
+    for (int id = 3001; id <= 3008; ++id) (*data.mutable_aroundings())[id].set_level(id == 3001 ? 3 : 1);
+    data.mutable_aroundings()->erase(3009);
+    EXPECT_FLOAT_EQ(RecordProgress::ManageProgressOf(data, *tables), 15 / kGainable);
+
+    EXPECT_FLOAT_EQ(RecordProgress::AchievementProgressOf({}), 0.0f);
+    ::TaskItemData done, waiting;
+    done.set_status(::TaskItemData::Compeleted);
+    waiting.set_status(::TaskItemData::WaitReward);
+    EXPECT_FLOAT_EQ(RecordProgress::AchievementProgressOf({&done, &waiting, &waiting, &done}), 0.5f);
+}
+
+}  // namespace
