@@ -1,0 +1,175 @@
+#include "game/screens/MainView.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "framework/GameEvent.h"
+#include "framework/ui/UIManager.h"
+#include "game/data/RecordManager.h"
+#include "game/flow/SceneUtility.h"
+#include "game/manage/TaskManager.h"
+
+namespace Chaatara::Game {
+
+namespace {
+
+using Orlenta::GameEvent;
+using Orlenta::GameEventType;
+
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (engine::Label* l = label.Get()) l->SetText(text);
+}
+
+// The float's shortest round-trip text ("12.5", "100", "33.333336").
+std::string FloatText(float value) {
+    char buf[32];
+    for (int precision = 1; precision <= 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(value));
+        float back = 0;
+        if (std::sscanf(buf, "%f", &back) == 1 && back == value) break;
+    }
+    return buf;
+}
+
+void ShowBest(int32_t value, const engine::Ref<engine::Label>& text,
+              const engine::Ref<engine::CanvasGroup>& group, const engine::Ref<engine::Image>& image) {
+    SetText(text, value != 0 ? std::to_string(value) : std::string(" "));
+    if (engine::CanvasGroup* g = group.Get()) g->alpha = value != 0 ? 1.0f : 0.51f;
+    if (engine::Image* i = image.Get()) i->SetEnabled(value != 0);
+}
+
+void Bind(const engine::Ref<engine::Button>& button, MainView* view, void (MainView::*method)()) {
+    if (engine::Button* b = button.Get()) b->onClick.AddListener(view, [view, method] { (view->*method)(); });
+}
+
+}  // namespace
+
+std::string FormatPlayTime(int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>((seconds / 3600) % 24),
+                  static_cast<int>((seconds / 60) % 60), static_cast<int>(seconds % 60));
+    return buf;
+}
+
+void MainView::OnLoad() {
+    UIView::OnLoad();
+    Bind(_btnReturn, this, &MainView::OnReturnOutSide);
+    Bind(_btnSetting, this, &MainView::OnClickSetting);
+    Bind(_btnRecordReset, this, &MainView::OnResetRecord);
+    Bind(_btnStartANewDay, this, &MainView::OnStartANewDay);
+    Bind(_btnGoToManage, this, &MainView::OnGoToManage);
+    Bind(_btnTask, this, &MainView::OnClickTask);
+}
+
+void MainView::OnOpen(const std::any& userData) {
+    UIView::OnOpen(userData);
+    RefreshRecord();
+}
+
+void MainView::OnAddListener() {
+    UIView::OnAddListener();
+    GameEvent::Instance()->AddListener(GameEventType::RecordUpadte, this, &MainView::OnRecordUpadte);
+}
+
+void MainView::OnRemoveListener() {
+    UIView::OnRemoveListener();
+    if (GameEvent::HasInstance())
+        GameEvent::Instance()->RemoveListener(GameEventType::RecordUpadte, this, &MainView::OnRecordUpadte);
+}
+
+void MainView::OnClose() {
+    UIView::OnClose();
+}
+
+void MainView::OnRecordUpadte() {
+    RefreshRecord();
+}
+
+void MainView::RefreshRecord() {
+    ::RecordData empty;
+    const ::RecordData* found =
+        RecordManager::HasInstance() ? RecordManager::Instance()->RecordData() : nullptr;
+    const ::RecordData& r = found ? *found : empty;
+    SetText(_txtToday, std::to_string(r.curday()));
+    SetText(_txtManageProgress, FloatText(r.manageprogress() * 100.0f) + "%");
+    // The record keeps the share claimed; the place after the slash shows how
+    // many achievements there are, the one before how many of them are claimed.
+    size_t total = 0;
+    if (TaskManager::HasInstance())
+        total = TaskManager::Instance()->GetTaskList(TaskManager::ETaskType::Achievement).size();
+    const auto claimed = static_cast<long long>(r.achievemetnprogress() * static_cast<float>(total) + 0.5f);
+    SetText(_txtAchievementProgress, std::to_string(claimed) + "/" + std::to_string(total));
+    SetText(_txtTodayBestRevenue, std::to_string(r.todaybestrevenue()));
+    SetText(_txtTodayBestFavorable, std::to_string(r.todaybestfavorable()));
+    SetText(_txtTodayCustomer, std::to_string(r.todaycustomer()));
+    SetText(_txtTotalCustomer, std::to_string(r.totalcustomer()));
+    ShowBest(r.totalbestrevenue(), _txtTotalBestRevenue, _canvasGroupTotalBestRevenue,
+             _imgGroupTotalBestRevenue);
+    ShowBest(r.totalbestfavorable(), _txtTotalBestFavorable, _canvasGroupTotalBestFavorable,
+             _imgGroupTotalBestFavorable);
+    const std::string today = FormatPlayTime(r.todayplaytime());
+    const std::string totalTime = FormatPlayTime(r.totalplaytime());
+    SetText(_txtTodayTimeMin, today.substr(3, 2));
+    SetText(_txtTodayTimeSec, today.substr(6, 2));
+    SetText(_txtTotalTimeHour, totalTime.substr(0, 2));
+    SetText(_txtTotalTimeMin, totalTime.substr(3, 2));
+    SetText(_txtTotalTimeSec, totalTime.substr(6, 2));
+}
+
+void MainView::OnReturnOutSide() {
+    if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
+}
+
+void MainView::OnClickSetting() {
+    Orlenta::UIManager::Instance()->Open("SettingView");
+}
+
+void MainView::OnResetRecord() {
+    RecordManager::Instance()->ResetRecord();
+}
+
+void MainView::OnGoToManage() {
+    SceneUtility::EnterOutSideScene();
+}
+
+void MainView::OnStartANewDay() {
+    Orlenta::UIManager::Instance()->Close("MainView");
+    SceneUtility::EnterGameScene();
+}
+
+void MainView::OnClickTask() {
+    Orlenta::UIManager::Instance()->Open("TaskView");
+}
+
+void MainView::Describe(engine::FieldVisitor& v) {
+    UIView::Describe(v);
+    v.Field("_btnReturn", _btnReturn);
+    v.Field("_btnSetting", _btnSetting);
+    v.Field("_btnStartANewDay", _btnStartANewDay);
+    v.Field("_btnGoToManage", _btnGoToManage);
+    v.Field("_btnTask", _btnTask);
+    v.Field("_txtToday", _txtToday);
+    v.Field("_txtManageProgress", _txtManageProgress);
+    v.Field("_txtAchievementProgress", _txtAchievementProgress);
+    v.Field("_txtTodayBestRevenue", _txtTodayBestRevenue);
+    v.Field("_txtTodayBestFavorable", _txtTodayBestFavorable);
+    v.Field("_txtTodayCustomer", _txtTodayCustomer);
+    v.Field("_txtTotalCustomer", _txtTotalCustomer);
+    v.Field("_txtTotalBestRevenue", _txtTotalBestRevenue);
+    v.Field("_canvasGroupTotalBestRevenue", _canvasGroupTotalBestRevenue);
+    v.Field("_imgGroupTotalBestRevenue", _imgGroupTotalBestRevenue);
+    v.Field("_txtTotalBestFavorable", _txtTotalBestFavorable);
+    v.Field("_canvasGroupTotalBestFavorable", _canvasGroupTotalBestFavorable);
+    v.Field("_imgGroupTotalBestFavorable", _imgGroupTotalBestFavorable);
+    v.Field("_txtTodayTimeMin", _txtTodayTimeMin);
+    v.Field("_txtTodayTimeSec", _txtTodayTimeSec);
+    v.Field("_txtTotalTimeHour", _txtTotalTimeHour);
+    v.Field("_txtTotalTimeMin", _txtTotalTimeMin);
+    v.Field("_txtTotalTimeSec", _txtTotalTimeSec);
+    v.Field("_btnRecordReset", _btnRecordReset);
+}
+
+}  // namespace Chaatara::Game

@@ -1,0 +1,25 @@
+#include "game/screens/ScreenRegistration.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "game/screens/ComPropCount.h"
+#include "game/screens/LanguageWindow.h"
+#include "game/screens/MainView.h"
+#include "game/screens/SettingView.h"
+#include "game/screens/UITopBar.h"
+
+namespace Chaatara::Game {
+
+void RegisterScreenTypes(engine::TypeRegistry& r) {
+    r.Add<ComCoinCount>("ComCoinCount");
+    r.Add<ComDiamondCount>("ComDiamondCount");
+    r.Add<ComEnergyCount>("ComEnergyCount");
+    r.Add<ComItemCount>("ComItemCount");
+    r.Add<ComPropFlyEffect>("ComPropFlyEffect");
+    r.Add<UITopBar>("UITopBar");
+    r.Add<MainView>("MainView");
+    r.Add<SettingView>("SettingView");
+    r.Add<LanguageWindow>("LanguageWindow");
+    r.Add<ComLanguageItem>("ComLanguageItem");
+}
+
+}  // namespace Chaatara::Game

@@ -1,0 +1,129 @@
+#include "game/screens/UITopBar.h"
+
+#include <functional>
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/GameEvent.h"
+#include "game/data/GameConstant.h"
+
+namespace Chaatara::Game {
+
+namespace {
+using Orlenta::GameEvent;
+using Orlenta::GameEventType;
+
+void PlayAt(engine::Node* parent, const std::vector<engine::Ref<engine::ParticleEmitter>>& particles,
+            engine::Vec3 startPos) {
+    if (parent) {
+        const engine::Vec3 at = parent->Position();
+        parent->SetPosition({startPos.x, startPos.y, at.z});
+    }
+    for (const auto& p : particles)
+        if (engine::ParticleEmitter* emitter = p.Get()) emitter->Play();
+}
+}  // namespace
+
+// ---- ComPropFlyEffect
+
+void ComPropFlyEffect::ShowCoin(engine::Vec3 startPos) {
+    PlayAt(_coinParent.Get(), _coinParticles, startPos);
+}
+
+void ComPropFlyEffect::ShowDiamond(engine::Vec3 startPos) {
+    PlayAt(_diamondParent.Get(), _diamondParticles, startPos);
+}
+
+void ComPropFlyEffect::Describe(engine::FieldVisitor& v) {
+    v.Field("_coinParticles", _coinParticles);
+    v.Field("_coinParent", _coinParent);
+    v.Field("_diamondParticles", _diamondParticles);
+    v.Field("_diamondParent", _diamondParent);
+}
+
+// ---- UITopBar
+
+void UITopBar::OnCreate() {
+    _playEffects.reserve(10);
+    if (engine::Node* effect = propFlyEffect.Get()) {
+        effect->SetActive(false);
+        // One pool per bar: its instances live under this bar and go with it.
+        _flyEffectPool = Orlenta::PrefabPool::Create(effect);
+    }
+    UISubView::OnCreate();
+}
+
+void UITopBar::OnEnable() {
+    UISubView::OnEnable();
+    if (_listening) return;
+    GameEvent::Instance()->AddListener(GameEventType::ShowPropFly, this, &UITopBar::OnShowPropFly);
+    _listening = true;
+}
+
+void UITopBar::OnDisable() {
+    if (_listening && GameEvent::HasInstance())
+        GameEvent::Instance()->RemoveListener(GameEventType::ShowPropFly, this, &UITopBar::OnShowPropFly);
+    _listening = false;
+    UISubView::OnDisable();
+}
+
+void UITopBar::OnDestroy() {
+    if (_listening && GameEvent::HasInstance())
+        GameEvent::Instance()->RemoveListener(GameEventType::ShowPropFly, this, &UITopBar::OnShowPropFly);
+    _listening = false;
+    _playEffects.clear();
+    if (_flyEffectPool) _flyEffectPool->Destroy();
+    _flyEffectPool.reset();
+    UISubView::OnDestroy();
+}
+
+void UITopBar::Show(Orlenta::ETopType topType) {
+    using Orlenta::ETopType;
+    using Orlenta::HasTopFlag;
+    if (engine::Node* n = comCoin.Get()) n->SetActive(HasTopFlag(topType, ETopType::Coin));
+    if (engine::Node* n = comDiamond.Get()) n->SetActive(HasTopFlag(topType, ETopType::Dimamond));
+    if (engine::Node* n = comEnergy.Get()) n->SetActive(HasTopFlag(topType, ETopType::Energy));
+}
+
+void UITopBar::OnShowPropFly(int32_t propID, engine::Vec3 startPos) {
+    if (!_flyEffectPool) return;
+    engine::Node* instance = _flyEffectPool->Get(GetNode());
+    if (!instance) return;
+    _playEffects.emplace_back(instance);
+    _recycleDuration = kRecycleSeconds;
+    instance->SetLocalPosition({0, 0, 0});
+    instance->SetLocalRotation(0);
+    instance->SetLocalScale({1, 1, 1});
+    if (engine::RectTransform* rect = engine::EnsureRect(instance)) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+    }
+    auto* effect = instance->GetComponent<ComPropFlyEffect>();
+    if (!effect) return;
+    if (propID == GameConstant::Prop::DiamondID)
+        effect->ShowDiamond(startPos);
+    else if (propID == GameConstant::Prop::CoinID)
+        effect->ShowCoin(startPos);
+}
+
+void UITopBar::OnUpdate(float dt) {
+    if (_recycleDuration <= 0) return;
+    _recycleDuration -= dt;
+    if (_recycleDuration > 0) return;
+    _recycleDuration = 0;
+    if (_flyEffectPool)
+        for (const auto& e : _playEffects)
+            if (engine::Node* n = e.Get()) _flyEffectPool->Recycle(n);
+    _playEffects.clear();
+}
+
+void UITopBar::Describe(engine::FieldVisitor& v) {
+    v.Field("comCoin", comCoin);
+    v.Field("comDiamond", comDiamond);
+    v.Field("comEnergy", comEnergy);
+    v.Field("propFlyEffect", propFlyEffect);
+}
+
+}  // namespace Chaatara::Game
