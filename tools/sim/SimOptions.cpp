@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "framework/ELanguage.h"
+
 namespace sim {
 
 void OptionParser::Add(std::string name, bool takesValue, std::string help, Handler handler) {
@@ -57,7 +59,58 @@ bool ParseInt(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
+// "WHAT@SECONDS": splits at the last '@'.
+bool SplitAt(const std::string& value, std::string& what, double& seconds, std::string& error) {
+    const size_t at = value.rfind('@');
+    if (at == std::string::npos || !ParseDouble(value.substr(at + 1), seconds) || seconds < 0) {
+        error = "'" + value + "' needs @SECONDS at its end (a number of seconds, 0 or more)";
+        return false;
+    }
+    what = value.substr(0, at);
+    return true;
+}
 }  // namespace
+
+bool ParseTapAt(const std::string& value, ScriptedTap& out, std::string& error) {
+    std::string point;
+    if (!SplitAt(value, point, out.seconds, error)) return false;
+    const size_t comma = point.find(',');
+    double x = 0, y = 0;
+    if (comma == std::string::npos || !ParseDouble(point.substr(0, comma), x) ||
+        !ParseDouble(point.substr(comma + 1), y)) {
+        error = "'" + value + "' is not X,Y@SECONDS";
+        return false;
+    }
+    out.x = static_cast<float>(x);
+    out.y = static_cast<float>(y);
+    out.view.clear();
+    out.node.clear();
+    return true;
+}
+
+bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& error) {
+    std::string target;
+    if (!SplitAt(value, target, out.seconds, error)) return false;
+    const size_t slash = target.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 >= target.size() || target.back() == '/') {
+        error = "'" + value + "' is not VIEW/NODE@SECONDS";
+        return false;
+    }
+    out.view = target.substr(0, slash);
+    out.node = target.substr(slash + 1);
+    return true;
+}
+
+bool ParseScreenshotAt(const std::string& value, TimedScreenshot& out, std::string& error) {
+    const size_t colon = value.find(':');
+    if (colon == std::string::npos || !ParseDouble(value.substr(0, colon), out.seconds) || out.seconds < 0 ||
+        colon + 1 >= value.size()) {
+        error = "'" + value + "' is not SECONDS:FILE";
+        return false;
+    }
+    out.path = value.substr(colon + 1);
+    return true;
+}
 
 void RegisterOptions(OptionParser& p, SimOptions& o) {
     p.Add("--data-dir", true, "persistent data directory (saves, logs, preferences)",
@@ -111,6 +164,58 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
     p.Add("--screenshot", true, "draw the last frame into this PNG file",
           [&o](const std::string& v, std::string&) {
               o.screenshot = v;
+              return !v.empty();
+          });
+    p.Add("--screenshot-at", true,
+          "SECONDS:FILE - draw the frame at that moment into a PNG file (repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              TimedScreenshot shot;
+              if (!ParseScreenshotAt(v, shot, error)) return false;
+              o.screenshotsAt.push_back(std::move(shot));
+              return true;
+          });
+    p.Add("--lang", true, "en|hi|ms|th|tl|vi - store the player's language before the boot",
+          [&o](const std::string& v, std::string& error) {
+              const auto language = Orlenta::LanguageFromName(v);
+              if (!language) {
+                  error = "unknown language '" + v + "' (en, hi, ms, th, tl, vi)";
+                  return false;
+              }
+              o.language = static_cast<int>(*language);
+              return true;
+          });
+    p.Add("--tap", true,
+          "X,Y@SECONDS - touch down at that moment at X,Y (1080x1920 reference pixels, origin top-left), "
+          "up one frame later (repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              ScriptedTap tap;
+              if (!ParseTapAt(v, tap, error)) return false;
+              o.taps.push_back(std::move(tap));
+              return true;
+          });
+    p.Add("--tap-button", true,
+          "VIEW/NODE@SECONDS - from that moment, as soon as the view is open with its transition done and "
+          "the node active, tap the node's centre; NODE is a path under the view's root or the name of "
+          "one node in it (repeatable; a tap that never happens fails the run)",
+          [&o](const std::string& v, std::string& error) {
+              ScriptedTap tap;
+              if (!ParseTapButton(v, tap, error)) return false;
+              o.taps.push_back(std::move(tap));
+              return true;
+          });
+    p.Add(
+        "--until-log", true,
+        "TEXT - stop once a recorded log line contains TEXT; fail when --seconds run out first (repeatable: "
+        "all must appear)",
+        [&o](const std::string& v, std::string&) {
+            o.untilLog.push_back(v);
+            return !v.empty();
+        });
+    p.Add("--until-view", true,
+          "NAME - stop once that view is open and its opening transition has finished; fail when --seconds "
+          "run out first (repeatable: all must hold)",
+          [&o](const std::string& v, std::string&) {
+              o.untilView.push_back(v);
               return !v.empty();
           });
     p.Add("--help", false, "this text", [&o](const std::string&, std::string&) {

@@ -6,6 +6,22 @@
 
 namespace sim {
 
+// A picture of the frame at a moment of the run.
+struct TimedScreenshot {
+    double seconds = 0;
+    std::string path;
+};
+
+// One scripted touch: down at `seconds`, up a frame later. Either at a point
+// (reference-resolution pixels, origin top-left, y down) or on the centre of
+// a named node of an open view.
+struct ScriptedTap {
+    double seconds = 0;
+    float x = 0, y = 0;
+    std::string view;  // set for a tap on a view's node
+    std::string node;  // a path under the view's root ("Panel/BtnOk") or one node name
+};
+
 struct SimOptions {
     std::string dataDir;
     double seconds = 3.0;
@@ -19,6 +35,15 @@ struct SimOptions {
     bool gallery = false;
     // Draw the last frame into this PNG.
     std::string screenshot;
+    // Pictures during the run, in the order of their moments.
+    std::vector<TimedScreenshot> screenshotsAt;
+    // Stored as the player's language before the boot (ELanguage value).
+    std::optional<int> language;
+    std::vector<ScriptedTap> taps;
+    // The run stops once every one of these holds; when the time runs out
+    // first it fails.
+    std::vector<std::string> untilLog;
+    std::vector<std::string> untilView;
     std::optional<unsigned> seed;
     std::string assetRoot;
     bool help = false;
@@ -42,6 +67,12 @@ private:
     };
     std::vector<Option> _options;
 };
+
+// "X,Y@SECONDS" and "VIEW/NODE@SECONDS"; false with `error` set when malformed.
+bool ParseTapAt(const std::string& value, ScriptedTap& out, std::string& error);
+bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& error);
+// "SECONDS:FILE".
+bool ParseScreenshotAt(const std::string& value, TimedScreenshot& out, std::string& error);
 
 // Registers every option of the runner into `parser`, writing into `out`.
 void RegisterOptions(OptionParser& parser, SimOptions& out);

@@ -5,15 +5,18 @@
 #include <string>
 
 #include "Gallery.h"
+#include "Script.h"
 #include "SimOptions.h"
 #include "engine/assets/ContentValidator.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "framework/FrameworkStart.h"
 #include "framework/GameLogger.h"
 #include "game/GameRegistration.h"
+#include "game/data/GameConstant.h"
 #include "game/data/TableContentCheck.h"
 
 namespace {
@@ -58,12 +61,24 @@ int main(int argc, char** argv) {
     if (options.validateContent) return ValidateContent(options.frameSeconds);
     if (options.gallery) return sim::RunGallery(options);
 
+    // --lang: the player's stored language, as the settings store will find it.
+    if (options.language) {
+        engine::Preferences& store = engine::Preferences::Shared();
+        store.SetInt(GameConstant::Setting::Lanuage, *options.language);
+        if (!store.Save()) {
+            std::fprintf(stderr, "chaatara-sim: could not store the language in %s\n", store.Path().c_str());
+            return 1;
+        }
+    }
+
+    sim::Script script(options);
     // The console would print every line a second time: the recorded lines
     // are echoed instead, exactly as they reach the log file.
     engine::Log::SetConsoleOutput(false);
-    Orlenta::GameLogger::SetRecordHook([](std::string_view entry) {
+    Orlenta::GameLogger::SetRecordHook([&script](std::string_view entry) {
         std::fwrite(entry.data(), 1, entry.size(), stdout);
         std::fflush(stdout);
+        script.OnLogEntry(entry);
     });
     int uncaught = 0;
     const int counter =
@@ -90,11 +105,24 @@ int main(int argc, char** argv) {
             exitCode = 1;
         }
         while (exitCode == 0 && engine::Time::UnscaledTimeSinceStart() + 1e-9 < options.seconds) {
+            script.BeforeFrame();
             if (!engine.RunFrame()) break;
             // The start-up stopped (its error line is already printed): the game cannot go on.
             if (Orlenta::FrameworkStart::Stopped()) {
                 std::fprintf(stderr, "chaatara-sim: the start-up stopped: %s\n",
                              Orlenta::FrameworkStart::StopReason().c_str());
+                exitCode = 1;
+            }
+            if (!script.AfterFrame(engine)) exitCode = 1;
+            if (script.StopConditionsMet()) break;
+        }
+        if (exitCode == 0) {
+            // Conditions that never held, taps that never happened: the run failed.
+            const auto failures = script.Failures();
+            for (const auto& f : failures) std::fprintf(stderr, "chaatara-sim: %s\n", f.c_str());
+            if (!failures.empty()) {
+                std::fprintf(stderr, "chaatara-sim: stopped after %.2f s\n",
+                             engine::Time::UnscaledTimeSinceStart());
                 exitCode = 1;
             }
         }
@@ -106,6 +134,7 @@ int main(int argc, char** argv) {
         exitCode = 1;
     }
     engine::Log::RemoveReceiver(counter);
+    Orlenta::GameLogger::SetRecordHook(nullptr);
     if (uncaught > 0 && exitCode == 0) exitCode = 1;
     return exitCode;
 }

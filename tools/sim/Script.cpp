@@ -1,0 +1,141 @@
+#include "Script.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "Gallery.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UIViewAnimation.h"
+
+namespace sim {
+
+namespace {
+
+// The mouse's finger: scripted taps are the only touches of a headless run.
+constexpr int kTapFinger = 0;
+
+double Now() {
+    return engine::Time::UnscaledTimeSinceStart() + 1e-9;
+}
+
+engine::Node* FindByName(engine::Node* root, const std::string& name) {
+    for (size_t i = 0; i < root->ChildCount(); ++i) {
+        engine::Node* child = root->Child(i);
+        if (child->Name() == name && child->ActiveInHierarchy()) return child;
+        if (engine::Node* found = FindByName(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ViewReady(const std::string& viewName) {
+    auto* ui = Orlenta::UIManager::HasInstance() ? Orlenta::UIManager::Instance() : nullptr;
+    if (!ui || !ui->IsOpen(viewName)) return false;
+    Orlenta::UIViewLogic* logic = ui->GetViewLogic(viewName);
+    if (!logic || logic->isLoading || !logic->isOpen || logic->order == 0) return false;
+    engine::Node* root = logic->Instance();
+    if (!root || !root->ActiveInHierarchy()) return false;
+    const Orlenta::UIViewAnimation* anim = logic->uiAnim.Get();
+    return !anim || anim->RunningType() == Orlenta::UIViewAnimation::ViewType::None;
+}
+
+bool ViewNodeCentre(const std::string& viewName, const std::string& node, float& x, float& y) {
+    if (!ViewReady(viewName)) return false;
+    engine::Node* root = Orlenta::UIManager::Instance()->GetViewLogic(viewName)->Instance();
+    engine::Node* target = root->Find(node);
+    if (!target && node.find('/') == std::string::npos) target = FindByName(root, node);
+    if (!target || !target->ActiveInHierarchy()) return false;
+    auto* rect = target->GetComponent<engine::RectTransform>();
+    engine::Vec2 screen{};
+    if (!rect || !rect->LocalToScreen(rect->Rect().Center(), screen)) return false;
+    x = screen.x;
+    y = screen.y;
+    return true;
+}
+
+Script::Script(const SimOptions& options)
+    : _untilLog(options.untilLog), _logSeen(options.untilLog.size(), false), _untilView(options.untilView) {
+    for (const auto& t : options.taps) _taps.push_back({t});
+    for (const auto& s : options.screenshotsAt) _shots.push_back({s});
+    // Taps and pictures of one moment keep their order on the command line.
+    std::stable_sort(_taps.begin(), _taps.end(),
+                     [](const Tap& a, const Tap& b) { return a.spec.seconds < b.spec.seconds; });
+    std::stable_sort(_shots.begin(), _shots.end(),
+                     [](const Shot& a, const Shot& b) { return a.spec.seconds < b.spec.seconds; });
+}
+
+void Script::BeforeFrame() {
+    bool fingerBusy = false;
+    for (Tap& tap : _taps) {
+        if (tap.down && !tap.done) {
+            engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Ended, tap.spec.x, tap.spec.y);
+            tap.done = true;
+            // The next tap touches down a frame after this lift at the earliest.
+            fingerBusy = true;
+        }
+    }
+    if (fingerBusy) return;
+    for (Tap& tap : _taps) {
+        if (tap.done || tap.down) continue;
+        if (Now() < tap.spec.seconds) break;
+        if (!tap.spec.view.empty() && !ViewNodeCentre(tap.spec.view, tap.spec.node, tap.spec.x, tap.spec.y))
+            break;  // waits for its view; later taps wait behind it
+        engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Began, tap.spec.x, tap.spec.y);
+        tap.down = true;
+        if (tap.spec.view.empty())
+            std::printf("tap: %.1f,%.1f at %.2f s\n", tap.spec.x, tap.spec.y, Now());
+        else
+            std::printf("tap: %s/%s at %.1f,%.1f at %.2f s\n", tap.spec.view.c_str(), tap.spec.node.c_str(),
+                        tap.spec.x, tap.spec.y, Now());
+        std::fflush(stdout);
+        break;
+    }
+}
+
+bool Script::AfterFrame(engine::Engine& engine) {
+    bool ok = true;
+    for (Shot& shot : _shots) {
+        if (shot.done || Now() < shot.spec.seconds) continue;
+        shot.done = true;
+        if (!TakeScreenshot(engine, shot.spec.path)) ok = false;
+    }
+    _viewsReady = !_untilView.empty() && std::all_of(_untilView.begin(), _untilView.end(), ViewReady);
+    return ok;
+}
+
+void Script::OnLogEntry(std::string_view entry) {
+    for (size_t i = 0; i < _untilLog.size(); ++i)
+        if (!_logSeen[i] && entry.find(_untilLog[i]) != std::string_view::npos) _logSeen[i] = true;
+}
+
+bool Script::HasStopConditions() const {
+    return !_untilLog.empty() || !_untilView.empty();
+}
+
+bool Script::StopConditionsMet() const {
+    if (!HasStopConditions()) return false;
+    const bool logs = std::all_of(_logSeen.begin(), _logSeen.end(), [](bool b) { return b; });
+    return logs && (_untilView.empty() || _viewsReady);
+}
+
+std::vector<std::string> Script::Failures() const {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < _untilLog.size(); ++i)
+        if (!_logSeen[i]) out.push_back("no log line contained \"" + _untilLog[i] + "\" in time");
+    for (const auto& view : _untilView)
+        if (!ViewReady(view)) out.push_back("the view " + view + " was not open in time");
+    for (const Tap& tap : _taps) {
+        if (tap.down || tap.spec.view.empty() || Now() < tap.spec.seconds) continue;
+        out.push_back("the tap on " + tap.spec.view + "/" + tap.spec.node + " never happened");
+    }
+    return out;
+}
+
+}  // namespace sim

@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SimOptions.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace sim {
+
+// The scripted part of a run: touches, pictures during the run and the
+// conditions that end it. The runner calls BeforeFrame and AfterFrame around
+// every frame and OnLogEntry with every recorded log line.
+class Script {
+public:
+    explicit Script(const SimOptions& options);
+
+    // Touches whose moment has come (the up of a tap a frame after its down).
+    void BeforeFrame();
+    // Pictures whose moment has come; checks the stop conditions. False when a
+    // picture could not be written.
+    bool AfterFrame(engine::Engine& engine);
+    void OnLogEntry(std::string_view entry);
+
+    // Whether there are stop conditions, and whether all of them hold.
+    bool HasStopConditions() const;
+    bool StopConditionsMet() const;
+    // What did not happen by the end of the run: stop conditions that never
+    // held (when there are any), taps on views that never came. One line each.
+    std::vector<std::string> Failures() const;
+
+private:
+    struct Tap {
+        ScriptedTap spec;
+        bool down = false;  // touched down; lifted on the next frame
+        bool done = false;
+    };
+    struct Shot {
+        TimedScreenshot spec;
+        bool done = false;
+    };
+
+    std::vector<Tap> _taps;
+    std::vector<Shot> _shots;
+    std::vector<std::string> _untilLog;
+    std::vector<bool> _logSeen;
+    std::vector<std::string> _untilView;
+    bool _viewsReady = false;
+};
+
+// The view of that name is open, shown and its opening transition has ended.
+bool ViewReady(const std::string& viewName);
+// The screen point (reference pixels, origin top-left) of the centre of the
+// node `node` of an open, ready view: a path under the view's root, or else
+// the first active node of that name in it. False when there is none.
+bool ViewNodeCentre(const std::string& viewName, const std::string& node, float& x, float& y);
+
+}  // namespace sim
