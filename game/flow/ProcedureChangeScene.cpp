@@ -121,6 +121,8 @@ engine::Routine ProcedureChangeScene::StartChangeScene(uint64_t visit) {
     do {
         co_await engine::NextFrame{};
         progress = std::min(progress + 0.01f, 1.0f);
+        // Twenty float steps of 0.01 from 0.8 end a hair below 1.
+        if (1.0f - progress < 1e-4f) progress = 1.0f;
         RaiseProgress(progress);
     } while (progress < 1.0f);
 

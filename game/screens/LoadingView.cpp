@@ -39,10 +39,9 @@ void LoadingView::OnLoad() {
     UIView::OnLoad();
     if (engine::Button* retry = _btnRetry.Get()) {
         retry->onClick.AddListener(this, [this] {
-            HideRetry();
-            // Taken out first: the retry may show the button again.
+            // Taken out before the button goes: the retry may show it again.
             auto onRetry = std::move(_onRetry);
-            _onRetry = nullptr;
+            HideRetry();
             if (onRetry) onRetry();
         });
     }
