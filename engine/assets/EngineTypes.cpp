@@ -10,6 +10,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Puppet.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenPlayer.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& r) {
     r.Add<BoxCollider>();
     r.Add<PhysicsBody>();
     r.Add<AudioSource>();
+    r.Add<TweenPlayer>();
     RegisterUiTypes(r);
 }
 
