@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
@@ -64,11 +65,17 @@ bool Graphic::Emit(DrawContext& ctx, const Affine2D& m, float alpha) {
     }
     const DrawView& v = ctx.View();
     _scratch.resize(mesh.vertices.size());
+    // An upright mesh lands on whole pixels, as upright sprites do: the
+    // software renderer copies each quad as a rectangle rounded on its own,
+    // so the parts of a sliced image on fractional pixels (a button scaled
+    // by a tween) would leave one-pixel seams between them.
+    const bool upright = m.b == 0 && m.c == 0;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const DrawVertex& s = mesh.vertices[i];
         DrawVertex& d = _scratch[i];
-        const Vec2 p = m.Apply({s.x, s.y});
+        Vec2 p = m.Apply({s.x, s.y});
+        if (upright) p = {std::floor(p.x + 0.5f), std::floor(p.y + 0.5f)};
         d.x = p.x;
         d.y = p.y;
         d.r = static_cast<uint8_t>(s.r * Clamp01(c.r) + 0.5f);

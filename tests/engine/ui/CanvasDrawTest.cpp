@@ -115,5 +115,27 @@ TEST_F(CanvasDrawTest, SlicedFilledMaskedAndFadedImages) {
     EXPECT_TRUE(Near(At(none, {-95, 120}), black));
 }
 
+TEST_F(CanvasDrawTest, ASlicedImageOffWholePixelsHasNoSeams) {
+    // All green, so any gap between the nine parts shows the black clear colour.
+    std::vector<uint8_t> px(30 * 30 * 4);
+    for (size_t i = 0; i < px.size(); i += 4) px[i + 1] = px[i + 3] = 255;
+    auto sprite =
+        std::make_shared<Sprite>(Texture::FromPixels(30, 30, std::move(px), "green"), PixelRect{0, 0, 30, 30},
+                                 Vec2{0.5f, 0.5f}, "green", 100.0f, SpriteBorder{10, 10, 10, 10});
+    // A button as a pulse tween leaves it: off whole pixels and scaled a little.
+    Image* face = Panel("Face", root, {0.4f, 0.3f}, {160, 60});
+    face->SetSprite(sprite);
+    face->type = ImageType::Sliced;
+    face->GetNode()->SetLocalScale({1.037f, 1.037f, 1});
+    Frames();
+    const FrameImage img = Draw();
+    ASSERT_FALSE(img.Empty());
+    int holes = 0;
+    for (int y = -29; y <= 29; ++y)
+        for (int x = -81; x <= 81; ++x)
+            holes += !Near(At(img, {static_cast<float>(x), static_cast<float>(y)}), {0, 255, 0, 255});
+    EXPECT_EQ(holes, 0);
+}
+
 }  // namespace
 }  // namespace engine::test
