@@ -4,8 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Puppet.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Shaping.h"
+#include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
@@ -67,6 +70,43 @@ TEST_F(GalleryTest, TheGalleryBuildsAndShowsItsWidgets) {
     const Rgba8 header = img.At(20, 20);
     EXPECT_NEAR(header.r, 0x9C, 3);
     EXPECT_NEAR(header.g, 0x2A, 3);
+}
+
+TEST_F(GalleryTest, APuppetACoinBurstAndAPulseMoveOnTheStage) {
+    std::string error;
+    auto built = SceneLoader::BuildNow("Assets/GameRes/Scenes/Gallery.scene", &error);
+    ASSERT_TRUE(built) << error;
+    Scene* scene = built->Activate(true);
+    ASSERT_NE(scene, nullptr);
+    engine.RunFrame();
+
+    auto* sign = scene->FindNode("Stage/Sign")->GetComponent<Puppet>();
+    ASSERT_TRUE(sign && sign->Data());
+    EXPECT_TRUE(sign->Data()->MissingSprites().empty());
+    ASSERT_NE(sign->Track(0), nullptr);
+    EXPECT_EQ(sign->Track(0)->animationName, "Swing");
+    auto* burst = scene->FindNode("Stage/CoinBurst")->GetComponent<ParticleEmitter>();
+    ASSERT_NE(burst, nullptr);
+    Node* play = scene->FindNode("Gallery/Buttons/Play");
+    ASSERT_TRUE(play->GetComponent<TweenPlayer>()->Playing().IsActive());
+
+    const float swing = sign->BoneRotation("board");
+    const float pulse = play->LocalScale().x;
+    for (int i = 0; i < 20; ++i) engine.RunFrame();
+    EXPECT_GT(std::abs(sign->BoneRotation("board") - swing), 1.0f);
+    EXPECT_GT(play->LocalScale().x, pulse);
+    EXPECT_GT(burst->ParticleCount(), 0u);
+
+    // The stage draws over the canvas: the jar (world 4.2, -9) is not the cream background.
+    engine.RequestFrameDraw();
+    engine.RunFrame();
+    const FrameImage img = engine.GetRenderer()->ReadPixels();
+    ASSERT_FALSE(img.Empty());
+    const Rgba8 jar = img.At(960, 1860), background = img.At(700, 1900);
+    EXPECT_NEAR(background.r, 0xFF, 3);
+    EXPECT_NEAR(background.b, 0xD6, 3);
+    EXPECT_GT(
+        std::abs(jar.r - background.r) + std::abs(jar.g - background.g) + std::abs(jar.b - background.b), 40);
 }
 
 }  // namespace
