@@ -10,6 +10,10 @@ void UIScrollItem::OnInit() {
     m_RectTransform = engine::Ref<engine::RectTransform>(engine::EnsureRect(GetNode()));
 }
 
+void UIScrollItem::SetScrollView(UIScrollView* view) {
+    m_UIScrollView = engine::Ref<UIScrollView>(view);
+}
+
 void UIScrollItem::CheckSelect(int) {}
 
 engine::Vec2 UIScrollItem::GetRect() {

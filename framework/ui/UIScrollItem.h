@@ -19,7 +19,7 @@ public:
     int Index() const { return m_Index; }
     // The owning view.
     UIScrollView* GetScrollView() const { return m_UIScrollView.Get(); }
-    void SetScrollView(UIScrollView* view) { m_UIScrollView = engine::Ref<UIScrollView>(view); }
+    void SetScrollView(UIScrollView* view);
     engine::RectTransform* Rect() const { return m_RectTransform.Get(); }
 
     // Called by the view: shows data index `index` of `dataList` at its cell.
