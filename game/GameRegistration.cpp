@@ -18,6 +18,7 @@
 #include "game/flow/ProcedurePreload.h"
 #include "game/flow/ProcedureStart.h"
 #include "game/screens/LoadingView.h"
+#include "game/screens/ScreenRegistration.h"
 
 namespace Chaatara {
 
@@ -25,6 +26,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     Orlenta::RegisterFrameworkTypes(registry);
     // Screens.
     registry.Add<LoadingView>();
+    Game::RegisterScreenTypes(registry);
 }
 
 void RegisterGame() {

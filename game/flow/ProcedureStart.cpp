@@ -13,6 +13,7 @@
 #include "game/manage/IconManager.h"
 #include "game/manage/LevelManager.h"
 #include "game/manage/ManageManager.h"
+#include "game/manage/RecordProgress.h"
 #include "game/manage/TaskManager.h"
 
 namespace {
@@ -57,6 +58,8 @@ engine::Routine ProcedureStart::StartGame() {
     LevelManager::Instance()->Init();
     Chaatara::Manage::ManageManager::Instance()->Init();
     RecordManager::Instance()->Init();
+    // The record's progress shares follow the managers from here on.
+    Chaatara::Manage::RecordProgress::Instance()->Init();
     DateManager::Instance()->Init();
 
     co_await Orlenta::YieldUtility::WaitForSceonds(0.5f);
