@@ -136,6 +136,15 @@ void UIManager::RemoveOpenName(const std::string& name) {
     std::erase(_openViews, name);
 }
 
+engine::Node* UIManager::LoadingRoot() {
+    if (engine::Node* root = _loadingRoot.Get()) return root;
+    engine::Node* root = engine::Node::Create("UILoading", GetNode());
+    if (!root) return nullptr;
+    root->SetActive(false);
+    _loadingRoot = root;
+    return root;
+}
+
 void UIManager::OnViewLoadFailed(UIViewLogic* viewLogic) {
     if (viewLogic) RemoveOpenName(viewLogic->uiName);
 }

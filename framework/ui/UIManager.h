@@ -108,6 +108,9 @@ public:
     // Names in the order they were opened.
     const std::vector<std::string>& OpenViewNames() const { return _openViews; }
 
+    // An inactive node under the manager where view instances are made, so
+    // that nothing of a new instance runs before the view is shown.
+    engine::Node* LoadingRoot();
     // The view record reports a load that failed: the name is no longer open.
     void OnViewLoadFailed(UIViewLogic* viewLogic);
 
@@ -118,6 +121,7 @@ private:
     void RemoveOpenName(const std::string& name);
 
     engine::Ref<engine::Camera> _worldCamera;
+    engine::Ref<engine::Node> _loadingRoot;
     std::map<std::string, std::unique_ptr<UIViewLogic>> _viewLogics;
     std::map<UILayer, std::unique_ptr<UILayerLogic>> _layers;
     std::vector<UIViewLogic*> _topBarStack;

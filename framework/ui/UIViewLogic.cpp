@@ -71,10 +71,14 @@ ResourceManager::LoadHandle UIViewLogic::Load(std::any userData, Callback callba
     isLoading = true;
     // The view keeps the place in its layer's stack of the moment it was asked for.
     if (isOpen && order == 0 && uiLayer) order = uiLayer->PushOrder(this);
-    engine::Canvas* canvas = uiLayer ? uiLayer->canvas.Get() : nullptr;
+    // Made under an inactive node: no hook of the instance runs before Init
+    // and the open. OnLoaded moves it under the layer canvas.
+    engine::Node* parent = UIManager::HasInstance() ? UIManager::Instance()->LoadingRoot() : nullptr;
+    if (!parent)
+        if (engine::Canvas* canvas = uiLayer ? uiLayer->canvas.Get() : nullptr) parent = canvas->GetNode();
     std::weak_ptr<int> life = _life;
     return ResourceManager::Instance()->InstantiateAsync(
-        uiPath, canvas ? canvas->GetNode() : nullptr,
+        uiPath, parent,
         [this, life, userData = std::move(userData), callback = std::move(callback)](engine::Node* instance) {
             if (life.expired()) {
                 if (instance) ResourceManager::Instance()->RecycleInstance(instance);
@@ -144,7 +148,9 @@ void UIViewLogic::ExcuteOpen(const std::any& userData, const Callback& callback)
 
 void UIViewLogic::ExcuteClose(const Callback& callback) {
     if (uiLayer) uiLayer->CloseUI(this);
-    // The cover count goes back to 0 without showing a covered instance on its way out.
+    // A closed view is neither paused nor covered; the cover count goes back
+    // to 0 without showing a covered instance on its way out.
+    isPause = false;
     topViewCount = 0;
     if (engine::Node* node = Instance()) node->SetActive(false);
     if (topType != ETopType::None)
