@@ -253,8 +253,8 @@ def setting_view():
     for i, (n, k) in enumerate(entries):
         col, row = i % 2, i // 2
         x = -205 + 410 * col if not (i == len(entries) - 1 and len(entries) % 2) else 0
-        grid.append(button(n, p + n, top((x, -540 - row * 150), (390, 130)), k, "secondary", 36))
-    uid = node("UID", top((0, -1000), (800, 250)), [image("ui_bar_track_9s24")],
+        grid.append(button(n, p + n, top((x, -530 - row * 155), (390, 140)), k, "secondary", 32))
+    uid = node("UID", top((0, -1010), (800, 250)), [image(None, color="#FBE0B4")],
                [node("Name", top((0, -12), (760, 70)), loc("ui_setting_player_id", size=36, bold=True)),
                 node("BtnUID", top((0, -84), (600, 90)),
                      [image("ui_btn_secondary_normal_9s48", raycast=True),
@@ -285,7 +285,7 @@ def language_window():
     for i in range(6):
         base = p + "List/Item%d" % i
         items.append(node("Item%d" % i, top((0, -i * 150), (760, 136)),
-                          [image("ui_bar_track_9s24", raycast=True),
+                          [image(None, color="#FBE0B4", raycast=True),
                            {"type": "UIButton", "fields": {"targetGraphic": base}},
                            {"type": "ComLanguageItem", "fields": {
                                "_txtName": base + "/Name", "_txtNameSelected": base + "/NameSelected",

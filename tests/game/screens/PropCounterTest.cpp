@@ -1,0 +1,122 @@
+// The top bar's counters count to the bag's value over frames, and the top
+// bar shows the counters of its top type.
+#include <gtest/gtest.h>
+
+#include "../manage/ManageTestSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Label.h"
+#include "game/screens/ComPropCount.h"
+#include "game/screens/UITopBar.h"
+
+namespace {
+
+using Chaatara::Game::ComDiamondCount;
+using managetest::ManageFixture;
+
+class PropCounterTest : public ::testing::Test, public ManageFixture {
+public:
+    void SetUp() override {
+        Start();
+        eng->Scenes().CreateScene("Counters");
+    }
+    template <class T>
+    T* MakeCounter(engine::Label** text) {
+        engine::Node* node = engine::Node::Create("Counter");
+        engine::Node* label = engine::Node::Create("Count", node);
+        *text = label->AddComponent<engine::Label>();
+        node->SetActive(false);
+        T* counter = node->AddComponent<T>();
+        counter->_txtCount = *text;
+        node->SetActive(true);
+        return counter;
+    }
+    // Runs frames until the counter stops or `limit` frames pass; the texts shown.
+    std::vector<std::string> Frames(const Chaatara::Game::ComPropCount* c, const engine::Label* text,
+                                    int limit = 600) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < limit && c->IsCounting(); ++i) {
+            eng->RunFrame();
+            shown.push_back(text->Text());
+        }
+        return shown;
+    }
+};
+
+TEST_F(PropCounterTest, CountsUpAndDownToTheBagWithoutOvershoot) {
+    engine::Label* text = nullptr;
+    Bag()->SetPropCount(1002, 100);
+    ComDiamondCount* counter = MakeCounter<ComDiamondCount>(&text);
+    eng->RunFrame();
+    EXPECT_EQ(counter->CurCount(), 100);
+    EXPECT_EQ(text->Text(), "100");
+
+    // 100 → 1100 at 1/60 s a frame: 1000 / 60 gives 16 a frame, the last step clipped.
+    Bag()->AddProp(1002, 1000);
+    ASSERT_EQ(Bag()->GetPropCount(1002), 1100);
+    EXPECT_TRUE(counter->IsCounting());
+    std::vector<std::string> up = Frames(counter, text);
+    ASSERT_EQ(up.size(), 63u);  // 62 steps of 16, one of 8
+    EXPECT_EQ(up[0], "116");
+    EXPECT_EQ(up[1], "132");
+    EXPECT_EQ(up[61], "1,092");
+    EXPECT_EQ(up.back(), "1,100");
+    EXPECT_EQ(counter->CurCount(), 1100);
+
+    // 1100 → 1090: min(-0.33, -1) is one a frame, ending on the count.
+    ASSERT_TRUE(Bag()->UseProp(1002, 10));
+    std::vector<std::string> down = Frames(counter, text);
+    ASSERT_EQ(down.size(), 10u);
+    EXPECT_EQ(down.front(), "1,099");
+    EXPECT_EQ(down.back(), "1,090");
+
+    // Another prop's change leaves the counter alone.
+    Bag()->AddProp(1001, 3);
+    EXPECT_FALSE(counter->IsCounting());
+    EXPECT_EQ(text->Text(), "1,090");
+}
+
+TEST_F(PropCounterTest, ASecondChangeContinuesFromTheShownCount) {
+    engine::Label* text = nullptr;
+    ComDiamondCount* diamonds = MakeCounter<ComDiamondCount>(&text);
+    eng->RunFrame();
+    ASSERT_EQ(diamonds->CurCount(), 5);
+    Bag()->AddProp(1002, 595);  // 5 → 600: 9 a frame
+    for (int i = 0; i < 10; ++i) eng->RunFrame();
+    const int shown = diamonds->CurCount();
+    EXPECT_EQ(shown, 5 + 10 * 9);
+    ASSERT_TRUE(Bag()->UseProp(1002, 560));  // falls from the shown count, not from 600
+    eng->RunFrame();
+    EXPECT_LT(diamonds->CurCount(), shown);
+    EXPECT_GT(diamonds->CurCount(), 40);
+    Frames(diamonds, text);
+    EXPECT_EQ(diamonds->CurCount(), 40);
+    EXPECT_EQ(text->Text(), "40");
+}
+
+TEST_F(PropCounterTest, TopBarShowsTheCountersOfItsTopType) {
+    engine::Node* bar = engine::Node::Create("Bar");
+    bar->SetActive(false);
+    auto* top = bar->AddComponent<Chaatara::Game::UITopBar>();
+    engine::Node* nodes[3] = {engine::Node::Create("Coin", bar), engine::Node::Create("Diamond", bar),
+                              engine::Node::Create("Energy", bar)};
+    top->comCoin = nodes[0];
+    top->comDiamond = nodes[1];
+    top->comEnergy = nodes[2];
+    bar->SetActive(true);
+    using Orlenta::ETopType;
+    top->Show(ETopType::Coin | ETopType::Energy);
+    EXPECT_TRUE(nodes[0]->ActiveSelf());
+    EXPECT_FALSE(nodes[1]->ActiveSelf());
+    EXPECT_TRUE(nodes[2]->ActiveSelf());
+    top->Show(ETopType::Dimamond);
+    EXPECT_FALSE(nodes[0]->ActiveSelf());
+    EXPECT_TRUE(nodes[1]->ActiveSelf());
+    EXPECT_FALSE(nodes[2]->ActiveSelf());
+    // Without an effect template a fly request is ignored.
+    top->OnShowPropFly(1001, {0, 0, 0});
+    EXPECT_EQ(top->PlayingCount(), 0u);
+}
+
+}  // namespace
