@@ -459,35 +459,49 @@ def lights(level):
     if level == 0:
         return svg(w, h, o, defs)
 
-    def swag(x0, x1, y, sag, k):
-        """Points along a hanging string between two masts, k bulbs."""
+    def swag(x0, x1, y, sag, k, phase):
+        """Points along a string hanging between two masts (a parabola through both tops), k bulbs."""
         pts = []
         for i in range(k):
-            t = (i + 0.5) / k
+            t = (i + 0.25 + 0.5 * phase) / k
             pts.append((x0 + (x1 - x0) * t, y + sag * 4 * t * (1 - t)))
         return pts
 
-    strings = {1: [(100, 62)], 2: [(100, 70), (124, 40)], 3: [(96, 76), (118, 46), (140, 28)]}[level]
-    nb = {1: 11, 2: 13, 3: 15}[level]
+    # (sag, phase): every string hangs from the mast tops; deeper strings sit between the bulbs above
+    strings = {1: [(50, 0.5)], 2: [(34, 0), (84, 1)], 3: [(24, 0), (58, 1), (92, 0.5)]}[level]
+    nb = {1: 11, 2: 12, 3: 13}[level]
     palette = {1: ["#FFF2D6"], 2: ["#D8402F", "#F2A516", "#17706B", "#4E9A2E", "#FFF2D6"],
                3: ["#D8402F", "#F2A516", "#17706B", "#4E9A2E", "#FFF2D6", "#C66B34"]}[level]
     halo = defs.rad("halo", [(0, "#FFF2D6", 0.9), (40, "#F2A516", 0.45), (100, "#F2A516", 0)])
     k = 0
-    for si, (y, sag) in enumerate(strings):
+    # bulbs of one colour, sockets and shines are each one path
+    wires, sockets, shines, glows = [], [], [], []
+    bulbs = {c: [] for c in palette}
+
+    def oval(x, y, rx, ry):
+        return d("M", x - rx, y, "A", rx, ry, 0, 1, 0, x + rx, y, "A", rx, ry, 0, 1, 0, x - rx, y, "Z")
+
+    for sag, phase in strings:
         x0, x1 = mx[0], mx[1]
-        o.append(path(d("M", x0, top + 4, "Q", (x0 + x1) / 2, y + sag * 2 - (top + 4 - y), x1, top + 4)
-                      if si == 0 else d("M", x0, y, "Q", (x0 + x1) / 2, y + sag * 2, x1, y), stroke=INK, sw=3))
-        ys = top + 4 if si == 0 else y
-        for x, by in swag(x0, x1, ys, sag, nb):
+        ys = top + 4
+        wires.append(d("M", x0, ys, "Q", (x0 + x1) / 2, ys + sag * 2, x1, ys))
+        for x, by in swag(x0, x1, ys, sag, nb, phase):
             c = palette[k % len(palette)]
             k += 1
             if level == 3:
-                o.append(circle(x, by + 14, 26, fill=halo))
-            elif level == 2:
-                o.append(circle(x, by + 14, 16, fill=c, opacity=0.25))
-            o.append(rect(x - 4, by - 2, 8, 8, 2, fill="#6F7E8C", stroke=INK, sw=2))
-            o.append(ellipse(x, by + 14, 8, 10, fill=c, stroke=INK, sw=2.5))
-            o.append(ellipse(x - 2.5, by + 10, 2.5, 3.5, fill=WHITE, opacity=0.8))
+                glows.append(circle(x, by + 14, 26, fill=halo))
+            sockets.append(rrect_d(x - 4, by - 2, 8, 8, 2))
+            bulbs[c].append(oval(x, by + 14, 8, 10))
+            shines.append(oval(x - 2.5, by + 10, 2.5, 3.5))
+    if level == 2:
+        o.append(path(" ".join(b for c in palette for b in bulbs[c]),
+                      stroke="#F2A516", sw=14, opacity=0.18))
+    o += glows
+    o.append(path(" ".join(wires), stroke=INK, sw=3))
+    o.append(path(" ".join(sockets), fill="#6F7E8C", stroke=INK, sw=2))
+    for c in palette:
+        o.append(path(" ".join(bulbs[c]), fill=c, stroke=INK, sw=2.5))
+    o.append(path(" ".join(shines), fill=WHITE, opacity=0.8))
     if level == 3:
         # paper lanterns at the masts and a sparkle or two
         for x in mx:
@@ -498,8 +512,9 @@ def lights(level):
                             "Q", lx, top + 74, lx + 18, top + 68), stroke="#F2A516", sw=3))
             o.append(rect(lx - 10, top + 26, 20, 6, 2, fill="#F2A516", stroke=INK, sw=2))
             o.append(rect(lx - 10, top + 82, 20, 6, 2, fill="#F2A516", stroke=INK, sw=2))
-        for x, y, r in ((250, 30, 14), (520, 24, 12), (390, 214, 10)):
-            o.append(glint(x, y, r, fill="#FFF2D6"))
+        for x, y, r in ((250, 40, 14), (520, 34, 12)):
+            o.append(glint(x, y, r, fill="#F2A516"))
+            o.append(glint(x, y, r * 0.5, fill=WHITE))
     return svg(w, h, o, defs)
 
 

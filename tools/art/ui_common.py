@@ -563,6 +563,30 @@ def g_coins():
             path(d("M", 28, 22, "A", 10, 10, 0, 0, 1, 34, 16), stroke=WHITE, sw=3, opacity=0.7)]
 
 
+def g_crown():
+    c = poly([(8, 22), (20, 34), (32, 12), (44, 34), (56, 22), (52, 50), (12, 50)])
+    return [ellipse(32, 58, 22, 3, fill=INK, opacity=0.25),
+            path(c, fill="#D98E0B", stroke=INK, sw=3),
+            path(poly([(11, 27), (20, 37), (32, 17), (42, 35), (52, 27), (49, 46), (14, 46)]), fill="#F2A516"),
+            path(c, stroke=INK, sw=3),
+            rect(12, 46, 40, 10, 3, fill="#C66B34", stroke=INK, sw=3),
+            path(circle_d(8, 21, 4) + " " + circle_d(32, 11, 4) + " " + circle_d(56, 21, 4), fill="#D8402F", stroke=INK,
+                 sw=2),
+            circle(32, 38, 4, fill="#17706B"),
+            path(d("M", 16, 38, "L", 18, 46), stroke=WHITE, sw=3, opacity=0.7)]
+
+
+def g_gift():
+    return [ellipse(32, 59, 24, 3, fill=INK, opacity=0.25),
+            rect(10, 28, 44, 28, 4, fill="#D8402F", stroke=INK, sw=3),
+            rect(6, 20, 52, 12, 4, fill="#D8402F", stroke=INK, sw=3),
+            rect(10, 31, 44, 5, 0, fill=INK, opacity=0.2),
+            rect(27, 20, 10, 36, 0, fill="#F2A516", stroke=INK, sw=2.5),
+            path(d("M", 32, 20, "C", 22, 6, 10, 12, 18, 20, "Z", "M", 32, 20, "C", 42, 6, 54, 12, 46, 20, "Z"),
+                 fill="#F2A516", stroke=INK, sw=3),
+            rect(13, 38, 4, 14, 2, fill=WHITE, opacity=0.5)]
+
+
 GLYPHS = [
     ("ico_check", g_check, "check mark: done, selected language, claimed"),
     ("ico_lock", g_lock, "locked item in the manage list and upgrade window"),
@@ -589,6 +613,8 @@ GLYPHS = [
     ("ico_calendar", g_calendar, "current day"),
     ("ico_truck", g_truck, "go outside / manage the truck"),
     ("ico_coins", g_coins, "price, not enough coins"),
+    ("ico_crown", g_crown, "highest level reached"),
+    ("ico_gift", g_gift, "reward"),
 ]
 
 
@@ -693,9 +719,10 @@ def sprites():
     out.append(S("ui_stamp_done", 128, 128, stamp_done(), use="claimed / finished stamp"))
     for name, fn, use in GLYPHS:
         out.append(S(name, 64, 64, svg(64, 64, fn()), use=use))
-    out.append(S("fx_glow", 256, 256, fx_glow(), use="soft glow behind flying props / completed item"))
+    out.append(S("fx_glow", 256, 256, fx_glow(), use="soft glow behind flying props / completed item", scale=0.5))
     out.append(S("fx_flare", 128, 128, fx_flare(), use="flare for the prop-fly effect"))
     out.append(S("fx_sparkle", 64, 64, fx_sparkle(), use="sparkle particle"))
-    out.append(S("fx_rays", 512, 512, fx_rays(), use="sunburst behind the max-level effect"))
-    out.append(S("ui_dim_vignette", 540, 960, dim_vignette(), use="dim behind popups, stretched over the screen"))
+    out.append(S("fx_rays", 512, 512, fx_rays(), use="sunburst behind the max-level effect", scale=0.5))
+    out.append(S("ui_dim_vignette", 540, 960, dim_vignette(), use="dim behind popups, stretched over the screen",
+                 scale=0.25))
     return out
