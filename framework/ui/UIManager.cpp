@@ -26,7 +26,7 @@ void UIManager::Init() {
 
     // The world camera never draws the UI layer (5) nor layer 31.
     _worldCamera = engine::Camera::Main();
-    if (engine::Camera* world = _worldCamera.Get()) world->cullingMask &= ~((1u << 5) | (1u << 31));
+    if (engine::Camera* world = _worldCamera.Get()) world->cullingMask &= ~((1u << Layer::UI) | (1u << 31));
 
     if (!_root.Get()) {
         engine::Node* root = engine::Node::Create("UIRoot", self);
@@ -180,6 +180,13 @@ void UIManager::HideTopBar(UIViewLogic* viewLogic) {
 void UIManager::AddUICameraToMain(engine::Camera* camera) {
     engine::Camera* uiCamera = _uiCamera.Get();
     if (!camera || !uiCamera || camera == uiCamera) return;
+    // The camera under the UI camera is the scene's world camera from now on:
+    // it leaves the UI layer (and 31) to the UI camera, and the scene layer's
+    // canvas is seen through it.
+    camera->cullingMask &= ~((1u << Layer::UI) | (1u << 31));
+    _worldCamera = camera;
+    if (UILayerLogic* scene = GetLayer(UILayer::SceneLayer))
+        if (engine::Canvas* canvas = scene->canvas.Get()) canvas->camera = camera;
     for (const auto& entry : camera->stack)
         if (entry.Get() == uiCamera) return;
     camera->AddToStack(uiCamera);

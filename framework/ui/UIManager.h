@@ -89,7 +89,10 @@ public:
     void ShowTopBar(UIViewLogic* viewLogic);
     void HideTopBar(UIViewLogic* viewLogic);
 
-    // Appends the UI camera to `camera`'s overlay stack, once however often it is asked.
+    // Appends the UI camera to `camera`'s overlay stack, once however often it
+    // is asked (each scene's main camera asks when it starts). That camera
+    // becomes the world camera: it stops drawing layers 5 and 31 and the scene
+    // layer's canvas is seen through it.
     void AddUICameraToMain(engine::Camera* camera);
     // The ChangeLanguage handler: OnLanguageChange on every open, loaded view.
     void OnLanguageChange();

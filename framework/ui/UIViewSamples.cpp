@@ -30,6 +30,11 @@ void TestView::OnLanguageChange() {
     Refresh();
 }
 
+void TestView::OnClose() {
+    UIView::OnClose();
+    GameLogger::Log("测试视图关闭 ---> 【{0}】", Logic ? Logic->uiName : std::string());
+}
+
 void TestView::CloseSelf() {
     if (Logic && UIManager::HasInstance()) UIManager::Instance()->Close(Logic->uiName);
 }

@@ -19,6 +19,7 @@ namespace Orlenta {
 // list): a title showing the localized text of `titleKey` (or of the key
 // given as the open's user data) in the current language, re-texted on every
 // language change, and a close button. A tap on its window mask closes it.
+// Its opens, texts and closes are written to the log.
 class TestView : public UIView {
 public:
     engine::Ref<engine::Label> title;
@@ -28,6 +29,7 @@ public:
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
     void OnLanguageChange() override;
+    void OnClose() override;
     void CloseSelf() override;
     void Describe(engine::FieldVisitor& v);
 

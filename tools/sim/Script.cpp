@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewAnimation.h"
+#include "game/data/SettingManager.h"
 
 namespace sim {
 
@@ -64,6 +65,9 @@ Script::Script(const SimOptions& options)
     : _untilLog(options.untilLog), _logSeen(options.untilLog.size(), false), _untilView(options.untilView) {
     for (const auto& t : options.taps) _taps.push_back({t});
     for (const auto& s : options.screenshotsAt) _shots.push_back({s});
+    for (const auto& a : options.actions) _actions.push_back({a});
+    std::stable_sort(_actions.begin(), _actions.end(),
+                     [](const Action& a, const Action& b) { return a.spec.seconds < b.spec.seconds; });
     // Taps and pictures of one moment keep their order on the command line.
     std::stable_sort(_taps.begin(), _taps.end(),
                      [](const Tap& a, const Tap& b) { return a.spec.seconds < b.spec.seconds; });
@@ -71,7 +75,36 @@ Script::Script(const SimOptions& options)
                      [](const Shot& a, const Shot& b) { return a.spec.seconds < b.spec.seconds; });
 }
 
+void Script::RunActions() {
+    for (Action& action : _actions) {
+        if (action.done) continue;
+        if (Now() < action.spec.seconds) return;
+        const ScriptedAction& a = action.spec;
+        // Later actions wait behind one that cannot run yet. Views read the
+        // player's settings (the language), so nothing runs before those are up.
+        if (!SettingManager::HasInstance() || !SettingManager::Instance()->Initialized()) return;
+        if (a.kind == ScriptedAction::Kind::SetLanguage) {
+            SettingManager::Instance()->SetLanguage(a.language);
+            std::printf("action: set-language %d at %.2f s\n", a.language, Now());
+        } else {
+            Orlenta::UIManager* ui =
+                Orlenta::UIManager::HasInstance() ? Orlenta::UIManager::Instance() : nullptr;
+            if (!ui || !ui->ConfigLoaded()) return;
+            const bool open = a.kind == ScriptedAction::Kind::OpenView;
+            if (open)
+                ui->Open(a.view);
+            else
+                ui->Close(a.view);
+            std::printf("action: %s %s at %.2f s\n", open ? "open-view" : "close-view", a.view.c_str(),
+                        Now());
+        }
+        std::fflush(stdout);
+        action.done = true;
+    }
+}
+
 void Script::BeforeFrame() {
+    RunActions();
     bool fingerBusy = false;
     for (Tap& tap : _taps) {
         if (tap.down && !tap.done) {
@@ -131,6 +164,13 @@ std::vector<std::string> Script::Failures() const {
         if (!_logSeen[i]) out.push_back("no log line contained \"" + _untilLog[i] + "\" in time");
     for (const auto& view : _untilView)
         if (!ViewReady(view)) out.push_back("the view " + view + " was not open in time");
+    for (const Action& action : _actions) {
+        if (action.done || Now() < action.spec.seconds) continue;
+        const ScriptedAction& a = action.spec;
+        out.push_back(a.kind == ScriptedAction::Kind::SetLanguage
+                          ? "the language change at " + std::to_string(a.seconds) + " s never happened"
+                          : "the call on the view " + a.view + " never happened");
+    }
     for (const Tap& tap : _taps) {
         if (tap.down || tap.spec.view.empty() || Now() < tap.spec.seconds) continue;
         out.push_back("the tap on " + tap.spec.view + "/" + tap.spec.node + " never happened");

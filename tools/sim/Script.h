@@ -11,14 +11,14 @@ class Engine;
 
 namespace sim {
 
-// The scripted part of a run: touches, pictures during the run and the
-// conditions that end it. The runner calls BeforeFrame and AfterFrame around
-// every frame and OnLogEntry with every recorded log line.
+// The scripted part of a run: touches, calls of the UI manager and the
+// settings, pictures during the run and the conditions that end it. The runner calls BeforeFrame and
+// AfterFrame around every frame and OnLogEntry with every recorded log line.
 class Script {
 public:
     explicit Script(const SimOptions& options);
 
-    // Touches whose moment has come (the up of a tap a frame after its down).
+    // Touches and calls whose moment has come (the up of a tap a frame after its down).
     void BeforeFrame();
     // Pictures whose moment has come; checks the stop conditions. False when a
     // picture could not be written.
@@ -29,7 +29,8 @@ public:
     bool HasStopConditions() const;
     bool StopConditionsMet() const;
     // What did not happen by the end of the run: stop conditions that never
-    // held (when there are any), taps on views that never came. One line each.
+    // held (when there are any), taps on views that never came, calls never
+    // made. One line each.
     std::vector<std::string> Failures() const;
 
 private:
@@ -43,7 +44,15 @@ private:
         bool done = false;
     };
 
+    struct Action {
+        ScriptedAction spec;
+        bool done = false;
+    };
+    // Runs the next action whose moment has come, if it can run now.
+    void RunActions();
+
     std::vector<Tap> _taps;
+    std::vector<Action> _actions;
     std::vector<Shot> _shots;
     std::vector<std::string> _untilLog;
     std::vector<bool> _logSeen;

@@ -101,6 +101,31 @@ bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& err
     return true;
 }
 
+bool ParseViewAction(const std::string& value, ScriptedAction::Kind kind, ScriptedAction& out,
+                     std::string& error) {
+    if (!SplitAt(value, out.view, out.seconds, error)) return false;
+    if (out.view.empty()) {
+        error = "'" + value + "' is not NAME@SECONDS";
+        return false;
+    }
+    out.kind = kind;
+    return true;
+}
+
+bool ParseLanguageAction(const std::string& value, ScriptedAction& out, std::string& error) {
+    std::string name;
+    if (!SplitAt(value, name, out.seconds, error)) return false;
+    const auto language = Orlenta::LanguageFromName(name);
+    if (!language) {
+        error = "unknown language '" + name + "' (en, hi, ms, th, tl, vi)";
+        return false;
+    }
+    out.kind = ScriptedAction::Kind::SetLanguage;
+    out.language = static_cast<int>(*language);
+    out.view.clear();
+    return true;
+}
+
 bool ParseScreenshotAt(const std::string& value, TimedScreenshot& out, std::string& error) {
     const size_t colon = value.find(':');
     if (colon == std::string::npos || !ParseDouble(value.substr(0, colon), out.seconds) || out.seconds < 0 ||
@@ -217,6 +242,32 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
           [&o](const std::string& v, std::string&) {
               o.untilView.push_back(v);
               return !v.empty();
+          });
+    p.Add("--open-view", true,
+          "NAME@SECONDS - open that view through the UI manager at that moment, once the view list and the "
+          "settings are loaded (repeatable; an open that never happens fails the run)",
+          [&o](const std::string& v, std::string& error) {
+              ScriptedAction action;
+              if (!ParseViewAction(v, ScriptedAction::Kind::OpenView, action, error)) return false;
+              o.actions.push_back(std::move(action));
+              return true;
+          });
+    p.Add("--close-view", true,
+          "NAME@SECONDS - close that view through the UI manager at that moment (repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              ScriptedAction action;
+              if (!ParseViewAction(v, ScriptedAction::Kind::CloseView, action, error)) return false;
+              o.actions.push_back(std::move(action));
+              return true;
+          });
+    p.Add("--set-language", true,
+          "LANG@SECONDS - change the player's language at that moment, once the settings are up, as the "
+          "language window does (raises ChangeLanguage; repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              ScriptedAction action;
+              if (!ParseLanguageAction(v, action, error)) return false;
+              o.actions.push_back(std::move(action));
+              return true;
           });
     p.Add("--help", false, "this text", [&o](const std::string&, std::string&) {
         o.help = true;

@@ -22,6 +22,18 @@ struct ScriptedTap {
     std::string node;  // a path under the view's root ("Panel/BtnOk") or one node name
 };
 
+// A call made at a moment of the run, as soon as it can be made (once the
+// player's settings are up, and for views once the view list is loaded): a
+// view opened or closed through the UI manager, the player's language changed
+// through the settings.
+struct ScriptedAction {
+    enum class Kind { OpenView, CloseView, SetLanguage };
+    Kind kind = Kind::OpenView;
+    double seconds = 0;
+    std::string view;  // OpenView, CloseView
+    int language = 0;  // SetLanguage: an ELanguage value
+};
+
 struct SimOptions {
     std::string dataDir;
     double seconds = 3.0;
@@ -40,6 +52,7 @@ struct SimOptions {
     // Stored as the player's language before the boot (ELanguage value).
     std::optional<int> language;
     std::vector<ScriptedTap> taps;
+    std::vector<ScriptedAction> actions;
     // The run stops once every one of these holds; when the time runs out
     // first it fails.
     std::vector<std::string> untilLog;
@@ -71,6 +84,10 @@ private:
 // "X,Y@SECONDS" and "VIEW/NODE@SECONDS"; false with `error` set when malformed.
 bool ParseTapAt(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& error);
+// "NAME@SECONDS" (a view) and "LANG@SECONDS" (en, hi, ms, th, tl, vi).
+bool ParseViewAction(const std::string& value, ScriptedAction::Kind kind, ScriptedAction& out,
+                     std::string& error);
+bool ParseLanguageAction(const std::string& value, ScriptedAction& out, std::string& error);
 // "SECONDS:FILE".
 bool ParseScreenshotAt(const std::string& value, TimedScreenshot& out, std::string& error);
 

@@ -8,6 +8,7 @@
 
 #include "UIManagerTestSupport.h"
 #include "engine/ui/Widgets.h"
+#include "framework/ui/UICameraAutoStack.h"
 #include "framework/ui/UIViewSamples.h"
 
 namespace {
@@ -88,8 +89,13 @@ TEST_F(UIManagerTest, InitBuildsTheSevenLayerCanvasesTheirMasksAndTheUICamera) {
 
 TEST_F(UIManagerTest, TheUICameraJoinsACameraStackOnceHoweverOftenASceneStarts) {
     Start({});
-    engine::Node* second = engine::Node::Create("Second Camera");
+    // A scene's main camera stacks the UI camera when it starts.
+    engine::Scene* scene = engine->Scenes().CreateScene("Next");
+    engine::Node* second = engine::Node::CreateIn(scene, "Main Camera");
     auto* other = second->AddComponent<engine::Camera>();
+    second->AddComponent<Orlenta::UICameraAutoStack>();
+    Frames();
+    ASSERT_EQ(other->stack.size(), 1u);
     for (int start = 0; start < 3; ++start) {
         ui->AddUICameraToMain(mainCamera);
         ui->AddUICameraToMain(other);
@@ -99,8 +105,12 @@ TEST_F(UIManagerTest, TheUICameraJoinsACameraStackOnceHoweverOftenASceneStarts) 
     for (engine::Camera* c : {mainCamera, other}) {
         ASSERT_EQ(c->stack.size(), 1u);
         EXPECT_EQ(c->stack[0].Get(), ui->UICamera());
+        EXPECT_EQ(c->cullingMask & ((1u << 5) | (1u << 31)), 0u);
     }
     EXPECT_TRUE(ui->UICamera()->stack.empty());
+    // The last camera that took the UI camera is the world camera, also of the scene layer.
+    EXPECT_EQ(ui->WorldCamera(), other);
+    EXPECT_EQ(Layer(UILayer::SceneLayer)->canvas->camera.Get(), other);
 }
 
 TEST_F(UIManagerTest, BrokenViewListsAndUnknownNamesAreReportedAndChangeNothing) {
