@@ -75,7 +75,7 @@ def button(name, path, r, key, kind="secondary", size=40, color="#FFFFFF"):
               "disabled": "ui_btn_disabled_9s48"}[kind]
     lbl_color = INK if kind == "primary" else color
     return node(name, r, [image(sprite, raycast=True), {"type": "UIButton", "fields": {"targetGraphic": path}}],
-                [node("Label", rect((0, 0), (1, 1), (0.5, 0.5), (0, 6), (-48, -40)),
+                [node("Label", rect((0, 0), (1, 1), (0.5, 0.5), (0, -6), (-40, -44)),
                       loc(key, size=size, color=lbl_color, bold=True))])
 
 
