@@ -9,6 +9,7 @@
 
 #include "../data/SaveTestSupport.h"
 #include "engine/core/Node.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/Label.h"
 #include "framework/GameBoot.h"
 #include "framework/GameManager.h"
@@ -20,6 +21,7 @@
 #include "game/GameRegistration.h"
 #include "game/data/SettingManager.h"
 #include "game/flow/ProcedureMain.h"
+#include "game/manage/TaskManager.h"
 #include "game/screens/LanguageWindow.h"
 #include "game/screens/MainView.h"
 #include "game/screens/SettingView.h"
@@ -148,6 +150,102 @@ TEST_F(ScreensBootTest, PickingALanguageReTextsTheOpenViews) {
     EXPECT_EQ(dayLabel->Text(), english);
     for (const char* view : {"MainView", "SettingView", "LanguageWindow"})
         EXPECT_EQ(LabelFaults(view, ELanguage::en), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensBootTest, MainViewShowsTheRecordAndFollowsItsChanges) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    ASSERT_TRUE(OpenAndSettle("MainView"));
+    auto* view = UIManager::Instance()->GetView<Chaatara::Game::MainView>("MainView");
+    ASSERT_NE(view, nullptr);
+    // Nothing best yet: the all-time blocks are faded, their badges off, their texts blank.
+    EXPECT_EQ(view->_txtTotalBestRevenue->Text(), " ");
+    EXPECT_FLOAT_EQ(view->_canvasGroupTotalBestRevenue->alpha, 0.51f);
+    EXPECT_FALSE(view->_imgGroupTotalBestRevenue->Enabled());
+
+    ::RecordData* r = RecordManager::Instance()->RecordData();
+    ASSERT_NE(r, nullptr);
+    r->set_curday(7);
+    r->set_todaybestrevenue(320);
+    r->set_todaycustomer(12);
+    r->set_totalcustomer(40);
+    r->set_totalbestrevenue(900);
+    r->set_todayplaytime(125);                    // 2:05
+    r->set_totalplaytime(86400 + 3600 + 60 + 1);  // a day, an hour, a minute and a second
+    RecordManager::Instance()->RefreshRecordData();
+    EXPECT_EQ(view->_txtToday->Text(), "7");
+    EXPECT_EQ(view->_txtTodayBestRevenue->Text(), "320");
+    EXPECT_EQ(view->_txtTodayCustomer->Text(), "12");
+    EXPECT_EQ(view->_txtTotalCustomer->Text(), "40");
+    EXPECT_EQ(view->_txtTotalBestRevenue->Text(), "900");
+    EXPECT_FLOAT_EQ(view->_canvasGroupTotalBestRevenue->alpha, 1.0f);
+    EXPECT_TRUE(view->_imgGroupTotalBestRevenue->Enabled());
+    EXPECT_EQ(view->_txtTotalBestFavorable->Text(), " ");
+    EXPECT_EQ(view->_txtTodayTimeMin->Text(), "02");
+    EXPECT_EQ(view->_txtTodayTimeSec->Text(), "05");
+    EXPECT_EQ(view->_txtTotalTimeHour->Text(), "01");
+    EXPECT_EQ(view->_txtTotalTimeMin->Text(), "01");
+    EXPECT_EQ(view->_txtTotalTimeSec->Text(), "01");
+
+    // Progress shares are kept by the managers and shown: claimed over all achievements.
+    const auto achievements = TaskManager::Instance()->GetTaskList(TaskManager::ETaskType::Achievement);
+    ASSERT_GE(achievements.size(), 2u);
+    achievements[0]->set_status(::TaskItemData::WaitReward);
+    TaskManager::Instance()->GetTaskReward(achievements[0]->id());
+    EXPECT_EQ(view->_txtAchievementProgress->Text(), "1/" + std::to_string(achievements.size()));
+    EXPECT_EQ(view->_txtManageProgress->Text(), "0%");
+
+    // The reset button starts the record afresh; the screen follows.
+    view->_btnRecordReset->Press();
+    EXPECT_EQ(view->_txtToday->Text(), "0");
+    EXPECT_EQ(view->_txtTotalBestRevenue->Text(), " ");
+    EXPECT_EQ(view->_txtAchievementProgress->Text(), "1/" + std::to_string(achievements.size()));
+}
+
+TEST_F(ScreensBootTest, SettingsShowTheStoreCopyTheIdAndOpenThePages) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    SettingManager::Instance()->SetBGM(false);
+    SettingManager::Instance()->SetEffectSound(true);
+    ASSERT_TRUE(OpenAndSettle("SettingView"));
+    auto* view = UIManager::Instance()->GetView<Chaatara::Game::SettingView>("SettingView");
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->_toggleBGM->IsOn());
+    EXPECT_TRUE(view->_toggleSound->IsOn());
+    EXPECT_FALSE(SettingManager::Instance()->BGM());  // showing it changed nothing
+
+    view->_toggleBGM->SetIsOn(true);
+    EXPECT_TRUE(SettingManager::Instance()->BGM());
+    view->_toggleVibration->SetIsOn(false);
+    EXPECT_FALSE(SettingManager::Instance()->Vibration());
+    view->_toggleVibration->SetIsOn(true);
+
+    const std::string uid = view->_txtUID->Text();
+    EXPECT_EQ(uid.size(), 10u);
+    engine::Services::SetClipboardText("");
+    view->_btnUID->Press();
+    EXPECT_EQ(engine::Services::GetClipboardText(), uid);
+
+    std::vector<std::string> opened;
+    engine::Services::SetOpenUrlHandler([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    view->_btnTerm->Press();
+    view->_btnPrivacy->Press();
+    view->_btnContact->Press();  // no feedback form yet: nothing opens, nothing fails
+    engine::Services::SetOpenUrlHandler({});
+    ASSERT_EQ(opened.size(), 2u);
+    for (const std::string& url : opened) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+    EXPECT_NE(opened[0], opened[1]);
+    EXPECT_TRUE(Find("打开网页失败").empty());
+
+    view->_closeBtn->Press();
+    EXPECT_TRUE(RunUntil([] { return !UIManager::Instance()->IsOpen("SettingView"); }, 120));
 }
 
 }  // namespace
