@@ -55,13 +55,18 @@ AnchorPresets AnchorOfPivot(PivotPresets pivot) {
 }
 }  // namespace
 
-void UIScrollView::OnCreate() {
-    m_LoopItems.clear();
+void UIScrollView::FindScrollRect() {
     if (!m_ScrollRect)
         m_ScrollRect = engine::Ref<engine::ScrollView>(GetNode()->GetComponent<engine::ScrollView>());
+    if (!m_Content)
+        if (engine::ScrollView* scroll = m_ScrollRect.Get()) m_Content = scroll->content;
+}
+
+void UIScrollView::OnCreate() {
+    // Items laid out before the view was created (its node still hidden) stay in use.
+    FindScrollRect();
     engine::ScrollView* scroll = m_ScrollRect.Get();
     if (!scroll) return;
-    if (!m_Content) m_Content = scroll->content;
     _valueListener = scroll->onValueChanged.AddListener(this, [this](engine::Vec2 p) { OnValueChanged(p); });
     _dragListener = scroll->onDragEnd.AddListener(this, [this] { OnDragEnd(); });
     if (Vertical())
@@ -162,6 +167,7 @@ void UIScrollView::UpdateList(ScrollDataListPtr dataList, engine::Node* itemTemp
         Release();
         return;
     }
+    FindScrollRect();
     engine::RectTransform* content = m_Content.Get();
     engine::RectTransform* scrollRect = ScrollRectTransform();
     if (!content || !scrollRect) {

@@ -124,6 +124,8 @@ public:
 
 private:
     bool Vertical() const { return m_AxisType == ScrollAxis::Vertical; }
+    // The scroll view on the node and its content, when not set.
+    void FindScrollRect();
     // Item slots in use: the lines in view and two spare lines.
     int SlotCount() const;
     void OnValueChanged(engine::Vec2 position);

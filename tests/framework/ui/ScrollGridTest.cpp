@@ -23,7 +23,12 @@ using scrolltest::TextCell;
 struct GridTest : uitest::WidgetFixture {
     GridTest() {
         scrolltest::RegisterTypes();
-        engine::Node* n = Inactive("Upgrades", {600, 1000});
+        Build(root, "Upgrades");
+        Frames();
+    }
+    // The grid of the test under `parent`, in place before its node is created.
+    void Build(engine::Node* parent, const std::string& name) {
+        engine::Node* n = Inactive(name, {600, 1000}, parent);
         n->AddComponent<engine::Image>();
         n->AddComponent<engine::RectMask>();
         content = Box("Content", n, {0, 0}, {600, 100})->GetComponent<engine::RectTransform>();
@@ -41,7 +46,6 @@ struct GridTest : uitest::WidgetFixture {
         grid->m_CountOfOtherAxis = 0;
         grid->OnSelectChanged = [this](int i) { selected.push_back(i); };
         n->SetActive(true);
-        Frames();
     }
     ~GridTest() override { engine::Time::SetTimeScale(1); }
     void Show(int count, bool keep = false) {
@@ -248,6 +252,22 @@ TEST_F(GridTest, ANewViewportSizeLaysTheListOutAgainKeepingThePosition) {
     EXPECT_EQ(grid->Pool()->UseList().size(), 14u);
     EXPECT_NEAR(content->AnchoredPosition().y, 220, 1e-3);
     EXPECT_EQ(Item(0)->shown, "item 4");
+}
+
+TEST_F(GridTest, AListFilledWhileItsPageIsHiddenScrollsOnceShown) {
+    engine::Node* page = Box("Page", root, {0, 0}, {1080, 1920});
+    page->SetActive(false);
+    Build(page, "Hidden");
+    ASSERT_FALSE(grid->IsCreated());
+    Show(25);
+    ASSERT_EQ(grid->LoopItems().size(), 24u);
+    page->SetActive(true);
+    Frames();
+    EXPECT_EQ(grid->LoopItems().size(), 24u);
+    content->SetAnchoredPosition({0, 340});
+    Frames();
+    EXPECT_EQ(grid->CurrentIndex(), 6);
+    EXPECT_EQ(Item(0)->shown, "item 6");
 }
 
 struct HorizontalGridTest : GridTest {
