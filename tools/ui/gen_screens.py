@@ -12,7 +12,7 @@ import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "Assets", "GameRes", "Prefabs", "UI")
-WIDGETS = "Assets/GameRes/Sprites/Atlas/UI/Widgets.spriteatlas"
+COMMON = "Assets/GameRes/Sprites/Atlas/UI/Common.spriteatlas"
 ICONS = "Assets/GameRes/Sprites/Atlas/UI/Icon.spriteatlas"
 INK = "#3B2418"
 CREAM = "#FFF2D6"
@@ -46,7 +46,7 @@ def node(name, r, components=(), children=(), active=True):
     return n
 
 
-def image(sprite=None, color="#FFFFFF", atlas=WIDGETS, sliced=True, raycast=False, aspect=False):
+def image(sprite=None, color="#FFFFFF", atlas=COMMON, sliced=True, raycast=False, aspect=False):
     f = {"color": color, "raycastTarget": raycast}
     if sprite:
         f.update({"atlas": atlas, "spriteName": sprite, "type": "Sliced" if sliced else "Simple"})
@@ -72,7 +72,7 @@ def text_node(name, r, key, **kw):
 
 def button(name, path, r, key, kind="secondary", size=40, color="#FFFFFF"):
     sprite = {"primary": "ui_btn_primary_normal_9s48", "secondary": "ui_btn_secondary_normal_9s48",
-              "disabled": "ui_btn_disabled_9s48"}[kind]
+              "danger": "ui_btn_danger_normal_9s48", "disabled": "ui_btn_disabled_9s48"}[kind]
     lbl_color = INK if kind == "primary" else color
     return node(name, r, [image(sprite, raycast=True), {"type": "UIButton", "fields": {"targetGraphic": path}}],
                 [node("Label", rect((0, 0), (1, 1), (0.5, 0.5), (0, -6), (-40, -44)),
@@ -92,7 +92,7 @@ def write(name, root):
 def counter(kind, cls, x):
     path = "UITopBar/" + kind
     return node(kind, top((x, -22), (320, 96)),
-                [image("ui_bar_track_9s24", color="#FFFFFF"), {"type": cls, "fields": {
+                [image("ui_counter_pill_9s44"), {"type": cls, "fields": {
                     "_icon": path + "/Icon", "_txtCount": path + "/Count"}}],
                 [node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (20, 0), (104, 104)),
                       [image("ico_" + kind.lower(), atlas=ICONS, sliced=False, aspect=True)]),
@@ -131,7 +131,7 @@ def top_bar():
 ROW_H = 96
 
 
-def stat_row(name, y, key, values, group=False):
+def stat_row(name, y, key, values, group=False, icon=None):
     """A row: the name on the left (two lines allowed), the value on the right."""
     base = "MainView/Stats/" + name
     comps = []
@@ -139,12 +139,14 @@ def stat_row(name, y, key, values, group=False):
     if group:
         comps.append({"type": "CanvasGroup", "fields": {"alpha": 1}})
         children.append(node("Badge", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-40, 0), (64, 64)),
-                             [image("ico_task_achievements", atlas=ICONS, sliced=False, aspect=True)]))
-    children.insert(0, node("Name", rect((0, 0), (0, 1), (0, 0.5), (36, 0), (560, -4)),
+                             [image("ico_crown", sliced=False, aspect=True)]))
+    children.insert(0, node("Name", rect((0, 0), (0, 1), (0, 0.5), (104, 0), (500, -4)),
                             loc(key, size=36, h="Left")))
+    children.insert(0, node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (64, 0), (60, 60)),
+                            [image(icon, sliced=False, aspect=True)]))
     children += values(base)
-    return node(name, rect((0, 1), (1, 1), (0.5, 1), (0, -y), (0, ROW_H - 4)),
-                comps + [image(None, color="#FBE0B4")], children)
+    return node(name, rect((0, 1), (1, 1), (0.5, 1), (0, -y), (-36, ROW_H - 6)),
+                comps + [image("ui_row_9s40")], children)
 
 
 def value(name, width=300, right=80):
@@ -172,21 +174,21 @@ def clock(names):
 
 def main_view():
     rows = [
-        ("ManageProgress", "ui_main_manage_progress", value("Value"), False),
-        ("AchievementProgress", "ui_main_achievement_progress", value("Value"), False),
-        ("TodayBestRevenue", "ui_main_today_best_revenue", value("Value"), False),
-        ("TodayBestFavorable", "ui_main_today_best_favorable", value("Value"), False),
-        ("TodayCustomer", "ui_main_today_customers", value("Value"), False),
-        ("TotalCustomer", "ui_main_total_customers", value("Value"), False),
-        ("TotalBestRevenue", "ui_main_total_best_revenue", value("Value", 240, 120), True),
-        ("TotalBestFavorable", "ui_main_total_best_favorable", value("Value", 240, 120), True),
-        ("TodayTime", "ui_main_today_time", clock(["Min", "Sec"]), False),
-        ("TotalTime", "ui_main_total_time", clock(["Hour", "Min", "Sec"]), False),
+        ("ManageProgress", "ui_main_manage_progress", value("Value"), False, "ico_truck"),
+        ("AchievementProgress", "ui_main_achievement_progress", value("Value"), False, "ico_trophy"),
+        ("TodayBestRevenue", "ui_main_today_best_revenue", value("Value"), False, "ico_coins"),
+        ("TodayBestFavorable", "ui_main_today_best_favorable", value("Value"), False, "ico_heart"),
+        ("TodayCustomer", "ui_main_today_customers", value("Value"), False, "ico_home"),
+        ("TotalCustomer", "ui_main_total_customers", value("Value"), False, "ico_calendar"),
+        ("TotalBestRevenue", "ui_main_total_best_revenue", value("Value", 200, 120), True, "ico_coins"),
+        ("TotalBestFavorable", "ui_main_total_best_favorable", value("Value", 200, 120), True, "ico_heart"),
+        ("TodayTime", "ui_main_today_time", clock(["Min", "Sec"]), False, "ico_clock"),
+        ("TotalTime", "ui_main_total_time", clock(["Hour", "Min", "Sec"]), False, "ico_clock"),
     ]
     stats = node("Stats", top((0, -380), (1000, 40 + ROW_H * len(rows))),
-                 [image("ui_panel_9s56")],
-                 [stat_row(n, 20 + i * ROW_H, k, v, g) for i, (n, k, v, g) in enumerate(rows)])
-    day = node("Day", top((0, -160), (520, 200)), [image("ui_panel_9s56")],
+                 [image("ui_panel_window_9s56")],
+                 [stat_row(n, 20 + i * ROW_H, k, v, g, ic) for i, (n, k, v, g, ic) in enumerate(rows)])
+    day = node("Day", top((0, -160), (520, 200)), [image("ui_panel_popup_9s48")],
                [node("Name", top((0, -24), (460, 80)), loc("ui_main_day", size=44, bold=True)),
                 node("Value", top((0, -92), (460, 96)), [label("0", 80, "#9C2A20", "Center", "Middle", True)])])
     p = "MainView/"
@@ -197,8 +199,8 @@ def main_view():
         button("BtnGoToManage", p + "BtnGoToManage", bottom((0, 240), (320, 130)), "ui_main_manage"),
         button("BtnSetting", p + "BtnSetting", bottom((345, 240), (320, 130)), "ui_main_settings"),
         button("BtnRecordReset", p + "BtnRecordReset", bottom((-260, 95), (480, 120)), "ui_main_reset_record",
-               "disabled", 38, INK),
-        button("BtnReturn", p + "BtnReturn", bottom((260, 95), (480, 120)), "ui_main_quit", "disabled", 38, INK),
+               "danger", 38),
+        button("BtnReturn", p + "BtnReturn", bottom((260, 95), (480, 120)), "ui_main_quit", "secondary", 38),
     ]
     s = p + "Stats/"
     fields = {
@@ -245,7 +247,7 @@ def toggle_row(name, y, key):
 
 def setting_view():
     p = "SettingView/Panel/"
-    close = button("BtnClose", p + "BtnClose", top((0, -1300), (400, 110)), "ui_common_close", "disabled", 38, INK)
+    close = button("BtnClose", p + "BtnClose", top((0, -1300), (400, 110)), "ui_common_close", "secondary", 38)
     grid = []
     entries = [("BtnLanguage", "ui_setting_language"), ("BtnContact", "ui_setting_contact"),
                ("BtnTerm", "ui_setting_terms"), ("BtnPrivacy", "ui_setting_privacy"),
@@ -254,7 +256,7 @@ def setting_view():
         col, row = i % 2, i // 2
         x = -205 + 410 * col if not (i == len(entries) - 1 and len(entries) % 2) else 0
         grid.append(button(n, p + n, top((x, -530 - row * 155), (390, 140)), k, "secondary", 32))
-    uid = node("UID", top((0, -1010), (800, 250)), [image(None, color="#FBE0B4")],
+    uid = node("UID", top((0, -1010), (800, 250)), [image("ui_panel_inset_9s40")],
                [node("Name", top((0, -12), (760, 70)), loc("ui_setting_player_id", size=36, bold=True)),
                 node("BtnUID", top((0, -84), (600, 90)),
                      [image("ui_btn_secondary_normal_9s48", raycast=True),
@@ -262,7 +264,7 @@ def setting_view():
                      [node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 4), (-40, -20)),
                            [label("", 44, "#FFFFFF", "Center", "Middle", True)])]),
                 node("Hint", top((0, -180), (760, 60)), loc("ui_setting_copy_hint", size=30))])
-    panel = node("Panel", center((0, 0), (940, 1460)), [image("ui_panel_9s56", raycast=True)],
+    panel = node("Panel", center((0, 0), (940, 1460)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (820, 110)), "ui_setting_title", size=56, bold=True),
                   toggle_row("Sound", 170, "ui_setting_sound"), toggle_row("Music", 290, "ui_setting_music"),
                   toggle_row("Vibration", 410, "ui_setting_vibration")] + grid + [uid, close])
@@ -285,12 +287,12 @@ def language_window():
     for i in range(6):
         base = p + "List/Item%d" % i
         items.append(node("Item%d" % i, top((0, -i * 150), (760, 136)),
-                          [image(None, color="#FBE0B4", raycast=True),
+                          [image("ui_row_9s40", raycast=True),
                            {"type": "UIButton", "fields": {"targetGraphic": base}},
                            {"type": "ComLanguageItem", "fields": {
                                "_txtName": base + "/Name", "_txtNameSelected": base + "/NameSelected",
                                "_selectBg": base + "/Selected", "_icon": base + "/Icon", "_button": base}}],
-                          [node("Selected", fill(), [image("ui_btn_primary_normal_9s48")], active=False),
+                          [node("Selected", fill(), [image("ui_row_selected_9s40")], active=False),
                            node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (80, 4), (96, 96)),
                                 [image(None, atlas=ICONS, sliced=False, aspect=True)]),
                            node("Name", rect((0, 0), (1, 1), (0.5, 0.5), (60, 4), (-180, -12)),
@@ -298,10 +300,10 @@ def language_window():
                            node("NameSelected", rect((0, 0), (1, 1), (0.5, 0.5), (60, 4), (-180, -12)),
                                 [label("", 46, INK, "Center", "Middle", True)], active=False)]))
     lst = node("List", top((0, -190), (760, 6 * 150)), [], items)
-    panel = node("Panel", center((0, 0), (880, 1360)), [image("ui_panel_9s56", raycast=True)],
+    panel = node("Panel", center((0, 0), (880, 1360)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (780, 120)), "ui_language_title", size=52, bold=True), lst,
-                  button("BtnClose", p + "BtnClose", top((0, -1130), (400, 110)), "ui_common_close", "disabled",
-                         38, INK)])
+                  button("BtnClose", p + "BtnClose", top((0, -1130), (400, 110)), "ui_common_close", "secondary",
+                         38)])
     fields = {"_btnClose": p + "BtnClose", "_listLanguage": [p + "List/Item%d" % i for i in range(6)]}
     root = node("LanguageWindow", fill(),
                 [{"type": "LanguageWindow", "fields": fields},
