@@ -128,7 +128,7 @@ def top_bar():
 
 # ------------------------------------------------------------------ main view
 
-ROW_H = 96
+ROW_H = 98
 
 
 def stat_row(name, y, key, values, group=False, icon=None):
@@ -140,8 +140,8 @@ def stat_row(name, y, key, values, group=False, icon=None):
         comps.append({"type": "CanvasGroup", "fields": {"alpha": 1}})
         children.append(node("Badge", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-40, 0), (64, 64)),
                              [image("ico_crown", sliced=False, aspect=True)]))
-    children.insert(0, node("Name", rect((0, 0), (0, 1), (0, 0.5), (104, 0), (500, -4)),
-                            loc(key, size=36, h="Left")))
+    children.insert(0, node("Name", rect((0, 0), (0, 1), (0, 0.5), (104, 0), (530, 0)),
+                            loc(key, size=32, h="Left")))
     children.insert(0, node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (64, 0), (60, 60)),
                             [image(icon, sliced=False, aspect=True)]))
     children += values(base)
