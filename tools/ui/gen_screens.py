@@ -189,8 +189,8 @@ def main_view():
                  [image("ui_panel_window_9s56")],
                  [stat_row(n, 20 + i * ROW_H, k, v, g, ic) for i, (n, k, v, g, ic) in enumerate(rows)])
     day = node("Day", top((0, -160), (520, 200)), [image("ui_panel_popup_9s48")],
-               [node("Name", top((0, -24), (460, 80)), loc("ui_main_day", size=44, bold=True)),
-                node("Value", top((0, -92), (460, 96)), [label("0", 80, "#9C2A20", "Center", "Middle", True)])])
+               [node("Name", top((0, -14), (460, 70)), loc("ui_main_day", size=40, bold=True)),
+                node("Value", top((0, -80), (460, 114)), [label("0", 80, "#9C2A20", "Center", "Middle", True)])])
     p = "MainView/"
     buttons = [
         button("BtnStartANewDay", p + "BtnStartANewDay", bottom((0, 390), (800, 140)), "ui_main_start_day",

@@ -11,6 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/GameBoot.h"
 #include "framework/GameManager.h"
 #include "framework/LanguageUtility.h"
@@ -79,6 +80,13 @@ protected:
                 if (label->Text() != Orlenta::LanguageUtility::GetLocalText(loc->key, lang))
                     faults.push_back(where + ": not in the language");
                 if (label->Text().empty()) faults.push_back(where + ": empty");
+            }
+            // Wrapped at its width, the text fits its height (a little slack for rounding).
+            if (auto* rect = node->GetComponent<engine::RectTransform>()) {
+                const float need = label->GetPreferredHeight(), have = rect->Size().y;
+                if (need > have + 2)
+                    faults.push_back(where + ": needs " + std::to_string(need) + " of " +
+                                     std::to_string(have));
             }
             if (node->GetComponent<Orlenta::UIFontLocalize>() && label->Font() != font)
                 faults.push_back(where + ": not in the language's font");
