@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "../manage/ManageTestSupport.h"
+#include "engine/assets/NodeDocument.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Label.h"
+#include "game/GameRegistration.h"
 #include "game/screens/ComPropCount.h"
 #include "game/screens/UITopBar.h"
 
@@ -116,6 +119,54 @@ TEST_F(PropCounterTest, TopBarShowsTheCountersOfItsTopType) {
     EXPECT_FALSE(nodes[2]->ActiveSelf());
     // Without an effect template a fly request is ignored.
     top->OnShowPropFly(1001, {0, 0, 0});
+    EXPECT_EQ(top->PlayingCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using Orlenta::GameEvent;
+using Orlenta::GameEventType;
+
+// The fly effects come from the bar's pool and all go back together five
+// seconds after the last one started; a hidden bar plays none.
+TEST_F(PropCounterTest, FlyEffectsReturnToThePoolFiveSecondsAfterTheLast) {
+    Chaatara::RegisterGameTypes(engine::TypeRegistry::Global());
+    engine::InstallNodeDocumentLoaders();  // pools clone through the documents
+    engine::Node* bar = engine::Node::Create("Bar");
+    bar->SetActive(false);
+    auto* top = bar->AddComponent<Chaatara::Game::UITopBar>();
+    engine::Node* effect = engine::Node::Create("PropFlyEffect", bar);
+    auto* fly = effect->AddComponent<Chaatara::Game::ComPropFlyEffect>();
+    fly->_coinParent = engine::Node::Create("Coin", effect);
+    fly->_diamondParent = engine::Node::Create("Diamond", effect);
+    top->propFlyEffect = effect;
+    bar->SetActive(true);
+    ASSERT_NE(top->Pool(), nullptr);
+    auto frames = [this](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) eng->RunFrame();
+    };
+
+    GameEvent::Instance()->TriggerEvent(GameEventType::ShowPropFly, int32_t{1001}, engine::Vec3{2, 3, 0});
+    EXPECT_EQ(top->PlayingCount(), 1u);
+    EXPECT_FLOAT_EQ(top->RecycleDuration(), 5.0f);
+    ASSERT_EQ(top->Pool()->UseList().size(), 1u);
+    auto* shown = top->Pool()->UseList()[0].Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Parent(), bar);
+    frames(4);
+    GameEvent::Instance()->TriggerEvent(GameEventType::ShowPropFly, int32_t{1002}, engine::Vec3{0, 0, 0});
+    EXPECT_EQ(top->PlayingCount(), 2u);
+    frames(4);  // eight seconds after the first, four after the second
+    EXPECT_EQ(top->PlayingCount(), 2u);
+    frames(1.1f);
+    EXPECT_EQ(top->PlayingCount(), 0u);
+    EXPECT_EQ(top->RecycleDuration(), 0.0f);
+    EXPECT_EQ(top->Pool()->IdleCount(), 2u);
+
+    bar->SetActive(false);
+    GameEvent::Instance()->TriggerEvent(GameEventType::ShowPropFly, int32_t{1001}, engine::Vec3{0, 0, 0});
     EXPECT_EQ(top->PlayingCount(), 0u);
 }
 
