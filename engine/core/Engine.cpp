@@ -22,6 +22,19 @@ int64_t SteadyMicros() {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+// Runs one hook of a component or of the frame. What it throws is logged and
+// goes no further: the rest of the frame, and the next frames, still run.
+template <class F>
+void Guarded(const char* hook, F&& f) noexcept {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("Unhandled exception in ") + hook + ": " + e.what());
+    } catch (...) {
+        Log::Exception(std::string("Unhandled exception in ") + hook);
+    }
+}
 }  // namespace
 
 Engine::Engine(EngineConfig config) : _config(std::move(config)), _previous(g_engine) {
@@ -91,7 +104,7 @@ void Engine::RunHooks(FramePhase phase) {
         // moves) or remove itself while it runs. Hooks added now run from the
         // next run of the phase.
         std::function<void()> fn = std::move(list[i].fn);
-        fn();
+        Guarded("frame hook", fn);
         if (!list[i].removed) list[i].fn = std::move(fn);
     }
     std::erase_if(list, [](const Hook& h) { return h.removed; });
@@ -140,9 +153,9 @@ void Engine::DestroyComponentNow(Component* c) {
     c->_destroyRequested = true;
     if (c->_enableHookRan) {
         c->_enableHookRan = false;
-        c->OnDisable();
+        Guarded("OnDisable", [c] { c->OnDisable(); });
     }
-    if (c->_created) c->OnDestroy();
+    if (c->_created) Guarded("OnDestroy", [c] { c->OnDestroy(); });
     c->StopAllRoutines();
     UnregisterComponent(c);
     if (!n) return;
@@ -165,7 +178,7 @@ void Engine::DestroyNodeNow(Node* n) {
     n->Walk([this](Node* d) {
         for (size_t i = 0; i < d->_components.size(); ++i) {
             Component* c = d->_components[i].get();
-            if (c->_created) c->OnDestroy();
+            if (c->_created) Guarded("OnDestroy", [c] { c->OnDestroy(); });
             c->StopAllRoutines();
             UnregisterComponent(c);
         }
@@ -197,7 +210,7 @@ void Engine::RunPendingStarts() {
         Component* c = ref.Get();
         if (!c || c->_started || !c->_enableHookRan || c->IsDestroyRequested()) continue;
         c->_started = true;
-        c->OnStart();
+        Guarded("OnStart", [c] { c->OnStart(); });
     }
     _startBatch.clear();
 }
@@ -234,7 +247,7 @@ void Engine::PumpEvents() {
     while (SDL_PollEvent(&ev)) {
         for (size_t i = 0; i < _eventHooks.size(); ++i) {
             auto hook = _eventHooks[i].second;
-            hook(ev);
+            Guarded("event hook", [&] { hook(ev); });
         }
         switch (ev.type) {
             case SDL_QUIT:
@@ -265,7 +278,8 @@ void Engine::RunFixedSteps() {
         const size_t n = _components.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = _components[i];
-            if (c && c->_started && c->_enableHookRan && !c->IsDestroyRequested()) c->OnFixedUpdate(step);
+            if (c && c->_started && c->_enableHookRan && !c->IsDestroyRequested())
+                Guarded("OnFixedUpdate", [c, step] { c->OnFixedUpdate(step); });
         }
         RunHooks(FramePhase::FixedStep);
         _routines->ResumeFixedStep();
@@ -279,7 +293,8 @@ void Engine::RunUpdates() {
     const size_t n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enableHookRan && !c->IsDestroyRequested()) c->OnUpdate(dt);
+        if (c && c->_started && c->_enableHookRan && !c->IsDestroyRequested())
+            Guarded("OnUpdate", [c, dt] { c->OnUpdate(dt); });
     }
 }
 
@@ -288,7 +303,8 @@ void Engine::RunLateUpdates() {
     const size_t n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enableHookRan && !c->IsDestroyRequested()) c->OnLateUpdate(dt);
+        if (c && c->_started && c->_enableHookRan && !c->IsDestroyRequested())
+            Guarded("OnLateUpdate", [c, dt] { c->OnLateUpdate(dt); });
     }
 }
 
@@ -340,7 +356,7 @@ void Engine::SendApplicationPause(bool paused) {
     const size_t n = _components.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = _components[i]; c && c->_created && !c->IsDestroyRequested())
-            c->OnApplicationPause(paused);
+            Guarded("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
 void Engine::Shutdown() {
@@ -351,7 +367,8 @@ void Engine::Shutdown() {
     if (!_appPaused) SendApplicationPause(true);
     const size_t n = _components.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = _components[i]; c && c->_created) c->OnApplicationQuit();
+        if (Component* c = _components[i]; c && c->_created)
+            Guarded("OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     _scenes->UnloadAll();
     Scene* persistent = _scenes->PersistentScene();
     while (persistent->RootCount() > 0) DestroyNow(persistent->Root(persistent->RootCount() - 1));

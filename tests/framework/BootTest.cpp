@@ -74,7 +74,9 @@ TEST_P(BootTest, TheBootStartsTheFrameworkThenEntersTheFirstProcedureAFrameLater
     for (int f = 1; f <= 300 && g_enteredAtFrame < 0; ++f) {
         e->RunFrame();
         if (boot->Booted() && bootedAt < 0) bootedAt = engine::Time::FrameCount();
-        if (bootedAt < 0) EXPECT_EQ(Orlenta::ProcedureManager::Instance()->CurrentProcedure(), nullptr);
+        if (bootedAt < 0) {
+            EXPECT_EQ(Orlenta::ProcedureManager::Instance()->CurrentProcedure(), nullptr);
+        }
     }
     ASSERT_GT(bootedAt, 0) << "the start-up did not finish";
     // The request is made at the end of the frame in which the start-up

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "EngineTestSupport.h"
@@ -122,6 +123,57 @@ TEST_F(FrameLoopTest, FrameHooksMayAddHooksAndRemoveThemselvesWhileRunning) {
     e->RemoveFrameHook(kept);
     e->RunFrame();
     EXPECT_EQ(keptRuns, 3);
+}
+
+// Throws from the hooks named in `throwIn`, every time they run.
+class Thrower : public engine::Component {
+public:
+    std::string throwIn;
+    void Throw(const char* hook) {
+        if (throwIn.find(hook) != std::string::npos) throw std::runtime_error(std::string("bad ") + hook);
+    }
+    void OnStart() override { Throw("OnStart"); }
+    void OnFixedUpdate(float) override { Throw("OnFixedUpdate"); }
+    void OnUpdate(float) override { Throw("OnUpdate"); }
+    void OnLateUpdate(float) override { Throw("OnLateUpdate"); }
+    void OnApplicationPause(bool) override { Throw("OnApplicationPause"); }
+    void OnApplicationQuit() override { Throw("OnApplicationQuit"); }
+    void OnDestroy() override { Throw("OnDestroy"); }
+};
+
+TEST_F(FrameLoopTest, AHookThatThrowsIsLoggedAsAnExceptionAndTheFrameGoesOn) {
+    testsupport::LogCapture log;
+    auto* thrower = engine::Node::Create("thrower")->AddComponent<Thrower>();
+    thrower->throwIn =
+        "OnStart OnFixedUpdate OnUpdate OnLateUpdate OnApplicationPause OnApplicationQuit OnDestroy";
+    int hookRuns = 0;
+    e->AddFrameHook(engine::FramePhase::EndOfFrame, [] { throw 42; });
+    e->AddFrameHook(engine::FramePhase::EndOfFrame, [&] { ++hookRuns; });
+    for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(EXPECT_TRUE(e->RunFrame()));
+    // The component after the thrower, and the hook after the throwing one, still run.
+    EXPECT_EQ(counter->updates, 3);
+    EXPECT_EQ(counter->fixedSteps, 2);
+    EXPECT_EQ(hookRuns, 3);
+    EXPECT_EQ(log.Count("Unhandled exception in OnStart: bad OnStart"), 1u);
+    EXPECT_EQ(log.Count("Unhandled exception in OnUpdate: bad OnUpdate"), 3u);
+    EXPECT_EQ(log.Count("Unhandled exception in OnLateUpdate: bad OnLateUpdate"), 3u);
+    EXPECT_EQ(log.Count("Unhandled exception in OnFixedUpdate: bad OnFixedUpdate"), 2u);
+    EXPECT_EQ(log.Count("Unhandled exception in frame hook"), 3u);
+    engine::Destroy(thrower->GetNode());
+    EXPECT_NO_THROW(e->RunFrame());
+    EXPECT_EQ(log.Count("Unhandled exception in OnDestroy: bad OnDestroy"), 1u);
+    EXPECT_EQ(log.CountOfType(engine::LogType::Error), 0u);
+    EXPECT_EQ(log.CountOfType(engine::LogType::Exception), log.lines.size());
+}
+
+TEST_F(FrameLoopTest, AThrowingQuitNoticeDoesNotStopTheShutdown) {
+    testsupport::LogCapture log;
+    engine::Node::Create("thrower")->AddComponent<Thrower>()->throwIn =
+        "OnApplicationPause OnApplicationQuit";
+    e->RunFrame();
+    EXPECT_NO_THROW(e->Shutdown());
+    EXPECT_EQ(log.Count("Unhandled exception in OnApplicationPause: bad OnApplicationPause"), 1u);
+    EXPECT_EQ(log.Count("Unhandled exception in OnApplicationQuit: bad OnApplicationQuit"), 1u);
 }
 
 TEST(FrameLoopRealClockTest, TheTargetFrameRatePacesARealClock) {
