@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -36,6 +37,20 @@ bool Missing(const void* target, const char* what) {
     return true;
 }
 
+// Tweens one field of a compound value: each step reads the whole value fresh, so tweens of the
+// other fields can run beside it.
+template <class Get, class Set, class V = std::invoke_result_t<Get>>
+Tween Field(const char* what, Get get, Set set, float V::*field, float end, float duration, Object* link) {
+    return Make<float>(
+        what, [get, field] { return get().*field; },
+        [get, set, field](float v) {
+            V value = get();
+            value.*field = v;
+            set(value);
+        },
+        end, duration, link);
+}
+
 }  // namespace
 
 Tween Tweens::To(std::function<float()> get, std::function<void(float)> set, float end, float duration,
@@ -64,26 +79,16 @@ Tween Tweens::MoveLocal(Node* node, Vec3 to, float duration) {
 
 Tween Tweens::MoveLocalX(Node* node, float x, float duration) {
     if (Missing(node, "MoveLocalX")) return {};
-    return Make<float>(
-        "MoveLocalX", [node] { return node->LocalPosition().x; },
-        [node](float v) {
-            Vec3 p = node->LocalPosition();
-            p.x = v;
-            node->SetLocalPosition(p);
-        },
-        x, duration, node);
+    return Field(
+        "MoveLocalX", [node] { return node->LocalPosition(); }, [node](Vec3 p) { node->SetLocalPosition(p); },
+        &Vec3::x, x, duration, node);
 }
 
 Tween Tweens::MoveLocalY(Node* node, float y, float duration) {
     if (Missing(node, "MoveLocalY")) return {};
-    return Make<float>(
-        "MoveLocalY", [node] { return node->LocalPosition().y; },
-        [node](float v) {
-            Vec3 p = node->LocalPosition();
-            p.y = v;
-            node->SetLocalPosition(p);
-        },
-        y, duration, node);
+    return Field(
+        "MoveLocalY", [node] { return node->LocalPosition(); }, [node](Vec3 p) { node->SetLocalPosition(p); },
+        &Vec3::y, y, duration, node);
 }
 
 Tween Tweens::Move(Node* node, Vec3 to, float duration) {
@@ -95,26 +100,16 @@ Tween Tweens::Move(Node* node, Vec3 to, float duration) {
 
 Tween Tweens::MoveX(Node* node, float x, float duration) {
     if (Missing(node, "MoveX")) return {};
-    return Make<float>(
-        "MoveX", [node] { return node->Position().x; },
-        [node](float v) {
-            Vec3 p = node->Position();
-            p.x = v;
-            node->SetPosition(p);
-        },
-        x, duration, node);
+    return Field(
+        "MoveX", [node] { return node->Position(); }, [node](Vec3 p) { node->SetPosition(p); }, &Vec3::x, x,
+        duration, node);
 }
 
 Tween Tweens::MoveY(Node* node, float y, float duration) {
     if (Missing(node, "MoveY")) return {};
-    return Make<float>(
-        "MoveY", [node] { return node->Position().y; },
-        [node](float v) {
-            Vec3 p = node->Position();
-            p.y = v;
-            node->SetPosition(p);
-        },
-        y, duration, node);
+    return Field(
+        "MoveY", [node] { return node->Position(); }, [node](Vec3 p) { node->SetPosition(p); }, &Vec3::y, y,
+        duration, node);
 }
 
 Tween Tweens::Scale(Node* node, Vec3 to, float duration) {
@@ -130,25 +125,15 @@ Tween Tweens::Scale(Node* node, float to, float duration) {
 
 Tween Tweens::ScaleX(Node* node, float x, float duration) {
     if (Missing(node, "ScaleX")) return {};
-    return Make<float>(
-        "ScaleX", [node] { return node->LocalScale().x; },
-        [node](float v) {
-            Vec3 s = node->LocalScale();
-            s.x = v;
-            node->SetLocalScale(s);
-        },
+    return Field(
+        "ScaleX", [node] { return node->LocalScale(); }, [node](Vec3 s) { node->SetLocalScale(s); }, &Vec3::x,
         x, duration, node);
 }
 
 Tween Tweens::ScaleY(Node* node, float y, float duration) {
     if (Missing(node, "ScaleY")) return {};
-    return Make<float>(
-        "ScaleY", [node] { return node->LocalScale().y; },
-        [node](float v) {
-            Vec3 s = node->LocalScale();
-            s.y = v;
-            node->SetLocalScale(s);
-        },
+    return Field(
+        "ScaleY", [node] { return node->LocalScale(); }, [node](Vec3 s) { node->SetLocalScale(s); }, &Vec3::y,
         y, duration, node);
 }
 
@@ -168,26 +153,16 @@ Tween Tweens::AnchorPos(RectTransform* rect, Vec2 to, float duration) {
 
 Tween Tweens::AnchorPosX(RectTransform* rect, float x, float duration) {
     if (Missing(rect, "AnchorPosX")) return {};
-    return Make<float>(
-        "AnchorPosX", [rect] { return rect->AnchoredPosition().x; },
-        [rect](float v) {
-            Vec2 p = rect->AnchoredPosition();
-            p.x = v;
-            rect->SetAnchoredPosition(p);
-        },
-        x, duration, rect);
+    return Field(
+        "AnchorPosX", [rect] { return rect->AnchoredPosition(); },
+        [rect](Vec2 p) { rect->SetAnchoredPosition(p); }, &Vec2::x, x, duration, rect);
 }
 
 Tween Tweens::AnchorPosY(RectTransform* rect, float y, float duration) {
     if (Missing(rect, "AnchorPosY")) return {};
-    return Make<float>(
-        "AnchorPosY", [rect] { return rect->AnchoredPosition().y; },
-        [rect](float v) {
-            Vec2 p = rect->AnchoredPosition();
-            p.y = v;
-            rect->SetAnchoredPosition(p);
-        },
-        y, duration, rect);
+    return Field(
+        "AnchorPosY", [rect] { return rect->AnchoredPosition(); },
+        [rect](Vec2 p) { rect->SetAnchoredPosition(p); }, &Vec2::y, y, duration, rect);
 }
 
 Tween Tweens::ColorOf(Component* owner, Colorable* target, Color to, float duration) {
@@ -200,14 +175,9 @@ Tween Tweens::ColorOf(Component* owner, Colorable* target, Color to, float durat
 Tween Tweens::AlphaOf(Component* owner, Colorable* target, float alpha, float duration) {
     if (Missing(owner, "Fade")) return {};
     // Only the alpha moves: a colour tween of the same graphic can run beside it.
-    return Make<float>(
-        "Fade", [target] { return target->GetColor().a; },
-        [target](float a) {
-            Color c = target->GetColor();
-            c.a = a;
-            target->SetColor(c);
-        },
-        alpha, duration, owner);
+    return Field(
+        "Fade", [target] { return target->GetColor(); }, [target](Color c) { target->SetColor(c); },
+        &Color::a, alpha, duration, owner);
 }
 
 Tween Tweens::Fade(CanvasGroup* group, float alpha, float duration) {
