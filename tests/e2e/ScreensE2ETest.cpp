@@ -1,0 +1,87 @@
+// The settings screen and the language window driven through the sim with
+// taps on named buttons: the music switch stays off over a restart, and a
+// language picked in the window is stored (Thai, then back to English).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct SimRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+SimRun RunSim(const std::string& args) {
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                            std::string(CHAATARA_BIN_DIR) + "/chaatara-sim " + args + " 2>&1";
+    SimRun run;
+    std::FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return run;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
+    const int status = ::pclose(p);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class ScreensE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/chaatara-e2e-screens-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    nlohmann::json Preferences() const {
+        std::ifstream in(dir + "/Preferences.json");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return nlohmann::json::parse(text, nullptr, false);
+    }
+    std::string dir;
+};
+
+TEST_F(ScreensE2ETest, MusicOffAndALanguagePickedThroughTheWindowOutlastARestart) {
+    const SimRun first =
+        RunSim("--data-dir " + dir +
+               " --seconds 7 --tap-button MainView/BtnSetting@0"
+               " --tap-button SettingView/Panel/Music/Toggle@0"
+               " --tap-button SettingView/BtnLanguage@0 --tap-button LanguageWindow/Item3@0");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    nlohmann::json prefs = Preferences();
+    ASSERT_TRUE(prefs.is_object()) << first.out;
+    EXPECT_EQ(prefs.value("BGMSwitch", -1), 0);
+    EXPECT_EQ(prefs.value("Lanuage", -1), 3);  // Thai
+    EXPECT_EQ(first.out.find("ERROR"), std::string::npos) << first.out;
+
+    // After a restart the stored language opens the window on Thai; a tap on
+    // English switches back. Opening the settings leaves the music off.
+    const SimRun second =
+        RunSim("--data-dir " + dir +
+               " --seconds 7 --tap-button MainView/BtnSetting@0"
+               " --tap-button SettingView/BtnLanguage@0 --tap-button LanguageWindow/Item0@0");
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    prefs = Preferences();
+    EXPECT_EQ(prefs.value("BGMSwitch", -1), 0);
+    EXPECT_EQ(prefs.value("Lanuage", -1), 0);
+}
+
+TEST_F(ScreensE2ETest, TheQuitButtonEndsTheRunEarly) {
+    const SimRun run = RunSim("--data-dir " + dir + " --seconds 20 --tap-button MainView/BtnReturn@0" +
+                              " --screenshot-at 12:" + dir + "/late.png");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("tap: MainView/BtnReturn"), std::string::npos) << run.out;
+    // The run ends at the tap, long before the picture asked for later.
+    EXPECT_EQ(run.out.find("screenshot:"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/late.png"));
+}
+
+}  // namespace
