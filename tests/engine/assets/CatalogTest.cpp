@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Files.h"
 
 namespace {
@@ -77,7 +79,14 @@ TEST(CatalogTest, TheBuildsCatalogueListsEveryFileOfTheTree) {
         ASSERT_NE(e, nullptr) << "not listed: " << s.address;
         EXPECT_EQ(e->size, s.size) << s.address;
     }
-    EXPECT_EQ(built->Aliases(), source.Aliases());
+    // The scene names, and the rules' aliases whose address is listed.
+    auto expectedAliases = source.Aliases();
+    const auto rules = nlohmann::json::parse(
+        Files::ReadAll(std::string(CHAATARA_SOURCE_DIR) + "/Assets/catalog-rules.json").value_or("{}"));
+    const auto ruleAliases = rules.value("aliases", nlohmann::json::object());
+    for (const auto& [alias, address] : ruleAliases.items())
+        if (built->Find(address.get<std::string>())) expectedAliases[alias] = address.get<std::string>();
+    EXPECT_EQ(built->Aliases(), expectedAliases);
     EXPECT_NE(built->Find("Assets/GameRes/Fonts/NotoSans-Regular.ttf"), nullptr);
     // The preload label names the game configuration.
     bool configPreloaded = false;

@@ -334,6 +334,9 @@ TEST_F(RoutineTest, ACancelledTaskNeverResumes) {
     engine::Destroy(node);
     testsupport::RunFrames(*e, 3);
     EXPECT_EQ(unowned, 4);
+    // The engine's end stops it; its flags must still live when its locals go.
+    e.reset();
+    EXPECT_TRUE(unownedGone);
 }
 
 TEST_F(RoutineTest, AnExceptionEscapingATaskIsLogged) {
