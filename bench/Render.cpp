@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "StickerAtlas.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
@@ -31,30 +32,7 @@ namespace {
 using namespace engine;
 
 constexpr int kSprites = 1000;
-constexpr int kAtlasSide = 512;
-constexpr int kCell = 64;  // each atlas holds 8 x 8 sprites of 64 x 64 px
-
-std::shared_ptr<Texture> MakeAtlas(uint32_t seed, const char* name) {
-    std::vector<uint8_t> px(static_cast<size_t>(kAtlasSide) * kAtlasSide * 4);
-    std::mt19937 rng(seed);
-    for (int cy = 0; cy < kAtlasSide / kCell; ++cy)
-        for (int cx = 0; cx < kAtlasSide / kCell; ++cx) {
-            const uint8_t r = rng() & 255, g = rng() & 255, b = rng() & 255;
-            for (int y = 0; y < kCell; ++y)
-                for (int x = 0; x < kCell; ++x) {
-                    uint8_t* p = &px[((cy * kCell + y) * kAtlasSide + cx * kCell + x) * 4];
-                    // A round sticker: opaque inside, soft edge, clear corners.
-                    const float dx = x - kCell / 2.0f + 0.5f, dy = y - kCell / 2.0f + 0.5f;
-                    const float d = std::sqrt(dx * dx + dy * dy);
-                    const float a = d < 28 ? 1.0f : (d < 31 ? (31 - d) / 3 : 0.0f);
-                    p[0] = r;
-                    p[1] = g;
-                    p[2] = b;
-                    p[3] = static_cast<uint8_t>(a * 255);
-                }
-        }
-    return Texture::FromPixels(kAtlasSide, kAtlasSide, std::move(px), name);
-}
+using bench::kCell;
 
 struct Scene1000 {
     std::unique_ptr<Engine> engine;
@@ -71,14 +49,10 @@ struct Scene1000 {
         engine->Scenes().CreateScene("Bench");
         auto* cam = Node::Create("Main Camera")->AddComponent<Camera>();
         cam->GetNode()->SetPosition({0, 0, -10});
-        atlas[0] = MakeAtlas(1, "atlas_a");
-        atlas[1] = MakeAtlas(2, "atlas_b");
-        std::vector<std::shared_ptr<Sprite>> sprites[2];
-        for (int a = 0; a < 2; ++a)
-            for (int i = 0; i < 64; ++i)
-                sprites[a].push_back(std::make_shared<Sprite>(
-                    atlas[a], PixelRect{(i % 8) * kCell, (i / 8) * kCell, kCell, kCell}, Vec2{0.5f, 0.5f},
-                    "s" + std::to_string(i)));
+        atlas[0] = bench::MakeAtlas(1, "atlas_a");
+        atlas[1] = bench::MakeAtlas(2, "atlas_b");
+        const std::vector<std::shared_ptr<Sprite>> sprites[2] = {bench::AtlasSprites(atlas[0]),
+                                                                 bench::AtlasSprites(atlas[1])};
         // Half from each atlas, on two sorting layers, in a random layout.
         std::mt19937 rng(42);
         auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * ((rng() >> 8) / 16777215.0f); };

@@ -1,0 +1,53 @@
+// The two sprite benchmarks' atlas: 8 x 8 round stickers of 64 x 64 px, one
+// random colour each, and the 64 sprites cut from it.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace bench {
+
+constexpr int kAtlasSide = 512;
+constexpr int kCell = 64;  // each atlas holds 8 x 8 sprites of 64 x 64 px
+
+inline std::shared_ptr<engine::Texture> MakeAtlas(uint32_t seed, const char* name) {
+    std::vector<uint8_t> px(static_cast<size_t>(kAtlasSide) * kAtlasSide * 4);
+    std::mt19937 rng(seed);
+    for (int cy = 0; cy < kAtlasSide / kCell; ++cy)
+        for (int cx = 0; cx < kAtlasSide / kCell; ++cx) {
+            const uint8_t r = rng() & 255, g = rng() & 255, b = rng() & 255;
+            for (int y = 0; y < kCell; ++y)
+                for (int x = 0; x < kCell; ++x) {
+                    uint8_t* p = &px[((cy * kCell + y) * kAtlasSide + cx * kCell + x) * 4];
+                    // A round sticker: opaque inside, soft edge, clear corners.
+                    const float dx = x - kCell / 2.0f + 0.5f, dy = y - kCell / 2.0f + 0.5f;
+                    const float d = std::sqrt(dx * dx + dy * dy);
+                    const float a = d < 28 ? 1.0f : (d < 31 ? (31 - d) / 3 : 0.0f);
+                    p[0] = r;
+                    p[1] = g;
+                    p[2] = b;
+                    p[3] = static_cast<uint8_t>(a * 255);
+                }
+        }
+    return engine::Texture::FromPixels(kAtlasSide, kAtlasSide, std::move(px), name);
+}
+
+// The atlas's 64 cells as sprites, row by row, pivot in the middle.
+inline std::vector<std::shared_ptr<engine::Sprite>> AtlasSprites(
+    const std::shared_ptr<engine::Texture>& atlas) {
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    for (int i = 0; i < 64; ++i)
+        sprites.push_back(std::make_shared<engine::Sprite>(
+            atlas, engine::PixelRect{(i % 8) * kCell, (i / 8) * kCell, kCell, kCell},
+            engine::Vec2{0.5f, 0.5f}, "s" + std::to_string(i)));
+    return sprites;
+}
+
+}  // namespace bench
