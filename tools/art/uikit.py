@@ -6,7 +6,9 @@ linear/radial gradients with % coordinates (or userSpaceOnUse), per-element
 opacity, transforms on groups. No text, filters, masks, clip-paths or <use>.
 """
 
-import math
+import svgkit
+# Number formatting, path data and polar points are the sprite kit's own.
+from svgkit import d, num, polar
 
 INK = "#3B2418"
 WHITE = "#FFFFFF"
@@ -25,20 +27,8 @@ P = {
 
 
 def mix(a, b, t):
-    """A tint: colour a moved towards b by t (0..1)."""
-    a = P.get(a, a)
-    b = P.get(b, b)
-    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02X" % round(x + (y - x) * t) for x, y in zip(pa, pb))
-
-
-def num(v):
-    """A coordinate on the half-pixel grid, written short."""
-    r = round(v * 2) / 2
-    if r == int(r):
-        return str(int(r))
-    return "%.1f" % r
+    """A tint: colour a moved towards b by t (0..1); palette names are allowed."""
+    return svgkit.mix(col(a), col(b), t)
 
 
 def col(c):
@@ -89,19 +79,6 @@ def path(dd, fill="none", stroke=None, sw=None, **kw):
     return el("path", d=dd, fill=fill, **st, **kw)
 
 
-def d(*parts):
-    """Path data from commands and numbers: d("M", 1, 2, "L", 3, 4)."""
-    out = []
-    for p in parts:
-        if isinstance(p, (int, float)):
-            out.append(num(p))
-        elif isinstance(p, (tuple, list)):
-            out.extend(num(v) for v in p)
-        else:
-            out.append(p)
-    return " ".join(out)
-
-
 def poly(points, close=True):
     s = "M" + " L".join("%s %s" % (num(x), num(y)) for x, y in points)
     return s + (" Z" if close else "")
@@ -117,11 +94,6 @@ def rrect_d(x, y, w, h, r):
 
 def circle_d(cx, cy, r):
     return d("M", cx - r, cy, "A", r, r, 0, 1, 0, cx + r, cy, "A", r, r, 0, 1, 0, cx - r, cy, "Z")
-
-
-def polar(cx, cy, r, deg):
-    a = math.radians(deg)
-    return (cx + r * math.cos(a), cy + r * math.sin(a))
 
 
 def star_points(cx, cy, ro, ri, n=5, rot=-90):
