@@ -49,17 +49,22 @@ struct AtlasFixture {
         dir = mkdtemp(tmpl);
         AppInfo::SetAssetRoot(dir + "/Assets");
         const std::string art = std::string(CHAATARA_SOURCE_DIR) + "/Assets/GameRes/Sprites/";
-        const char* sources[] = {"UI/Icon/ico_coin.svg",           "UI/Icon/ico_diamond.svg",
-                                 "UI/Icon/ico_energy.svg",         "UI/Icon/ico_lang_en.svg",
-                                 "Scene/Food/dish_veg_curry.svg",  "Scene/Food/dish_masala_tea.svg",
-                                 "Scene/Food/food_skewer_done.svg"};
+        const char* sources[] = {"UI/Icon/ico_coin.svg",
+                                 "UI/Icon/ico_diamond.svg",
+                                 "UI/Icon/ico_energy.svg",
+                                 "UI/Icon/ico_lang_en.svg",
+                                 "Scene/Food/dish_vegetable_curry_l1.svg",
+                                 "Scene/Food/dish_masala_tea_l1.svg",
+                                 "Scene/Food/dish_skewer_l1.svg"};
         nlohmann::json sprites = nlohmann::json::array();
         for (int i = 0; i < 100; ++i) {
             const std::string src = sources[i % 7];
             const std::string address = "Assets/GameRes/Sprites/Bench/s" + std::to_string(i) + ".svg";
             const std::string path = dir + "/Assets/GameRes/Sprites/Bench/s" + std::to_string(i) + ".svg";
             Files::MakeDirs(dir + "/Assets/GameRes/Sprites/Bench");
-            Files::WriteAtomic(path, *Files::ReadAll(art + src));
+            const auto text = Files::ReadAll(art + src);
+            if (!text) missing = art + src;
+            Files::WriteAtomic(path, text.value_or(""));
             const int side = 48 + (i * 37) % 209;  // 48..256
             sprites.push_back({{"name", "s" + std::to_string(i)}, {"file", address}, {"size", {side, side}}});
         }
@@ -70,11 +75,16 @@ struct AtlasFixture {
         std::filesystem::remove_all(dir, ec);
     }
     std::string dir;
+    std::string missing;  // a source picture that is not in the tree
     nlohmann::json document;
 };
 
 void BM_AtlasRasterisePack100(benchmark::State& state) {
     AtlasFixture fx;
+    if (!fx.missing.empty()) {
+        state.SkipWithError(("no such picture: " + fx.missing).c_str());
+        return;
+    }
     size_t pages = 0, pixels = 0;
     for (auto _ : state) {
         std::string error;
