@@ -13,7 +13,6 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "SideBySide.h"
 #include "StickerAtlas.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -211,33 +211,12 @@ BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
 // Both frames in turn, timed apart; also checks that they drew the same picture.
 void BM_SideBySide(benchmark::State& state) {
     GameFrame& s = Shared();
-    using Clock = std::chrono::steady_clock;
-    double engineSec = 0, bareSec = 0;
     const uint64_t shapedBefore = ShapingCallCount();
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        s.EngineFrame();
-        auto t1 = Clock::now();
-        s.BareFrame();
-        auto t2 = Clock::now();
-        engineSec += std::chrono::duration<double>(t1 - t0).count();
-        bareSec += std::chrono::duration<double>(t2 - t1).count();
-    }
+    bench::TimeSideBySide(state, s);
     const uint64_t shaped = ShapingCallCount() - shapedBefore;
     const double n = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = engineSec / n * 1e3;
-    state.counters["bare_ms"] = bareSec / n * 1e3;
-    state.counters["ratio"] = bareSec > 0 ? engineSec / bareSec : 0;
     state.counters["shaping_per_frame"] = static_cast<double>(shaped) / n;
-
-    s.EngineFrame();
-    const FrameImage a = s.engine->GetRenderer()->ReadPixels();
-    s.BareFrame();
-    const FrameImage b = s.engine->GetRenderer()->ReadPixels();
-    int differing = 0;
-    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
-        differing += !(a.pixels[i] == b.pixels[i]);
-    state.counters["differing_px"] = differing;
+    state.counters["differing_px"] = bench::DifferingPixels(s);
     if (shaped != 0) state.SkipWithError("unchanged labels were shaped again");
 }
 BENCHMARK(BM_SideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);

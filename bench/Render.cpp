@@ -9,7 +9,6 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "SideBySide.h"
 #include "StickerAtlas.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -129,30 +129,8 @@ BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
 // Both frames in turn, timed apart; also checks that they drew the same picture.
 void BM_SideBySide(benchmark::State& state) {
     Scene1000& s = Shared();
-    using Clock = std::chrono::steady_clock;
-    double engineSec = 0, bareSec = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        s.EngineFrame();
-        auto t1 = Clock::now();
-        s.BareFrame();
-        auto t2 = Clock::now();
-        engineSec += std::chrono::duration<double>(t1 - t0).count();
-        bareSec += std::chrono::duration<double>(t2 - t1).count();
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = engineSec / n * 1e3;
-    state.counters["bare_ms"] = bareSec / n * 1e3;
-    state.counters["ratio"] = bareSec > 0 ? engineSec / bareSec : 0;
-
-    s.EngineFrame();
-    const FrameImage a = s.engine->GetRenderer()->ReadPixels();
-    s.BareFrame();
-    const FrameImage b = s.engine->GetRenderer()->ReadPixels();
-    int differing = 0;
-    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
-        differing += !(a.pixels[i] == b.pixels[i]);
-    state.counters["differing_px"] = differing;
+    bench::TimeSideBySide(state, s);
+    state.counters["differing_px"] = bench::DifferingPixels(s);
 }
 BENCHMARK(BM_SideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
