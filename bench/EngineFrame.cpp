@@ -16,12 +16,11 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "SideBySide.h"
-#include "StickerAtlas.h"
+#include "SpriteScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
@@ -83,27 +82,15 @@ struct GameFrame {
         cam->GetNode()->SetPosition({0, 0, -10});
         atlas[0] = bench::MakeAtlas(1, "atlas_a");
         atlas[1] = bench::MakeAtlas(2, "atlas_b");
-        const std::vector<std::shared_ptr<Sprite>> sprites[2] = {bench::AtlasSprites(atlas[0]),
-                                                                 bench::AtlasSprites(atlas[1])};
-        // Half from each atlas, on two sorting layers, in a random layout.
-        std::mt19937 rng(42);
-        auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * ((rng() >> 8) / 16777215.0f); };
         struct SpriteQuad {
             int atlas;
             const Sprite* sprite;
             Affine2D model;
         };
         std::vector<SpriteQuad> quads;
-        for (int i = 0; i < kSprites; ++i) {
-            const int a = i % 2;
-            auto* n = Node::Create("sprite" + std::to_string(i));
-            n->SetPosition({uniform(-5.2f, 5.2f), uniform(-9.4f, 9.4f), 0});
-            auto* r = n->AddComponent<SpriteRenderer>();
-            r->sprite = sprites[a][rng() % 64];
-            r->sortingLayerName = a == 0 ? "Equipment" : "Food";
-            r->sortingOrder = i / 2;
-            quads.push_back({a, r->sprite.get(), cam->WorldToScreenMatrix() * n->LocalToWorld()});
-        }
+        bench::AddSprites(kSprites, atlas, [&](int a, SpriteRenderer* r) {
+            quads.push_back({a, r->sprite.get(), cam->WorldToScreenMatrix() * r->GetNode()->LocalToWorld()});
+        });
 
         // 60 labels in two columns on an overlay canvas of the reference size.
         fonts = Fonts();

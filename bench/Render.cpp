@@ -12,12 +12,11 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "SideBySide.h"
-#include "StickerAtlas.h"
+#include "SpriteScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
@@ -51,23 +50,10 @@ struct Scene1000 {
         cam->GetNode()->SetPosition({0, 0, -10});
         atlas[0] = bench::MakeAtlas(1, "atlas_a");
         atlas[1] = bench::MakeAtlas(2, "atlas_b");
-        const std::vector<std::shared_ptr<Sprite>> sprites[2] = {bench::AtlasSprites(atlas[0]),
-                                                                 bench::AtlasSprites(atlas[1])};
-        // Half from each atlas, on two sorting layers, in a random layout.
-        std::mt19937 rng(42);
-        auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * ((rng() >> 8) / 16777215.0f); };
-        for (int i = 0; i < kSprites; ++i) {
-            const int a = i % 2;
-            auto* n = Node::Create("sprite" + std::to_string(i));
-            const float x = uniform(-5.2f, 5.2f), y = uniform(-9.4f, 9.4f);
-            n->SetPosition({x, y, 0});
-            auto* r = n->AddComponent<SpriteRenderer>();
-            r->sprite = sprites[a][rng() % 64];
-            r->sortingLayerName = a == 0 ? "Equipment" : "Food";
-            r->sortingOrder = i / 2;
+        bench::AddSprites(kSprites, atlas, [&](int a, SpriteRenderer* r) {
             // The bare loop's copy of the quad: the camera's mapping of the
             // sprite's corners, on whole pixels as the engine puts upright quads.
-            const Affine2D m = cam->WorldToScreenMatrix() * n->LocalToWorld();
+            const Affine2D m = cam->WorldToScreenMatrix() * r->GetNode()->LocalToWorld();
             const float h = kCell / 2.0f / Sprite::kDefaultPixelsPerUnit;
             auto corner = [&](float cx, float cy) {
                 const Vec2 p = m.Apply({cx, cy});
@@ -82,7 +68,7 @@ struct Scene1000 {
             vertices[a].push_back({corner(h, -h), white, {u1, v1}});
             vertices[a].push_back({corner(-h, -h), white, {u0, v1}});
             for (int k : {0, 1, 2, 0, 2, 3}) indices[a].push_back(base + k);
-        }
+        });
         EngineFrame();  // makes the renderer and the SDL textures
     }
 

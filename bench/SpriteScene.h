@@ -1,5 +1,6 @@
-// The two sprite benchmarks' atlas: 8 x 8 round stickers of 64 x 64 px, one
-// random colour each, and the 64 sprites cut from it.
+// The world of the two sprite benchmarks: atlases of 8 x 8 round stickers of
+// 64 x 64 px, one random colour each, and sprites cut from them laid out at
+// random over the camera's view.
 #pragma once
 
 #include <cmath>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace bench {
@@ -48,6 +51,26 @@ inline std::vector<std::shared_ptr<engine::Sprite>> AtlasSprites(
             atlas, engine::PixelRect{(i % 8) * kCell, (i / 8) * kCell, kCell, kCell},
             engine::Vec2{0.5f, 0.5f}, "s" + std::to_string(i)));
     return sprites;
+}
+
+// `count` sprites from the two atlases: half from each, on two sorting layers,
+// in a random layout. `added(atlasIndex, renderer)` sees each one as it is made.
+template <class Added>
+void AddSprites(int count, const std::shared_ptr<engine::Texture> (&atlas)[2], Added added) {
+    const std::vector<std::shared_ptr<engine::Sprite>> sprites[2] = {AtlasSprites(atlas[0]),
+                                                                     AtlasSprites(atlas[1])};
+    std::mt19937 rng(42);
+    auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * ((rng() >> 8) / 16777215.0f); };
+    for (int i = 0; i < count; ++i) {
+        const int a = i % 2;
+        auto* n = engine::Node::Create("sprite" + std::to_string(i));
+        n->SetPosition({uniform(-5.2f, 5.2f), uniform(-9.4f, 9.4f), 0});
+        auto* r = n->AddComponent<engine::SpriteRenderer>();
+        r->sprite = sprites[a][rng() % 64];
+        r->sortingLayerName = a == 0 ? "Equipment" : "Food";
+        r->sortingOrder = i / 2;
+        added(a, r);
+    }
 }
 
 }  // namespace bench
