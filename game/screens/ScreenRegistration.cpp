@@ -5,6 +5,7 @@
 #include "game/screens/LanguageWindow.h"
 #include "game/screens/MainView.h"
 #include "game/screens/SettingView.h"
+#include "game/screens/TaskView.h"
 #include "game/screens/UITopBar.h"
 
 namespace Chaatara::Game {
@@ -20,6 +21,11 @@ void RegisterScreenTypes(engine::TypeRegistry& r) {
     r.Add<SettingView>("SettingView");
     r.Add<LanguageWindow>("LanguageWindow");
     r.Add<ComLanguageItem>("ComLanguageItem");
+    r.Add<TaskView>("TaskView");
+    r.Add<ComTaskItem>("ComTaskItem");
+    r.Add<ComAchievementItem>("ComAchievementItem");
+    r.Add<ComWeeklyTaskBar>("ComWeeklyTaskBar");
+    r.Add<ComAchievementBar>("ComAchievementBar");
 }
 
 }  // namespace Chaatara::Game

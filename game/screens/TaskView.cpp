@@ -1,0 +1,427 @@
+#include "game/screens/TaskView.h"
+
+#include <string>
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/ClipAnimation.h"
+#include "framework/GameEvent.h"
+#include "framework/LanguageUtility.h"
+#include "framework/TimerManager.h"
+#include "framework/ui/UIManager.h"
+#include "game/data/DateManager.h"
+#include "game/data/GameConstant.h"
+#include "game/manage/ManageSupport.h"
+#include "game/manage/TaskManager.h"
+#include "game/screens/ComPropCount.h"
+
+namespace Chaatara::Game {
+
+namespace {
+
+using Orlenta::GameEvent;
+using Orlenta::GameEventType;
+using ETaskStatus = TaskManager::ETaskStatus;
+using ETaskType = TaskManager::ETaskType;
+
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (engine::Label* l = label.Get()) l->SetText(text);
+}
+
+template <class T>
+void SetActive(const engine::Ref<T>& ref, bool on) {
+    if (T* c = ref.Get()) c->GetNode()->SetActive(on);
+}
+void SetActive(const engine::Ref<engine::Node>& ref, bool on) {
+    if (engine::Node* n = ref.Get()) n->SetActive(on);
+}
+
+void SetSlider(const engine::Ref<engine::Slider>& slider, float max, float value) {
+    if (engine::Slider* s = slider.Get()) {
+        s->maxValue = max;
+        s->SetValueWithoutNotify(value);
+    }
+}
+
+const cfg::Task* TaskRow(int32_t id) {
+    const auto tables = Chaatara::Manage::CurrentTables();
+    return tables ? tables->TbTask().GetOrDefault(id) : nullptr;
+}
+
+::TaskItemData* FindTask(int32_t id) {
+    return TaskManager::HasInstance() ? TaskManager::Instance()->GetTask(id) : nullptr;
+}
+
+// The reward widget shows the first reward item, and only when there is one.
+void ShowReward(const engine::Ref<ComItemCount>& widget, const std::optional<cfg::prop::PropExchange>& item,
+                bool visible) {
+    ComItemCount* w = widget.Get();
+    if (!w) return;
+    w->GetNode()->SetActive(visible && item.has_value());
+    if (item) w->ShowItem(item->Id, item->Count);
+}
+
+// The world position of a button, for the fly effect's start.
+engine::Vec3 WorldPosition(const engine::Ref<engine::Button>& button) {
+    engine::Button* b = button.Get();
+    return b ? b->GetNode()->Position() : engine::Vec3{};
+}
+
+void PlayFinish(const engine::Ref<engine::Node>& effect) {
+    engine::Node* n = effect.Get();
+    if (!n) return;
+    n->SetActive(true);
+    if (auto* clip = n->GetComponent<engine::ClipAnimation>()) clip->SetTrigger("Play");
+}
+
+// Raises the fly effect of the task's first reward when it is `propID`.
+void FlyReward(int32_t taskID, int32_t propID, const engine::Ref<engine::Button>& from) {
+    const auto item = FirstTaskReward(taskID);
+    if (item && item->Id == propID)
+        GameEvent::Instance()->TriggerEvent(GameEventType::ShowPropFly, propID, WorldPosition(from));
+}
+
+std::string ProgressText(int32_t progress, int32_t num) {
+    return std::to_string(progress) + "/" + std::to_string(num);
+}
+
+}  // namespace
+
+std::optional<cfg::prop::PropExchange> FirstTaskReward(int32_t taskID) {
+    const cfg::Task* row = TaskRow(taskID);
+    if (!row || row->Reward == 0) return std::nullopt;
+    const auto tables = Chaatara::Manage::CurrentTables();
+    const cfg::DropGroup* group = tables ? tables->TbDropGroup().GetOrDefault(row->Reward) : nullptr;
+    if (!group || group->Items.empty()) return std::nullopt;
+    return group->Items.front();
+}
+
+std::vector<::TaskItemData*> TaskPageList() {
+    if (!TaskManager::HasInstance()) return {};
+    TaskManager* tm = TaskManager::Instance();
+    std::vector<::TaskItemData*> list;
+    for (::TaskItemData* task : tm->GetTaskList(ETaskType::Daily))
+        if (task->status() != ::TaskItemData::WaitStart) list.push_back(task);
+    for (::TaskItemData* task : tm->GetTaskList(ETaskType::DailyProgress)) list.push_back(task);
+    return list;
+}
+
+int64_t MinutesToMidnight() {
+    const int64_t left = DateManager::NextDayCountdown();
+    return left > 0 ? left / engine::Clock::kTicksPerMinute : 0;
+}
+
+// ---- ComTaskItem
+
+void ComTaskItem::OnCreate() {
+    LoopScrollItem::OnCreate();
+    if (engine::Button* b = _btnClaim.Get()) b->onClick.AddListener(this, [this] { OnClaimTask(); });
+}
+
+void ComTaskItem::OnEnable() {
+    LoopScrollItem::OnEnable();
+    GameEvent::Instance()->AddListener(GameEventType::TaskUpdate, this, &ComTaskItem::OnTaskUpdate);
+}
+
+void ComTaskItem::OnDisable() {
+    if (GameEvent::HasInstance())
+        GameEvent::Instance()->RemoveListener(GameEventType::TaskUpdate, this, &ComTaskItem::OnTaskUpdate);
+    LoopScrollItem::OnDisable();
+}
+
+void ComTaskItem::UpdateData(const std::any& data) {
+    LoopScrollItem::UpdateData(data);
+    const auto* task = std::any_cast<::TaskItemData*>(&data);
+    _taskID = task && *task ? (*task)->id() : 0;
+    ShowTask(_taskID);
+}
+
+void ComTaskItem::OnTaskUpdate() {
+    ShowTask(_taskID);
+}
+
+void ComTaskItem::ShowTask(int32_t taskID) {
+    const cfg::Task* row = TaskRow(taskID);
+    const ::TaskItemData* task = taskID != 0 ? FindTask(taskID) : nullptr;
+    if (!row || !task) return;
+    const auto status = task->status();
+    SetActive(_btnClaim, status == ::TaskItemData::WaitReward);
+    SetActive(_finishEffect, status == ::TaskItemData::Compeleted);
+    if (engine::Image* icon = _icon.Get()) {
+        if (status == ::TaskItemData::Compeleted)
+            icon->SetEnabled(false);
+        else
+            GetIconToImage(icon, row->Icon);
+    }
+    SetText(_txtDesc, Orlenta::LanguageUtility::GetLocalText(row->Desc));
+    if (engine::Image* started = _started.Get()) started->SetEnabled(task->progress() <= 0);
+    SetSlider(_progress, static_cast<float>(row->Num), static_cast<float>(task->progress()));
+    SetText(_txtProgress, ProgressText(task->progress(), row->Num));
+    ShowReward(_rewards, FirstTaskReward(taskID),
+               status == ::TaskItemData::Compeleted || status < ::TaskItemData::WaitReward);
+}
+
+void ComTaskItem::OnClaimTask() {
+    if (_taskID == 0) return;
+    FlyReward(_taskID, GameConstant::Prop::CoinID, _btnClaim);
+    TaskManager::Instance()->GetTaskReward(_taskID);
+    PlayFinish(_finishEffect);
+}
+
+void ComTaskItem::Describe(engine::FieldVisitor& v) {
+    LoopScrollItem::Describe(v);
+    v.Field("_icon", _icon);
+    v.Field("_txtDesc", _txtDesc);
+    v.Field("_started", _started);
+    v.Field("_progress", _progress);
+    v.Field("_txtProgress", _txtProgress);
+    v.Field("_btnClaim", _btnClaim);
+    v.Field("_rewards", _rewards);
+    v.Field("_finishEffect", _finishEffect);
+}
+
+// ---- ComAchievementItem
+
+void ComAchievementItem::OnCreate() {
+    LoopScrollItem::OnCreate();
+    if (engine::Button* b = _btnClaim.Get()) b->onClick.AddListener(this, [this] { OnClaim(); });
+}
+
+void ComAchievementItem::OnEnable() {
+    LoopScrollItem::OnEnable();
+    GameEvent::Instance()->AddListener(GameEventType::TaskUpdate, this, &ComAchievementItem::OnTaskUpdate);
+}
+
+void ComAchievementItem::OnDisable() {
+    if (GameEvent::HasInstance())
+        GameEvent::Instance()->RemoveListener(GameEventType::TaskUpdate, this,
+                                              &ComAchievementItem::OnTaskUpdate);
+    LoopScrollItem::OnDisable();
+}
+
+void ComAchievementItem::UpdateData(const std::any& data) {
+    LoopScrollItem::UpdateData(data);
+    const auto* task = std::any_cast<::TaskItemData*>(&data);
+    _achievementID = task && *task ? (*task)->id() : 0;
+    ShowAhcievement(_achievementID);
+}
+
+void ComAchievementItem::OnTaskUpdate() {
+    ShowAhcievement(_achievementID);
+}
+
+void ComAchievementItem::ShowAhcievement(int32_t achievementID) {
+    const cfg::Task* row = TaskRow(achievementID);
+    const ::TaskItemData* task = achievementID != 0 ? FindTask(achievementID) : nullptr;
+    if (!row || !task) return;
+    const auto status = task->status();
+    SetText(_txtDesc, Orlenta::LanguageUtility::GetLocalText(row->Desc));
+    SetSlider(_sliderProgress, static_cast<float>(row->Num), static_cast<float>(task->progress()));
+    SetText(_txtProgress, ProgressText(task->progress(), row->Num));
+    ShowReward(_reward, FirstTaskReward(achievementID), status < ::TaskItemData::WaitReward);
+    SetActive(_btnClaim, status == ::TaskItemData::WaitReward);
+    SetActive(_finishedEffect, status == ::TaskItemData::Compeleted);
+}
+
+void ComAchievementItem::OnClaim() {
+    if (_achievementID == 0) return;
+    FlyReward(_achievementID, GameConstant::Prop::CoinID, _btnClaim);
+    TaskManager::Instance()->GetTaskReward(_achievementID);
+    PlayFinish(_finishedEffect);
+}
+
+void ComAchievementItem::Describe(engine::FieldVisitor& v) {
+    LoopScrollItem::Describe(v);
+    v.Field("_txtDesc", _txtDesc);
+    v.Field("_txtProgress", _txtProgress);
+    v.Field("_sliderProgress", _sliderProgress);
+    v.Field("_reward", _reward);
+    v.Field("_btnClaim", _btnClaim);
+    v.Field("_finishedEffect", _finishedEffect);
+}
+
+// ---- ComWeeklyTaskBar
+
+void ComWeeklyTaskBar::OnInit() {
+    UISubView::OnInit();
+    if (engine::Button* b = _claimBtn.Get()) b->onClick.AddListener(this, [this] { GetWeeklyTaskReward(); });
+}
+
+void ComWeeklyTaskBar::OnAddListener() {
+    UISubView::OnAddListener();
+    GameEvent::Instance()->AddListener(GameEventType::TaskUpdate, this, &ComWeeklyTaskBar::OnTaskUpdate);
+}
+
+void ComWeeklyTaskBar::OnRemoveListener() {
+    UISubView::OnRemoveListener();
+    if (GameEvent::HasInstance())
+        GameEvent::Instance()->RemoveListener(GameEventType::TaskUpdate, this,
+                                              &ComWeeklyTaskBar::OnTaskUpdate);
+}
+
+void ComWeeklyTaskBar::OnOpen() {
+    UISubView::OnOpen();
+    ShowWeeklyTaskProgress();
+    if (_timerID == 0 && Orlenta::TimerManager::HasInstance()) {
+        engine::Ref<ComWeeklyTaskBar> self(this);
+        _timerID = Orlenta::TimerManager::Instance()->StartTimer(
+            0, 0, 60,
+            [self](float dt) {
+                if (ComWeeklyTaskBar* bar = self.Get()) bar->ShowCountDown(dt);
+            },
+            nullptr, nullptr, engine::Ref<engine::Object>(this));
+    }
+}
+
+void ComWeeklyTaskBar::OnClose() {
+    UISubView::OnClose();
+    if (_timerID != 0 && Orlenta::TimerManager::HasInstance())
+        Orlenta::TimerManager::Instance()->StopTimer(_timerID);
+    _timerID = 0;
+}
+
+void ComWeeklyTaskBar::OnTaskUpdate() {
+    ShowWeeklyTaskProgress();
+}
+
+void ComWeeklyTaskBar::ShowWeeklyTaskProgress() {
+    const int32_t id = GameConstant::Task::WeeklyProgressID;
+    const ::TaskItemData* task = FindTask(id);
+    if (task && !_progressValues.empty()) {
+        const size_t at = task->progress() < 0 ? 0 : static_cast<size_t>(task->progress());
+        const int32_t value = at < _progressValues.size() ? _progressValues[at] : _progressValues.back();
+        SetSlider(_weeklyProgress, static_cast<float>(_progressValues.back()), static_cast<float>(value));
+    }
+    const auto item = FirstTaskReward(id);
+    const auto status = task ? task->status() : ::TaskItemData::WaitStart;
+    ShowReward(_rewardItem, item, status < ::TaskItemData::WaitReward);
+    ShowReward(_rewardItemCompleted, item, true);
+    SetActive(_completedParent, status == ::TaskItemData::WaitReward);
+    if (engine::Button* b = _claimBtn.Get()) b->SetInteractable(status == ::TaskItemData::WaitReward);
+    SetActive(_finishFlag, status == ::TaskItemData::Compeleted);
+    ShowCountDown(0);
+}
+
+void ComWeeklyTaskBar::ShowCountDown(float) {
+    const int64_t minutes = MinutesToMidnight();
+    SetText(_txtCountDownHour, std::to_string(minutes / 60));
+    SetText(_txtCountDownMin, std::to_string(minutes % 60));
+}
+
+void ComWeeklyTaskBar::GetWeeklyTaskReward() {
+    const int32_t id = GameConstant::Task::WeeklyProgressID;
+    const ::TaskItemData* task = FindTask(id);
+    if (!task || task->status() != ::TaskItemData::WaitReward) return;
+    TaskManager::Instance()->GetTaskReward(id);
+    FlyReward(id, GameConstant::Prop::DiamondID, _claimBtn);
+}
+
+void ComWeeklyTaskBar::Describe(engine::FieldVisitor& v) {
+    v.Field("_weeklyProgress", _weeklyProgress);
+    v.Field("_completedParent", _completedParent);
+    v.Field("_claimBtn", _claimBtn);
+    v.Field("_rewardItem", _rewardItem);
+    v.Field("_rewardItemCompleted", _rewardItemCompleted);
+    v.Field("_finishFlag", _finishFlag);
+    v.Field("_txtCountDownHour", _txtCountDownHour);
+    v.Field("_txtCountDownMin", _txtCountDownMin);
+    v.Field("_progressValues", _progressValues);
+}
+
+// ---- ComAchievementBar
+
+void ComAchievementBar::OnOpen() {
+    UISubView::OnOpen();
+    ShowAchievementProgress();
+}
+
+void ComAchievementBar::OnClose() {
+    UISubView::OnClose();
+}
+
+void ComAchievementBar::OnAddListener() {
+    UISubView::OnAddListener();
+    GameEvent::Instance()->AddListener(GameEventType::TaskUpdate, this, &ComAchievementBar::OnTaskUpdate);
+}
+
+void ComAchievementBar::OnRemoveListener() {
+    UISubView::OnRemoveListener();
+    if (GameEvent::HasInstance())
+        GameEvent::Instance()->RemoveListener(GameEventType::TaskUpdate, this,
+                                              &ComAchievementBar::OnTaskUpdate);
+}
+
+void ComAchievementBar::OnTaskUpdate() {
+    ShowAchievementProgress();
+}
+
+void ComAchievementBar::ShowAchievementProgress() {
+    std::vector<::TaskItemData*> list;
+    if (TaskManager::HasInstance()) list = TaskManager::Instance()->GetTaskList(ETaskType::Achievement);
+    size_t done = 0;
+    for (const ::TaskItemData* task : list)
+        if (task->status() == ::TaskItemData::Compeleted) ++done;
+    SetText(_txtProgressMax, "/" + std::to_string(list.size()));
+    SetText(_txtProgressValue, std::to_string(done));
+}
+
+void ComAchievementBar::Describe(engine::FieldVisitor& v) {
+    v.Field("_txtProgressValue", _txtProgressValue);
+    v.Field("_txtProgressMax", _txtProgressMax);
+}
+
+// ---- TaskView
+
+void TaskView::OnLoad() {
+    UIView::OnLoad();
+    for (size_t i = 0; i < _tagList.size(); ++i) {
+        engine::Toggle* t = _tagList[i].Get();
+        if (!t) continue;
+        t->onValueChanged.AddListener(this, [this, i](bool on) {
+            if (on) OnPageChanged(static_cast<int32_t>(i));
+        });
+    }
+    if (engine::Button* b = _btnClose.Get()) b->onClick.AddListener(this, [this] { CloseSelf(); });
+}
+
+void TaskView::OnOpen(const std::any& userData) {
+    UIView::OnOpen(userData);
+    if (!_tagList.empty())
+        if (engine::Toggle* t = _tagList.front().Get()) t->SetIsOnWithoutNotify(true);
+    OnPageChanged(0);
+}
+
+void TaskView::OnClose() {
+    UIView::OnClose();
+}
+
+void TaskView::OnPageChanged(int32_t page) {
+    _page = page;
+    SetActive(weeklyTask, page == 0);
+    SetActive(achievement, page == 1);
+    if (page == 0) {
+        if (Orlenta::LoopScrollList* list = _taskList.Get()) list->UpdateList(TaskPageList());
+    } else if (page == 1) {
+        std::vector<::TaskItemData*> achievements;
+        if (TaskManager::HasInstance())
+            achievements = TaskManager::Instance()->GetTaskList(ETaskType::Achievement);
+        if (Orlenta::LoopScrollList* list = _achievementList.Get()) list->UpdateList(achievements);
+    }
+}
+
+void TaskView::CloseSelf() {
+    Orlenta::UIManager::Instance()->Close("TaskView");
+}
+
+void TaskView::Describe(engine::FieldVisitor& v) {
+    UIView::Describe(v);
+    v.Field("_taskList", _taskList);
+    v.Field("_achievementList", _achievementList);
+    v.Field("weeklyTask", weeklyTask);
+    v.Field("achievement", achievement);
+    v.Field("_tagList", _tagList);
+    v.Field("_btnClose", _btnClose);
+}
+
+}  // namespace Chaatara::Game

@@ -1,0 +1,156 @@
+// The rows of the tasks screen over small tables: which tasks the tasks page
+// lists, what a row shows for each reward group (none, missing, empty, coins)
+// and what claiming it does: the coins rise and the coin fly starts only for
+// a coin reward.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../manage/ManageTestSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widgets.h"
+#include "game/screens/ComPropCount.h"
+#include "game/screens/TaskView.h"
+
+namespace {
+
+using Chaatara::Game::ComItemCount;
+using Chaatara::Game::ComTaskItem;
+using managetest::ManageFixture;
+
+class TaskViewTest : public ::testing::Test, public ManageFixture {
+public:
+    void SetUp() override {
+        using namespace managetest;
+        tables["game_tbtask"] = Rows({
+            Task(1101, 10, 310, 5, 1001, 1),  // coins first (50 coins, 3 diamonds)
+            Task(1102, 10, 311, 3, 0, 0),     // no reward group
+            Task(1103, 10, 211, 1, 0, 77),    // a group that is not in the table
+            Task(1104, 10, 211, 2, 0, 5),     // a group without items
+            Task(1105, 10, 210, 10, 0, 3),    // diamonds first
+            Task(1201, 11, 400, 3, 10, 1),
+            Task(1301, 13, 400, 2, 11, 1),
+            Task(3001, 30, 310, 1000, 1001, 1),
+        });
+        tables["prop_tbdropgroup"] =
+            Rows({Group(1, Item(1001, 50) + "," + Item(1002, 3)), Group(3, Item(1002, 3)), Group(5, "")});
+        Start();
+        eng->Scenes().CreateScene("Tasks");
+        Orlenta::GameEvent::Instance()->AddListener(
+            Orlenta::GameEventType::ShowPropFly, Orlenta::ListenerKey::Tagged(this, 1),
+            std::function<void(int32_t, engine::Vec3)>(
+                [this](int32_t prop, engine::Vec3) { flies.push_back(prop); }));
+    }
+    void TearDown() override {
+        Orlenta::GameEvent::Instance()->RemoveListener(Orlenta::GameEventType::ShowPropFly,
+                                                       Orlenta::ListenerKey::Tagged(this, 1));
+    }
+    void SetStatus(int32_t id, ::TaskItemData::ETaskStatus status, int32_t progress = 0) {
+        ::TaskItemData* t = TaskManager::Instance()->GetTask(id);
+        ASSERT_NE(t, nullptr);
+        t->set_status(status);
+        t->set_progress(progress);
+    }
+    // A row with its reward widget, claim button, progress text and finish mark.
+    ComTaskItem* MakeRow() {
+        engine::Node* row = engine::Node::Create("Row");
+        row->SetActive(false);
+        engine::Node* reward = engine::Node::Create("Reward", row);
+        engine::Node* count = engine::Node::Create("Count", reward);
+        auto* item = reward->AddComponent<ComItemCount>();
+        item->_txtCount = count->AddComponent<engine::Label>();
+        engine::Node* claim = engine::Node::Create("Claim", row);
+        auto* button = claim->AddComponent<engine::Button>();
+        engine::Node* progress = engine::Node::Create("Progress", row);
+        engine::Node* finish = engine::Node::Create("Finish", row);
+        auto* r = row->AddComponent<ComTaskItem>();
+        r->_rewards = item;
+        r->_btnClaim = button;
+        r->_txtProgress = progress->AddComponent<engine::Label>();
+        r->_finishEffect = finish;
+        row->SetActive(true);
+        return r;
+    }
+    std::vector<int32_t> flies;
+};
+
+TEST_F(TaskViewTest, TheTasksPageListsTheDailyTasksDrawnTodayThenTheDailyProgressTasks) {
+    for (int32_t id : {1101, 1102, 1103, 1104, 1105, 1201}) SetStatus(id, ::TaskItemData::WaitStart);
+    SetStatus(1102, ::TaskItemData::Progressing);
+    SetStatus(1104, ::TaskItemData::Compeleted);
+    SetStatus(1105, ::TaskItemData::WaitReward);
+    std::vector<int32_t> ids;
+    for (const ::TaskItemData* t : Chaatara::Game::TaskPageList()) ids.push_back(t->id());
+    // 1101 and 1103 were not drawn; the daily progress task is listed whatever its state.
+    EXPECT_EQ(ids, (std::vector<int32_t>{1102, 1104, 1105, 1201}));
+}
+
+TEST_F(TaskViewTest, ARowShowsItsFirstRewardAndClaimingPaysItWithTheCoinFlyOnlyForCoins) {
+    struct Case {
+        int32_t id;
+        bool rewardShown;
+        int32_t coinsGained;
+        std::vector<int32_t> flies;
+    };
+    const Case cases[] = {
+        {1101, true, 50, {1001}},  // coins: shown, paid, flown
+        {1102, false, 0, {}},      // no reward group
+        {1103, false, 0, {}},      // the group is missing
+        {1104, false, 0, {}},      // the group is empty
+        {1105, true, 0, {}},       // diamonds: shown, no coin fly
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        flies.clear();
+        ComTaskItem* row = MakeRow();
+        SetStatus(c.id, ::TaskItemData::Progressing, 1);
+        row->UpdateData(std::any(TaskManager::Instance()->GetTask(c.id)));
+        EXPECT_EQ(row->_rewards->GetNode()->ActiveSelf(), c.rewardShown);
+        EXPECT_FALSE(row->_btnClaim->GetNode()->ActiveSelf());
+        EXPECT_FALSE(row->_finishEffect->ActiveSelf());
+        if (c.rewardShown) EXPECT_EQ(row->_rewards->_txtCount->Text(), c.id == 1101 ? "50" : "3");
+
+        SetStatus(c.id, ::TaskItemData::WaitReward, 1);
+        row->ShowTask(c.id);
+        EXPECT_TRUE(row->_btnClaim->GetNode()->ActiveSelf());
+        EXPECT_FALSE(row->_rewards->GetNode()->ActiveSelf());
+
+        const int64_t coins = Bag()->GetPropCount(1001);
+        row->OnClaimTask();
+        EXPECT_EQ(flies, c.flies);
+        EXPECT_EQ(Bag()->GetPropCount(1001) - coins, c.coinsGained);
+        EXPECT_EQ(TaskManager::Instance()->GetTask(c.id)->status(), ::TaskItemData::Compeleted);
+        // TaskUpdate redrew the row: claimed, finish mark on, reward only when there is one.
+        EXPECT_FALSE(row->_btnClaim->GetNode()->ActiveSelf());
+        EXPECT_TRUE(row->_finishEffect->ActiveSelf());
+        EXPECT_EQ(row->_rewards->GetNode()->ActiveSelf(), c.rewardShown);
+        // A second claim pays nothing more.
+        row->OnClaimTask();
+        EXPECT_EQ(Bag()->GetPropCount(1001) - coins, c.coinsGained);
+        engine::Destroy(row->GetNode());
+    }
+}
+
+TEST_F(TaskViewTest, ProgressTextAndCountdown) {
+    ComTaskItem* row = MakeRow();
+    SetStatus(1101, ::TaskItemData::Progressing, 3);
+    row->UpdateData(std::any(TaskManager::Instance()->GetTask(1101)));
+    EXPECT_EQ(row->_txtProgress->Text(), "3/5");
+
+    const int64_t day = engine::Clock::ToTicks({2026, 3, 4, 0, 0, 0, 0, 0});
+    for (auto [seconds, minutes] : {std::pair{22 * 3600 + 30 * 60, 90},
+                                    {22 * 3600 + 30 * 60 + 10, 89},
+                                    {0, 24 * 60},
+                                    {23 * 3600 + 59 * 60 + 59, 0}}) {
+        const int64_t now = day + seconds * engine::Clock::kTicksPerSecond;
+        engine::Clock::SetSource([now] { return now; }, [](int64_t) { return int64_t{0}; });
+        EXPECT_EQ(Chaatara::Game::MinutesToMidnight(), minutes) << seconds;
+    }
+    engine::Clock::ResetSource();
+}
+
+}  // namespace

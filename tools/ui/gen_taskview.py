@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Writes the view template of the tasks screen (Assets/GameRes/Prefabs/UI/TaskView.prefab):
+two tabs, the daily page (weekly bar over the task list) and the achievements
+page (completed counter over the achievement list). Reference pixels 1080 x 1920.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_screens import (COMMON, ICONS, INK, CREAM, rect, fill, top, center, node, image, label, loc,  # noqa: E402
+                         button, write)
+
+V = "TaskView/"
+P = V + "Panel/"
+
+
+def slider(name, path, r, fill_sprite="ui_bar_fill_green_9s24"):
+    return node(name, r,
+                [image("ui_slider_track_9s24"),
+                 {"type": "Slider", "fields": {"interactable": False, "transition": "None",
+                                               "fillRect": path + "/FillArea/Fill", "minValue": 0,
+                                               "maxValue": 1, "value": 0}}],
+                [node("FillArea", fill(), [], [node("Fill", fill(), [image(fill_sprite)])])])
+
+
+def item_count(name, path, r, size=36):
+    return node(name, r,
+                [image("ui_icon_slot"), {"type": "ComItemCount", "fields": {"_icon": path + "/Icon",
+                                                                           "_txtCount": path + "/Count"}}],
+                [node("Icon", rect((0, 0), (1, 1), (0.5, 0.5), (0, 10), (-24, -24)),
+                      [image("ico_coin", atlas=ICONS, sliced=False, aspect=True)]),
+                 node("Count", rect((0, 0), (1, 0), (0.5, 0), (0, -6), (20, 44)),
+                      [label("0", size, INK, "Center", "Middle", True)])])
+
+
+def claim_button(name, path, r):
+    return button(name, path, r, "ui_task_claim", "primary", 34)
+
+
+def done_stamp(name, r):
+    return node(name, r, [image("ui_stamp_done", sliced=False, aspect=True)])
+
+
+def row_template(kind):
+    """A task row (kind "Task") or an achievement row (kind "Achievement"), 900 x 190."""
+    base = P + ("Daily" if kind == "Task" else "Achievement") + "/List/Item"
+    children = []
+    if kind == "Task":
+        children.append(node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (80, 0), (110, 110)),
+                             [image("ico_clipboard", sliced=False, aspect=True)]))
+        children.append(node("Started", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (124, 40), (28, 28)),
+                             [image("ui_badge_dot", sliced=False, aspect=True)]))
+    x0 = 160 if kind == "Task" else 40
+    children += [
+        node("Desc", rect((0, 1), (0, 1), (0, 1), (x0, -14), (560 if kind == "Task" else 680, 96)),
+             [label("", 32, INK, "Left", "Middle", True), {"type": "UIFontLocalize"}]),
+        slider("Progress", base + "/Progress", rect((0, 0), (0, 0), (0, 0), (x0, 34), (440, 30))),
+        node("ProgressText", rect((0, 0), (0, 0), (0, 0), (x0 + 450, 22), (130, 54)),
+             [label("0/0", 30, INK, "Left", "Middle", True)]),
+        item_count("Reward", base + "/Reward", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 10), (120, 120))),
+        claim_button("BtnClaim", base + "/BtnClaim", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 0), (180, 100))),
+        done_stamp("Finish", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 0), (140, 140))),
+    ]
+    if kind == "Task":
+        fields = {"_icon": base + "/Icon", "_txtDesc": base + "/Desc", "_started": base + "/Started",
+                  "_progress": base + "/Progress", "_txtProgress": base + "/ProgressText",
+                  "_btnClaim": base + "/BtnClaim", "_rewards": base + "/Reward", "_finishEffect": base + "/Finish"}
+        comp = {"type": "ComTaskItem", "fields": fields}
+    else:
+        fields = {"_txtDesc": base + "/Desc", "_txtProgress": base + "/ProgressText",
+                  "_sliderProgress": base + "/Progress", "_reward": base + "/Reward",
+                  "_btnClaim": base + "/BtnClaim", "_finishedEffect": base + "/Finish"}
+        comp = {"type": "ComAchievementItem", "fields": fields}
+    return node("Item", top((0, 0), (900, 190)), [image("ui_row_9s40"), comp], children, active=False)
+
+
+def scroll_list(kind, path, y, height):
+    return node("List", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -y), (920, height)),
+                [image(None, color="#00000000", raycast=True), {"type": "RectMask"},
+                 {"type": "RecyclingList", "fields": {"content": path + "/Content", "vertical": True,
+                                                      "horizontal": False, "spacing": [0, 14],
+                                                      "padding": {"left": 10, "right": 10, "top": 8,
+                                                                  "bottom": 8}}},
+                 {"type": "LoopScrollList", "fields": {"item": path + "/Item"}}],
+                [node("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 200))), row_template(kind)])
+
+
+def weekly_bar():
+    b = P + "Daily/Weekly"
+    return node("Weekly", top((0, 0), (920, 300)),
+                [image("ui_panel_inset_9s40"),
+                 {"type": "ComWeeklyTaskBar", "fields": {
+                     "_weeklyProgress": b + "/Progress", "_completedParent": b + "/Completed",
+                     "_claimBtn": b + "/Completed/BtnClaim", "_rewardItem": b + "/Reward",
+                     "_rewardItemCompleted": b + "/Completed/Reward", "_finishFlag": b + "/Finish",
+                     "_txtCountDownHour": b + "/CountDown/Hour", "_txtCountDownMin": b + "/CountDown/Min",
+                     "_progressValues": [0, 15, 30, 45, 60, 75, 88, 100]}}],
+                [node("Title", top((-150, -16), (580, 64)), loc("ui_task_weekly", size=38, h="Left", bold=True)),
+                 node("CountDown", top((-150, -84), (580, 60)), [],
+                      [node("Label", rect((0, 0), (0, 1), (0, 0.5), (0, 0), (260, 0)),
+                            loc("ui_task_resets_in", size=26, h="Left")),
+                       node("Hour", rect((0, 0), (0, 1), (0, 0.5), (270, 0), (60, 0)),
+                            [label("0", 34, "#9C2A20", "Right", "Middle", True)]),
+                       node("HourUnit", rect((0, 0), (0, 1), (0, 0.5), (334, 0), (80, 0)),
+                            loc("ui_unit_hour", size=26, h="Left")),
+                       node("Min", rect((0, 0), (0, 1), (0, 0.5), (414, 0), (60, 0)),
+                            [label("0", 34, "#9C2A20", "Right", "Middle", True)]),
+                       node("MinUnit", rect((0, 0), (0, 1), (0, 0.5), (478, 0), (100, 0)),
+                            loc("ui_unit_minute", size=26, h="Left"))]),
+                 slider("Progress", b + "/Progress", rect((0, 0), (0, 0), (0, 0), (40, 60), (600, 40))),
+                 item_count("Reward", b + "/Reward", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-130, 0), (150, 150)), 40),
+                 node("Completed", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-130, 0), (220, 260)), [],
+                      [item_count("Reward", b + "/Completed/Reward", top((0, 0), (130, 130)), 36),
+                       claim_button("BtnClaim", b + "/Completed/BtnClaim", rect((0.5, 0), (0.5, 0), (0.5, 0),
+                                                                                 (0, 6), (200, 96)))],
+                      active=False),
+                 done_stamp("Finish", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-130, 0), (170, 170)))])
+
+
+def achievement_bar():
+    b = P + "Achievement/Bar"
+    return node("Bar", top((0, 0), (920, 140)),
+                [image("ui_panel_inset_9s40"),
+                 {"type": "ComAchievementBar", "fields": {"_txtProgressValue": b + "/Value",
+                                                           "_txtProgressMax": b + "/Max"}}],
+                [node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (70, 0), (90, 90)),
+                      [image("ico_trophy", sliced=False, aspect=True)]),
+                 node("Title", rect((0, 0), (0, 1), (0, 0.5), (130, 0), (500, -10)),
+                      loc("ui_task_achievements_done", size=34, h="Left", bold=True)),
+                 node("Value", rect((1, 0), (1, 1), (1, 0.5), (-150, 0), (110, -20)),
+                      [label("0", 54, "#9C2A20", "Right", "Middle", True)]),
+                 node("Max", rect((1, 0), (1, 1), (1, 0.5), (-30, 0), (120, -20)),
+                      [label("/0", 54, INK, "Left", "Middle", True)])])
+
+
+def tab(name, path, x, key, on):
+    return node(name, top((x, -150), (440, 110)),
+                [image("ui_tab_off_9s40", raycast=True),
+                 {"type": "Toggle", "fields": {"targetGraphic": path, "graphic": path + "/On", "isOn": on,
+                                               "group": P + "Tabs"}}],
+                [node("On", fill(), [image("ui_tab_on_9s40")]),
+                 node("Label", rect((0, 0), (1, 1), (0.5, 0.5), (0, -4), (-30, -30)),
+                      loc(key, size=38, bold=True))])
+
+
+def task_view():
+    H = 1560
+    daily = node("Daily", top((0, -290), (920, H - 320)), [],
+                 [weekly_bar(), scroll_list("Task", P + "Daily/List", 320, H - 320 - 330)])
+    ach = node("Achievement", top((0, -290), (920, H - 320)), [],
+               [achievement_bar(), scroll_list("Achievement", P + "Achievement/List", 160, H - 320 - 170)],
+               active=False)
+    tabs = node("Tabs", top((0, 0), (0, 0)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}])
+    panel = node("Panel", center((0, -60), (980, H)), [image("ui_panel_window_9s56", raycast=True)],
+                 [node("Title", top((0, -36), (700, 100)), loc("ui_task_title", size=54, bold=True)),
+                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (110, 110)),
+                       [image("ui_btn_close_normal", sliced=False, raycast=True),
+                        {"type": "UIButton", "fields": {"targetGraphic": P + "BtnClose"}}]),
+                  tabs,
+                  tab("TabTasks", P + "TabTasks", -225, "ui_task_tab_tasks", True),
+                  tab("TabAchievements", P + "TabAchievements", 225, "ui_task_tab_achievements", False),
+                  daily, ach])
+    fields = {"_taskList": P + "Daily/List", "_achievementList": P + "Achievement/List",
+              "weeklyTask": P + "Daily", "achievement": P + "Achievement",
+              "_tagList": [P + "TabTasks", P + "TabAchievements"], "_btnClose": P + "BtnClose"}
+    root = node("TaskView", fill(),
+                [{"type": "TaskView", "fields": fields},
+                 {"type": "UIViewAnimation", "fields": {"openType": "Alpha", "closeType": "Alpha", "animTime": 0.2}}],
+                [panel])
+    write("TaskView", root)
+
+
+if __name__ == "__main__":
+    task_view()
