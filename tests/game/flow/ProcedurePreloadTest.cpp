@@ -35,8 +35,8 @@ TEST_F(ProcedurePreloadTest, WithNothingToDownloadTheBarRisesThenTheStartFollows
     int64_t startFrame = -1;
     for (int i = 0; i < 400 && startFrame < 0; ++i) {
         eng->RunFrame();
-        if (procedures->CurrentProcedure() == procedures->GetProcedure<ProcedureStart>())
-            startFrame = engine::Time::FrameCount();
+        auto* start = procedures->GetProcedure<ProcedureStart>();
+        if (start && procedures->CurrentProcedure() == start) startFrame = engine::Time::FrameCount();
     }
     ASSERT_GE(startFrame, 0) << "the start procedure never came";
     ASSERT_GE(progress.size(), 50u);

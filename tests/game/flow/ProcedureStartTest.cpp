@@ -31,7 +31,8 @@ TEST_F(ProcedureStartTest, BootLoadsTheSaveStartsTheManagersAndIsReadyOnce) {
                                          std::function<void()>([this] { ++ready; }));
     // The preload moves the bar for about a second, reloads the tables and
     // waits one more second before it hands over.
-    for (int i = 0; i < 400 && Orlenta::ProcedureManager::Instance()->CurrentProcedure() != Start(); ++i)
+    for (int i = 0;
+         i < 400 && (!Start() || Orlenta::ProcedureManager::Instance()->CurrentProcedure() != Start()); ++i)
         eng->RunFrame();
     ASSERT_NE(Start(), nullptr);
     EXPECT_EQ(Orlenta::ProcedureManager::Instance()->CurrentProcedure(), Start());
