@@ -29,7 +29,7 @@ def item_count(name, path, r, size=36):
                                                                            "_txtCount": path + "/Count"}}],
                 [node("Icon", rect((0, 0), (1, 1), (0.5, 0.5), (0, 10), (-24, -24)),
                       [image("ico_coin", atlas=ICONS, sliced=False, aspect=True)]),
-                 node("Count", rect((0, 0), (1, 0), (0.5, 0), (0, -6), (20, 44)),
+                 node("Count", rect((0, 0), (1, 0), (0.5, 0), (0, -14), (20, 60)),
                       [label("0", size, INK, "Center", "Middle", True)])])
 
 
@@ -96,7 +96,7 @@ def weekly_bar():
                      "_txtCountDownHour": b + "/CountDown/Hour", "_txtCountDownMin": b + "/CountDown/Min",
                      "_progressValues": [0, 15, 30, 45, 60, 75, 88, 100]}}],
                 [node("Title", top((-150, -16), (580, 64)), loc("ui_task_weekly", size=38, h="Left", bold=True)),
-                 node("CountDown", top((-150, -84), (580, 60)), [],
+                 node("CountDown", top((-150, -80), (580, 84)), [],
                       [node("Label", rect((0, 0), (0, 1), (0, 0.5), (0, 0), (260, 0)),
                             loc("ui_task_resets_in", size=26, h="Left")),
                        node("Hour", rect((0, 0), (0, 1), (0, 0.5), (270, 0), (60, 0)),

@@ -1,4 +1,4 @@
-// The main screen, the settings screen and the language window over the real
+// The main screen, the settings screen, the language window and the tasks screen over the real
 // content, after a real boot: every label is localized in each of the six
 // languages, in that language's font, and a language picked in the language
 // window re-texts the open views at once.
@@ -26,6 +26,7 @@
 #include "game/screens/LanguageWindow.h"
 #include "game/screens/MainView.h"
 #include "game/screens/SettingView.h"
+#include "game/screens/TaskView.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ protected:
         return logic && logic->uiView.Get() ? logic->uiView.Get()->GetNode() : nullptr;
     }
     // Every problem of the labels under a view, one line each.
-    std::vector<std::string> LabelFaults(const std::string& view, ELanguage lang) {
+    // With `shownOnly`, labels never shown yet are left out: they take the
+    // language's text and font when they are first shown.
+    std::vector<std::string> LabelFaults(const std::string& view, ELanguage lang, bool shownOnly = false) {
         std::vector<std::string> faults;
         engine::Node* root = Root(view);
         if (!root) return {view + ": not loaded"};
@@ -72,6 +75,7 @@ protected:
         if (labels.empty()) faults.push_back(view + ": no labels");
         const auto font = Orlenta::GameManager::Instance()->GetFontAsset(lang);
         for (engine::Label* label : labels) {
+            if (shownOnly && !label->GetNode()->ActiveInHierarchy()) continue;
             const std::string where = view + "/" + label->GetNode()->Name() + " \"" + label->Text() + "\"";
             if (label->Text().find("ERROR_STRING") != std::string::npos)
                 faults.push_back(where + ": no text");
@@ -105,12 +109,21 @@ TEST_F(ScreensBootTest, EveryLabelIsLocalizedInEachLanguage) {
     ASSERT_TRUE(OpenAndSettle("MainView"));
     ASSERT_TRUE(OpenAndSettle("SettingView"));
     ASSERT_TRUE(OpenAndSettle("LanguageWindow"));
+    ASSERT_TRUE(OpenAndSettle("TaskView"));
     for (int i = 0; i < Orlenta::ELanguageCount; ++i) {
         const auto lang = static_cast<ELanguage>(i);
         SCOPED_TRACE(std::string(Orlenta::LanguageName(lang)));
         SetLanguage(lang);
         for (const char* view : {"MainView", "SettingView", "LanguageWindow"})
             EXPECT_EQ(LabelFaults(view, lang), std::vector<std::string>{});
+        // Both pages of the tasks screen, with their rows.
+        auto* tasks = UIManager::Instance()->GetView<Chaatara::Game::TaskView>("TaskView");
+        ASSERT_NE(tasks, nullptr);
+        for (int32_t page : {1, 0}) {
+            tasks->OnPageChanged(page);
+            for (int f = 0; f < 3; ++f) eng->RunFrame();
+            EXPECT_EQ(LabelFaults("TaskView", lang, true), std::vector<std::string>{}) << "page " << page;
+        }
     }
     // The language list writes each language's name in that language's font.
     auto* window = UIManager::Instance()->GetView<Chaatara::Game::LanguageWindow>("LanguageWindow");
