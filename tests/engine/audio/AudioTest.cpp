@@ -166,7 +166,9 @@ TEST_F(AudioTest, MuteIsVolumeZeroAndTheSoundGoesOn) {
 
 TEST_F(AudioTest, PauseHoldsTheSoundAndLoopKeepsItGoing) {
     auto beep = AudioClip::FromBytes(MakeWav(22050, 1, 1100), "beep.wav");  // 0.05 s
-    AudioSource* paused = Source("paused", beep);
+    // Longer than one mixer pass, which may run between Play and Pause.
+    auto tone = AudioClip::FromBytes(MakeWav(22050, 1, 4410), "tone.wav");  // 0.2 s
+    AudioSource* paused = Source("paused", tone);
     int pausedEnds = 0;
     paused->onFinished = [&] { ++pausedEnds; };
     paused->Play();
@@ -178,7 +180,7 @@ TEST_F(AudioTest, PauseHoldsTheSoundAndLoopKeepsItGoing) {
     looped->onFinished = [&] { ++loopEnds; };
     looped->loop = true;
     looped->Play();
-    RunFor(0.4);  // eight lengths of the clip
+    RunFor(0.6);  // three lengths of the paused clip, twelve of the looped one
     EXPECT_EQ(pausedEnds, 0);
     EXPECT_EQ(loopEnds, 0);
     EXPECT_TRUE(looped->IsPlaying());
