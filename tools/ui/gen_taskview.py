@@ -59,7 +59,7 @@ def row_template(kind):
              [label("0/0", 30, INK, "Left", "Middle", True)]),
         item_count("Reward", base + "/Reward", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 10), (120, 120))),
         claim_button("BtnClaim", base + "/BtnClaim", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 0), (180, 100))),
-        done_stamp("Finish", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 0), (140, 140))),
+        done_stamp("Finish", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-62, 52), (84, 84))),  # on the reward's corner
     ]
     if kind == "Task":
         fields = {"_icon": base + "/Icon", "_txtDesc": base + "/Desc", "_started": base + "/Started",

@@ -20,6 +20,7 @@ namespace {
 
 using Chaatara::Game::ComItemCount;
 using Chaatara::Game::ComTaskItem;
+using Chaatara::Game::ComWeeklyTaskBar;
 using managetest::ManageFixture;
 
 class TaskViewTest : public ::testing::Test, public ManageFixture {
@@ -33,7 +34,7 @@ public:
             Task(1104, 10, 211, 2, 0, 5),     // a group without items
             Task(1105, 10, 210, 10, 0, 3),    // diamonds first
             Task(1201, 11, 400, 3, 10, 1),
-            Task(1301, 13, 400, 2, 11, 1),
+            Task(1301, 13, 400, 2, 11, 3),  // weekly progress: diamonds
             Task(3001, 30, 310, 1000, 1001, 1),
         });
         tables["prop_tbdropgroup"] =
@@ -133,6 +134,42 @@ TEST_F(TaskViewTest, ARowShowsItsFirstRewardAndClaimingPaysItWithTheCoinFlyOnlyF
         EXPECT_EQ(Bag()->GetPropCount(1001) - coins, c.coinsGained);
         engine::Destroy(row->GetNode());
     }
+}
+
+TEST_F(TaskViewTest, TheWeeklyBarPlacesItsProgressAndPaysDiamondsOnceDue) {
+    engine::Node* node = engine::Node::Create("Weekly");
+    node->SetActive(false);
+    auto* slider = engine::Node::Create("Progress", node)->AddComponent<engine::Slider>();
+    engine::Node* completed = engine::Node::Create("Completed", node);
+    auto* claim = engine::Node::Create("Claim", completed)->AddComponent<engine::Button>();
+    auto* bar = node->AddComponent<ComWeeklyTaskBar>();
+    bar->_weeklyProgress = slider;
+    bar->_completedParent = completed;
+    bar->_claimBtn = claim;
+    bar->_progressValues = {0, 20, 50, 100};
+    node->SetActive(true);
+    for (auto [progress, value] : {std::pair{0, 0}, {2, 50}, {3, 100}, {9, 100}}) {
+        SetStatus(1301, ::TaskItemData::Progressing, progress);
+        bar->ShowWeeklyTaskProgress();
+        EXPECT_EQ(slider->maxValue, 100);
+        EXPECT_EQ(slider->Value(), value) << progress;
+    }
+    EXPECT_FALSE(completed->ActiveSelf());
+    const int64_t diamonds = Bag()->GetPropCount(1002);
+    bar->GetWeeklyTaskReward();  // not due: nothing
+    EXPECT_EQ(Bag()->GetPropCount(1002), diamonds);
+    EXPECT_TRUE(flies.empty());
+
+    SetStatus(1301, ::TaskItemData::WaitReward, 2);
+    bar->ShowWeeklyTaskProgress();
+    EXPECT_TRUE(completed->ActiveSelf());
+    EXPECT_TRUE(claim->Interactable());
+    bar->GetWeeklyTaskReward();
+    EXPECT_EQ(Bag()->GetPropCount(1002), diamonds + 3);
+    EXPECT_EQ(flies, std::vector<int32_t>{1002});
+    // TaskUpdate redrew the bar.
+    EXPECT_FALSE(completed->ActiveSelf());
+    EXPECT_FALSE(claim->Interactable());
 }
 
 TEST_F(TaskViewTest, ProgressTextAndCountdown) {
