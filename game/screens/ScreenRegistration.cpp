@@ -1,12 +1,14 @@
 #include "game/screens/ScreenRegistration.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/screens/Aroundings.h"
 #include "game/screens/ComPropCount.h"
 #include "game/screens/LanguageWindow.h"
 #include "game/screens/MainView.h"
 #include "game/screens/SettingView.h"
 #include "game/screens/TaskView.h"
 #include "game/screens/UITopBar.h"
+#include "game/screens/UpgradeWindow.h"
 
 namespace Chaatara::Game {
 
@@ -26,6 +28,12 @@ void RegisterScreenTypes(engine::TypeRegistry& r) {
     r.Add<ComAchievementItem>("ComAchievementItem");
     r.Add<ComWeeklyTaskBar>("ComWeeklyTaskBar");
     r.Add<ComAchievementBar>("ComAchievementBar");
+    r.Add<AroundingsLevelPart>("AroundingsLevelPart");
+    r.Add<AroundingsItem>("AroundingsItem");
+    r.Add<AroundingsParent>("AroundingsParent");
+    r.Add<ComLevelDescItem>("ComLevelDescItem");
+    r.Add<UpgradeWindow>("UpgradeWindow");
+    r.Add<StartView>("StartView");
 }
 
 }  // namespace Chaatara::Game

@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Writes the outside scene (Assets/GameRes/Scenes/OutSide.scene) and the
+templates of its screens: the start view and the upgrade window.
+
+Scene positions come from the art's composition (1080 x 1920 pixels, y down);
+a world unit is 100 pixels and the camera shows 19.2 units of height.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_screens import (COMMON, ICONS, INK, ROOT, button, center, fill, image, label, loc, node, rect,  # noqa: E402
+                         text_node, top, write)
+
+ATLAS = "Assets/GameRes/Sprites/Atlas/Scene/OutSide.spriteatlas"
+
+# id, node name, sprite stem, levels, composition box (x0, x1, y0, y1), order in layer
+DECORATIONS = [
+    (1001, "Awning", "out_awning", 5, (290, 1010, 880, 1200), 20),
+    (1002, "Lights", "out_lights", 4, (280, 1040, 740, 980), 21),
+    (1003, "MenuBoard", "out_menu_board", 4, (24, 280, 1300, 1700), 22),
+    (1004, "TipJar", "out_tip_jar", 5, (756, 884, 1122, 1266), 23),
+    (1005, "CashBox", "out_cash_box", 4, (404, 628, 1520, 1710), 24),
+    (1006, "FlowerPots", "out_flower_pots", 5, (740, 1060, 1480, 1760), 25),
+]
+
+
+def world(x, y):
+    return [round((x - 540) / 100.0, 4), round((960 - y) / 100.0, 4), 0]
+
+
+def sprite_node(name, sprite, pos, order, components=(), active=True):
+    n = {"name": name, "transform": {"position": pos},
+         "components": [{"type": "SpriteRenderer", "fields": {
+             "sortingLayerName": "Background", "sortingOrder": order,
+             "spriteAtlas": ATLAS, "spriteName": sprite}}] + list(components)}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def outside_scene():
+    items = []
+    for ident, name, stem, levels, (x0, x1, y0, y1), order in DECORATIONS:
+        pos = world((x0 + x1) / 2.0, (y0 + y1) / 2.0)
+        parts = [sprite_node("L%d" % lv, "%s_l%d" % (stem, lv), [0, 0, 0], order,
+                             [{"type": "AroundingsLevelPart", "fields": {"level": lv}}], active=(lv == 0))
+                 for lv in range(levels)]
+        items.append({"name": name, "transform": {"position": pos},
+                      "components": [{"type": "AroundingsItem", "fields": {"id": ident}}], "children": parts})
+    nodes = [
+        {"name": "Main Camera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "fields": {"orthographicSize": 9.6, "clear": "SolidColor",
+                                                      "backgroundColor": "#F6C27A"}},
+                        {"type": "UICameraAutoStack"}]},
+        sprite_node("Sky", "out_sky", world(540, 410), 0),
+        sprite_node("Buildings", "out_buildings", world(540, 770), 1),
+        sprite_node("Street", "out_street", world(540, 1540), 2),
+        sprite_node("Truck", "out_truck", world(540, 1520), 10),
+        {"name": "Aroundings", "components": [{"type": "AroundingsParent"}], "children": items},
+    ]
+    path = os.path.join(ROOT, "Assets", "GameRes", "Scenes", "OutSide.scene")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"nodes": nodes}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+def start_view():
+    p = "StartView/"
+    taps = []
+    for ident, name, _stem, _levels, (x0, x1, y0, y1), _order in DECORATIONS:
+        taps.append(node("Tap" + name, rect((0, 1), (0, 1), (0.5, 0.5), ((x0 + x1) / 2.0, -(y0 + y1) / 2.0),
+                                            (x1 - x0, y1 - y0)),
+                         [image(None, color="#FFFFFF00", raycast=True),
+                          {"type": "UIButton", "fields": {"targetGraphic": p + "Taps/Tap" + name}}]))
+    root = node("StartView", fill(),
+                [{"type": "StartView", "fields": {
+                    "_btnEnter": p + "BtnEnter", "_btnUpgrade": p + "BtnUpgrade",
+                    "_btnAroundings": [p + "Taps/Tap" + d[1] for d in DECORATIONS],
+                    "_aroundingsIds": [d[0] for d in DECORATIONS]}}],
+                [node("Taps", fill(), [], taps),
+                 button("BtnEnter", p + "BtnEnter", top((-250, -190), (460, 130)), "ui_start_enter", "primary", 44),
+                 button("BtnUpgrade", p + "BtnUpgrade", top((250, -190), (460, 130)), "ui_start_upgrade",
+                        "secondary", 44)])
+    write("StartView", root)
+
+
+def upgrade_window():
+    p = "UpgradeWindow/Panel/"
+    stars = []
+    n_stars = 6
+    for i in range(n_stars):
+        x = (i - (n_stars - 1) / 2.0) * 110
+        stars.append(node("Star%d" % i, center((x, 0), (96, 96)),
+                          [image("ui_star_off", sliced=False, aspect=True)],
+                          [node("On", fill(), [image("ui_star_on", sliced=False, aspect=True)])]))
+    d = p + "Desc/"
+    desc = node("Desc", top((0, -600), (780, 260)),
+                [image("ui_row_9s40"),
+                 {"type": "ComLevelDescItem", "fields": {
+                     "_txtDesc": d + "Text", "_valueParent": d + "Values", "_txtLastValue": d + "Values/Last",
+                     "_txtNextValue": d + "Values/Next", "_arrow": d + "Values/Arrow",
+                     "_txtCompletedValue": d + "Values/Completed"}}],
+                [node("Text", top((0, -16), (720, 120)), [label("", 40, INK)]),
+                 node("Values", top((0, -150), (720, 90)), [],
+                      [node("Last", center((-200, 0), (240, 90)), [label("0", 52, INK, bold=True)]),
+                       node("Arrow", center((0, 0), (90, 90)), [image("ico_arrow_right", sliced=False, aspect=True)]),
+                       node("Next", center((200, 0), (240, 90)), [label("0", 52, "#2E7D32", bold=True)]),
+                       node("Completed", center((0, 0), (400, 90)), [label("0", 52, INK, bold=True)],
+                            active=False)])])
+    price = node("Price", top((0, -950), (400, 90)), [],
+                 [node("Icon", center((-110, 0), (80, 80)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
+                  node("Count", center((60, 0), (220, 90)), [label("0", 52, INK, h="Left", bold=True)])])
+    completed = node("Completed", top((0, -1080), (600, 130)),
+                     [image("fx_glow", color="#FFE08A", sliced=False)],
+                     [text_node("Text", fill(), "ui_upgrade_max_level", size=46, bold=True)], active=False)
+    panel = node("Panel", center((0, 0), (880, 1320)), [image("ui_panel_window_9s56", raycast=True)],
+                 [text_node("Title", top((0, -36), (780, 100)), "ui_upgrade_title", size=48, bold=True),
+                  node("Name", top((0, -140), (780, 100)), [label("", 50, INK, bold=True)]),
+                  node("Icon", top((0, -250), (220, 220)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
+                  node("Stars", top((0, -500), (700, 100)), [], stars),
+                  desc,
+                  text_node("CostLabel", top((0, -880), (780, 70)), "ui_upgrade_cost", size=38),
+                  price,
+                  button("BtnUpgrade", p + "BtnUpgrade", top((0, -1080), (460, 130)), "ui_upgrade_button",
+                         "primary", 44),
+                  completed,
+                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-30, -30), (110, 110)),
+                       [image("ui_btn_close_normal", sliced=False, raycast=True),
+                        {"type": "UIButton", "fields": {"targetGraphic": p + "BtnClose"}}])])
+    fields = {"_txtName": p + "Name", "_icon": p + "Icon",
+              "_levelStarList": [p + "Stars/Star%d/On" % i for i in range(n_stars)],
+              "_levelDescItem": p + "Desc", "_btnUpgrade": p + "BtnUpgrade", "_btnClose": p + "BtnClose",
+              "_consumeCount": p + "Price/Count", "_consumeIcon": p + "Price/Icon",
+              "_completedEffect": p + "Completed"}
+    root = node("UpgradeWindow", fill(),
+                [{"type": "UpgradeWindow", "fields": fields},
+                 {"type": "UIViewAnimation", "fields": {"openType": "Alpha", "closeType": "Alpha", "animTime": 0.2}}],
+                [panel])
+    write("UpgradeWindow", root)
+
+
+if __name__ == "__main__":
+    outside_scene()
+    start_view()
+    upgrade_window()
