@@ -113,7 +113,9 @@ TEST_F(TaskViewTest, ARowShowsItsFirstRewardAndClaimingPaysItWithTheCoinFlyOnlyF
         EXPECT_EQ(row->_rewards->GetNode()->ActiveSelf(), c.rewardShown);
         EXPECT_FALSE(row->_btnClaim->GetNode()->ActiveSelf());
         EXPECT_FALSE(row->_finishEffect->ActiveSelf());
-        if (c.rewardShown) EXPECT_EQ(row->_rewards->_txtCount->Text(), c.id == 1101 ? "50" : "3");
+        if (c.rewardShown) {
+            EXPECT_EQ(row->_rewards->_txtCount->Text(), c.id == 1101 ? "50" : "3");
+        }
 
         SetStatus(c.id, ::TaskItemData::WaitReward, 1);
         row->ShowTask(c.id);
