@@ -1,0 +1,110 @@
+// The main screen's two buttons that change the run: the new day loads the
+// game scene behind the loading view, and the record reset outlasts a restart.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct ShellRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+ShellRun Shell(const std::string& cmd) {
+    ShellRun run;
+    std::FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
+    if (!p) return run;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
+    const int status = ::pclose(p);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+ShellRun Sim(const std::string& args) {
+    return Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(CHAATARA_BIN_DIR) +
+                 "/chaatara-sim " + args);
+}
+
+const std::string kProto = std::string(CHAATARA_SOURCE_DIR) + "/game/data/GameModel.proto";
+const std::string kProtoDir = std::string(CHAATARA_SOURCE_DIR) + "/game/data";
+
+class MainViewE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/chaatara-e2e-main-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Save() const { return dir + "/SaveData/GameData.dat"; }
+    // The save as protoc's text form.
+    std::string DecodeSave() const {
+        return Shell("protoc --proto_path=" + kProtoDir + " --decode=GameData " + kProto + " < " + Save())
+            .out;
+    }
+    std::string dir;
+};
+
+size_t Find(const std::string& out, const std::string& line, size_t from = 0) {
+    return out.find(line, from);
+}
+
+TEST_F(MainViewE2ETest, TheNewDayButtonLoadsTheGameSceneBehindTheLoadingView) {
+    const ShellRun run = Sim("--data-dir " + dir +
+                             " --seconds 30 --tap-button MainView/BtnStartANewDay@0"
+                             " --until-log \"===进入流程【ProcedureGame】===\"");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const size_t main = Find(run.out, "===进入流程【ProcedureMain】===");
+    const size_t change = Find(run.out, "加载场景 【Game】", main);
+    const size_t game = Find(run.out, "===进入流程【ProcedureGame】===", change);
+    ASSERT_NE(main, std::string::npos) << run.out;
+    ASSERT_NE(change, std::string::npos) << run.out;
+    EXPECT_NE(game, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("加载场景Game失败"), std::string::npos) << run.out;
+}
+
+TEST_F(MainViewE2ETest, AResetRecordIsStillResetAfterARestart) {
+    // A first run makes the save; the test then gives it a record.
+    ASSERT_EQ(Sim("--data-dir " + dir + " --seconds 4").exitCode, 0);
+    std::string text = DecodeSave();
+    ASSERT_NE(text.find("recordData"), std::string::npos) << text;
+    const std::string withRecord = dir + "/with-record.txt";
+    {
+        // The record sub-message is rewritten whole (protoc's text form).
+        const size_t at = text.find("recordData {");
+        const size_t end = text.find("}", at);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, end - at + 1,
+                     "recordData {\n  todayBestRevenue: 250\n  todayCustomer: 7\n  totalCustomer: 42\n"
+                     "  totalBestRevenue: 900\n  totalPlayTime: 3600\n  curDay: 3\n}");
+        std::FILE* f = std::fopen(withRecord.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    ASSERT_EQ(Shell("protoc --proto_path=" + kProtoDir + " --encode=GameData " + kProto + " < " + withRecord +
+                    " > " + Save())
+                  .exitCode,
+              0);
+    ASSERT_NE(DecodeSave().find("totalCustomer: 42"), std::string::npos);
+
+    // The reset button clears the record; quitting writes the save.
+    const ShellRun reset = Sim("--data-dir " + dir + " --seconds 12 --tap-button MainView/BtnRecordReset@0");
+    ASSERT_EQ(reset.exitCode, 0) << reset.out;
+    EXPECT_NE(reset.out.find("tap: MainView/BtnRecordReset"), std::string::npos) << reset.out;
+    const std::string after = DecodeSave();
+    EXPECT_EQ(after.find("totalCustomer: 42"), std::string::npos) << after;
+    EXPECT_EQ(after.find("totalBestRevenue: 900"), std::string::npos) << after;
+
+    // And a restart reads the reset record.
+    ASSERT_EQ(Sim("--data-dir " + dir + " --seconds 4").exitCode, 0);
+    EXPECT_EQ(DecodeSave().find("totalCustomer: 42"), std::string::npos);
+}
+
+}  // namespace
