@@ -105,4 +105,19 @@ TEST(OutSideE2ETest, TheAwningUpgradedFromTheStartViewCostsItsPriceAndKeepsItsLe
     std::filesystem::remove_all(dir);
 }
 
+TEST(OutSideE2ETest, TheEnterButtonGoesBackToTheMainScreen) {
+    char tmpl[] = "/tmp/chaatara-e2e-outside-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const SimRun run =
+        RunSim("--data-dir " + dir +
+               " --seconds 20 --tap-button MainView/BtnGoToManage@0 --tap-button StartView/BtnEnter@0"
+               " --tap-button MainView/BtnSetting@10");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const size_t outside = run.out.find("===进入流程【ProcedureOutSide】===");
+    ASSERT_NE(outside, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("===进入流程【ProcedureMain】===", outside), std::string::npos) << run.out;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
