@@ -181,6 +181,13 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
               o.validateContent = true;
               return true;
           });
+    p.Add("--startup-report", false,
+          "print the start-up cost: CPU of the framework start-up and of the start procedure's manager "
+          "starts, wall time to the first drawn frame, peak memory, and a fixed yardstick workload",
+          [&o](const std::string&, std::string&) {
+              o.startupReport = true;
+              return true;
+          });
     p.Add("--gallery", false, "run the widget gallery scene instead of the game",
           [&o](const std::string&, std::string&) {
               o.gallery = true;

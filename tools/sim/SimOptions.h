@@ -45,6 +45,7 @@ struct SimOptions {
     bool validateContent = false;
     // Run the widget gallery scene instead of the game.
     bool gallery = false;
+    bool startupReport = false;
     // Draw the last frame into this PNG.
     std::string screenshot;
     // Pictures during the run, in the order of their moments.

@@ -7,6 +7,7 @@
 #include "Gallery.h"
 #include "Script.h"
 #include "SimOptions.h"
+#include "StartupReport.h"
 #include "engine/assets/ContentValidator.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AppInfo.h"
@@ -72,13 +73,15 @@ int main(int argc, char** argv) {
     }
 
     sim::Script script(options);
+    sim::StartupReport startup;
     // The console would print every line a second time: the recorded lines
     // are echoed instead, exactly as they reach the log file.
     engine::Log::SetConsoleOutput(false);
-    Orlenta::GameLogger::SetRecordHook([&script](std::string_view entry) {
+    Orlenta::GameLogger::SetRecordHook([&script, &startup](std::string_view entry) {
         std::fwrite(entry.data(), 1, entry.size(), stdout);
         std::fflush(stdout);
         script.OnLogEntry(entry);
+        startup.OnLogEntry(entry);
     });
     int uncaught = 0;
     const int counter =
@@ -106,7 +109,10 @@ int main(int argc, char** argv) {
         }
         while (exitCode == 0 && engine::Time::UnscaledTimeSinceStart() + 1e-9 < options.seconds) {
             script.BeforeFrame();
+            // The first frame is drawn as the game would draw it, for the report.
+            if (options.startupReport && !startup.FirstFrameSeen()) engine.RequestFrameDraw();
             if (!engine.RunFrame()) break;
+            if (options.startupReport && engine.FrameDrawnThisFrame()) startup.OnFrameDrawn();
             // The start-up stopped (its error line is already printed): the game cannot go on.
             if (Orlenta::FrameworkStart::Stopped()) {
                 std::fprintf(stderr, "chaatara-sim: the start-up stopped: %s\n",
@@ -128,6 +134,7 @@ int main(int argc, char** argv) {
         }
         if (exitCode == 0 && !options.screenshot.empty() && !sim::TakeScreenshot(engine, options.screenshot))
             exitCode = 1;
+        if (options.startupReport) std::printf("%s\n", startup.Summary().c_str());
         engine.Shutdown();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "chaatara-sim: uncaught error: %s\n", e.what());
