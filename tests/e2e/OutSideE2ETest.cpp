@@ -105,6 +105,23 @@ TEST(OutSideE2ETest, TheAwningUpgradedFromTheStartViewCostsItsPriceAndKeepsItsLe
     std::filesystem::remove_all(dir);
 }
 
+TEST(OutSideE2ETest, AnUpgradeBeyondTheCoinsChangesNothing) {
+    char tmpl[] = "/tmp/chaatara-e2e-outside-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    // A new save holds 300 coins; the awning's first level costs 400.
+    const SimRun run = RunSim("--data-dir " + dir +
+                              " --seconds 14 --tap-button MainView/BtnGoToManage@0"
+                              " --tap-button StartView/BtnUpgrade@0 --tap-button UpgradeWindow/BtnUpgrade@0"
+                              " --tap-button UpgradeWindow/BtnUpgrade@10");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const SimRun after = RunSim("--data-dir " + dir + " --seconds 3");
+    ASSERT_EQ(after.exitCode, 0) << after.out;
+    EXPECT_EQ(LoadedCount(after.out, 1001), 300) << after.out;
+    EXPECT_EQ(LoadedLevel(after.out, 1001), 0) << after.out;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(OutSideE2ETest, TheEnterButtonGoesBackToTheMainScreen) {
     char tmpl[] = "/tmp/chaatara-e2e-outside-XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
