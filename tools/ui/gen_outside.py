@@ -120,7 +120,11 @@ def upgrade_window():
                  [text_node("Title", top((0, -36), (780, 100)), "ui_upgrade_title", size=48, bold=True),
                   node("Name", top((0, -140), (780, 100)), [label("", 50, INK, bold=True), {"type": "UIFontLocalize"}]),
                   node("Icon", top((0, -250), (220, 220)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
-                  node("Stars", top((0, -500), (700, 100)), [], stars),
+                  node("Stars", top((0, -500), (700, 100)),
+                       [{"type": "HorizontalLayoutGroup", "fields": {
+                           "spacing": 14, "childAlignment": "MiddleCenter", "childControlWidth": False,
+                           "childControlHeight": False, "childForceExpandWidth": False,
+                           "childForceExpandHeight": False}}], stars),
                   desc,
                   text_node("CostLabel", top((0, -910), (780, 70)), "ui_upgrade_cost", size=38),
                   price,
