@@ -1,8 +1,10 @@
 // The sim's content check over the shipped tree and over broken copies, and
 // the boot scene document driving the boot.
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
 #include <sys/wait.h>
+#include "SimRun.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -13,23 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SimRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-SimRun RunSim(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            std::string(CHAATARA_BIN_DIR) + "/chaatara-sim " + args + " 2>&1";
-    SimRun run;
-    std::FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using e2e::RunSim;
+using e2e::SimRun;
 
 // A copy of the built asset root (content and catalogue) to break.
 class AssetCopy {

@@ -1,8 +1,10 @@
 // The main screen's two buttons that change the run: the new day loads the
 // game scene behind the loading view, and the record reset outlasts a restart.
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
 #include <sys/wait.h>
+#include "SimRun.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,25 +13,12 @@
 
 namespace {
 
-struct ShellRun {
-    int exitCode = -1;
-    std::string out;
-};
-
+using ShellRun = e2e::SimRun;
 ShellRun Shell(const std::string& cmd) {
-    ShellRun run;
-    std::FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return e2e::RunShell(cmd);
 }
-
 ShellRun Sim(const std::string& args) {
-    return Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(CHAATARA_BIN_DIR) +
-                 "/chaatara-sim " + args);
+    return e2e::RunSim(args);
 }
 
 const std::string kProto = std::string(CHAATARA_SOURCE_DIR) + "/game/data/GameModel.proto";

@@ -3,8 +3,10 @@
 // the awning, and a tap on a decoration opens that decoration's; an upgrade
 // pays the price and raises the level, which the next start reads back.
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
 #include <sys/wait.h>
+#include "SimRun.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,23 +17,8 @@
 
 namespace {
 
-struct SimRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-SimRun RunSim(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            std::string(CHAATARA_BIN_DIR) + "/chaatara-sim " + args + " 2>&1";
-    SimRun run;
-    std::FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using e2e::RunSim;
+using e2e::SimRun;
 
 // A prop's count and a decoration's level in the save dump logged at start-up (-1 when missing).
 int LoadedCount(const std::string& out, int prop) {

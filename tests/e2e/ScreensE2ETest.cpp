@@ -2,8 +2,10 @@
 // taps on named buttons: the music switch stays off over a restart, and a
 // language picked in the window is stored (Thai, then back to English).
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
 #include <sys/wait.h>
+#include "SimRun.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,23 +17,8 @@
 
 namespace {
 
-struct SimRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-SimRun RunSim(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            std::string(CHAATARA_BIN_DIR) + "/chaatara-sim " + args + " 2>&1";
-    SimRun run;
-    std::FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using e2e::RunSim;
+using e2e::SimRun;
 
 class ScreensE2ETest : public ::testing::Test {
 protected:
