@@ -94,7 +94,7 @@ TEST_F(FlowE2ETest, StopConditionsAndTapsOnViewsEndOrFailTheRun) {
          "===进入流程【ProcedurePreload】===", "===进入流程【ProcedureStart】==="},
         {"--until-view NoSuchView --seconds 1", 1, "the view NoSuchView was not open in time", ""},
         {"--tap-button LoadingView/Title@0.2 --until-log \"===进入流程【ProcedureStart】===\" --seconds 5", 0,
-         "tap: LoadingView/Title at 540.0,1360.0", "never happened"},
+         "tap: LoadingView/Title at 540.0,1720.0", "never happened"},
         {"--tap-button LoadingView/Nothing@0.2 --seconds 1", 1,
          "the tap on LoadingView/Nothing never happened", "tap: LoadingView"},
         {"--tap 540,960@0.2 --seconds 0.5", 0, "tap: 540.0,960.0 at 0.2", ""},
