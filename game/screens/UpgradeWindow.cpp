@@ -1,11 +1,15 @@
 #include "game/screens/UpgradeWindow.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "framework/AAPath.h"
 #include "framework/GameEvent.h"
 #include "framework/LanguageUtility.h"
+#include "framework/ResourceManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/config/Tables.h"
 #include "game/flow/SceneUtility.h"
@@ -64,6 +68,86 @@ AroundingsUpgradeView MakeAroundingsUpgradeView(const cfg::Aroundings& row, int3
     return view;
 }
 
+std::string FormatWorkTime(float seconds) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(seconds));
+    std::string text = buf;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    if (text == "-0") text = "0";
+    return text + "s";
+}
+
+namespace {
+
+// Stars, lock, top and price over a ladder whose entry i is level i + 1.
+template <class Level>
+KitchenUpgradeView MakeKitchenView(const std::vector<Level>& levels, int32_t savedLevel,
+                                   const Level*& current, const Level*& next) {
+    KitchenUpgradeView view;
+    const auto top = static_cast<int32_t>(levels.size());
+    const int32_t level = std::clamp(savedLevel, 0, top);
+    view.stars = top;
+    view.litStars = level;
+    view.locked = level == 0 && top > 0;
+    view.atMax = level >= top;
+    current = level > 0 ? &levels[static_cast<size_t>(level - 1)] : nullptr;
+    next = view.atMax ? nullptr : &levels[static_cast<size_t>(level)];
+    view.consumeGroup = next ? next->UnlockConsume : 0;
+    return view;
+}
+
+template <class Level>
+void AddLine(KitchenUpgradeView& view, const Level* current, const Level* next, const char* key,
+             const std::function<std::string(const Level&)>& value, bool keys = false) {
+    UpgradeValueLine line;
+    line.desc = key;
+    line.valuesAreKeys = keys;
+    line.atTop = next == nullptr;
+    if (current) line.oldValue = value(*current);
+    if (next) line.newValue = value(*next);
+    // Between two levels only what changes is listed; locked and at the top every value is.
+    if (current && next && line.oldValue == line.newValue) return;
+    view.lines.push_back(std::move(line));
+}
+
+}  // namespace
+
+KitchenUpgradeView MakeIngredientUpgradeView(const cfg::IngredientInfo& row, int32_t savedLevel) {
+    using L = cfg::game::IngredientLevelInfo;
+    const L* current = nullptr;
+    const L* next = nullptr;
+    KitchenUpgradeView view = MakeKitchenView(row.Levels, savedLevel, current, next);
+    if (!current && !next) return view;
+    AddLine<L>(view, current, next, "ui_upgrade_desc_price",
+               [](const L& l) { return std::to_string(l.Price); });
+    if (view.lines.empty())  // the next level changes only the look
+        view.lines.push_back({"ui_upgrade_desc_price", std::to_string(current->Price),
+                              std::to_string(next->Price), false, false});
+    return view;
+}
+
+KitchenUpgradeView MakeEquipmentUpgradeView(const cfg::EquipmentInfo& row, int32_t savedLevel) {
+    using L = cfg::game::EquipmentLevelInfo;
+    const L* current = nullptr;
+    const L* next = nullptr;
+    KitchenUpgradeView view = MakeKitchenView(row.Levels, savedLevel, current, next);
+    if (!current && !next) return view;
+    AddLine<L>(view, current, next, "ui_upgrade_desc_work_time",
+               [](const L& l) { return FormatWorkTime(l.ProduceCD); });
+    AddLine<L>(view, current, next, "ui_upgrade_desc_capacity",
+               [](const L& l) { return std::to_string(l.Capacity); });
+    AddLine<L>(view, current, next, "ui_upgrade_desc_places",
+               [](const L& l) { return std::to_string(l.PlaceCapacity); });
+    AddLine<L>(
+        view, current, next, "ui_upgrade_desc_auto",
+        [](const L& l) { return std::string(l.IsAuto ? "ui_upgrade_yes" : "ui_upgrade_no"); }, true);
+    if (view.lines.empty())  // the next level changes only the look
+        view.lines.push_back({"ui_upgrade_desc_capacity", std::to_string(current->Capacity),
+                              std::to_string(next->Capacity), false, false});
+    return view;
+}
+
 // ---- ComLevelDescItem
 
 void ComLevelDescItem::UpdateData(const UpgradeDescInfo& info) {
@@ -82,6 +166,20 @@ void ComLevelDescItem::ShowDesc() {
     SetText(_txtLastValue, std::to_string(_info.oldValue));
     SetText(_txtNextValue, std::to_string(_info.newValue));
     SetText(_txtCompletedValue, std::to_string(_info.oldValue));
+}
+
+void ComLevelDescItem::ShowLine(const std::string& desc, const std::string& oldValue,
+                                const std::string& newValue, bool atTop) {
+    SetText(_txtDesc, desc);
+    SetNodeActive(_valueParent, true);
+    const bool hasOld = !oldValue.empty();
+    SetNodeActive(_arrow, !atTop && hasOld);
+    SetNodeActive(_txtLastValue, !atTop && hasOld);
+    SetNodeActive(_txtNextValue, !atTop);
+    SetNodeActive(_txtCompletedValue, atTop);
+    SetText(_txtLastValue, oldValue);
+    SetText(_txtNextValue, newValue);
+    SetText(_txtCompletedValue, oldValue);
 }
 
 void ComLevelDescItem::Describe(engine::FieldVisitor& v) {
@@ -104,20 +202,35 @@ void UpgradeWindow::OnLoad() {
 void UpgradeWindow::OnOpen(const std::any& userData) {
     UIView::OnOpen(userData);
     if (const auto* info = std::any_cast<UpgradeInfo>(&userData)) _curInfo = *info;
-    if (_curInfo.itemType == EUpgradeItem::Aroundings) RefreshAroundings();
+    Refresh();
+}
+
+void UpgradeWindow::Refresh() {
+    if (_curInfo.itemType == EUpgradeItem::Aroundings)
+        RefreshAroundings();
+    else
+        RefreshKitchen();
 }
 
 void UpgradeWindow::OnAddListener() {
     UIView::OnAddListener();
     GameEvent::Instance()->AddListener(GameEventType::AroundingsLevelUp, this,
                                        &UpgradeWindow::OnAroundinsgLevelUp);
+    GameEvent::Instance()->AddListener(GameEventType::IngredientLevelUp, this,
+                                       &UpgradeWindow::OnIngredientLevelUp);
+    GameEvent::Instance()->AddListener(GameEventType::EquipmentLevelUp, this,
+                                       &UpgradeWindow::OnEquipmentLevelUp);
 }
 
 void UpgradeWindow::OnRemoveListener() {
     UIView::OnRemoveListener();
-    if (GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::AroundingsLevelUp, this,
-                                              &UpgradeWindow::OnAroundinsgLevelUp);
+    if (!GameEvent::HasInstance()) return;
+    GameEvent::Instance()->RemoveListener(GameEventType::AroundingsLevelUp, this,
+                                          &UpgradeWindow::OnAroundinsgLevelUp);
+    GameEvent::Instance()->RemoveListener(GameEventType::IngredientLevelUp, this,
+                                          &UpgradeWindow::OnIngredientLevelUp);
+    GameEvent::Instance()->RemoveListener(GameEventType::EquipmentLevelUp, this,
+                                          &UpgradeWindow::OnEquipmentLevelUp);
 }
 
 void UpgradeWindow::CloseSelf() {
@@ -128,9 +241,91 @@ void UpgradeWindow::OnAroundinsgLevelUp(int32_t id) {
     if (_curInfo.itemType == EUpgradeItem::Aroundings && id == _curInfo.id) RefreshAroundings();
 }
 
+void UpgradeWindow::OnIngredientLevelUp(int32_t id) {
+    if (_curInfo.itemType == EUpgradeItem::Ingredient && id == _curInfo.id) RefreshKitchen();
+}
+
+void UpgradeWindow::OnEquipmentLevelUp(int32_t id) {
+    if (_curInfo.itemType == EUpgradeItem::Equipment && id == _curInfo.id) RefreshKitchen();
+}
+
 void UpgradeWindow::OnUpgrade() {
-    if (_curInfo.itemType == EUpgradeItem::Aroundings && Manage::ManageManager::HasInstance())
-        Manage::ManageManager::Instance()->AroundingsLevelUp(_curInfo.id);
+    if (!Manage::ManageManager::HasInstance()) return;
+    auto* manage = Manage::ManageManager::Instance();
+    switch (_curInfo.itemType) {
+        case EUpgradeItem::Aroundings:
+            manage->AroundingsLevelUp(_curInfo.id);
+            break;
+        case EUpgradeItem::Ingredient:
+            manage->IngredientLevelUp(_curInfo.id);
+            break;
+        case EUpgradeItem::Equipment:
+            manage->EquipmentLevelUp(_curInfo.id);
+            break;
+    }
+}
+
+void UpgradeWindow::RefreshKitchen() {
+    if (!Manage::ManageManager::HasInstance()) return;
+    auto* manage = Manage::ManageManager::Instance();
+    KitchenUpgradeView view;
+    std::string nameKey, sprite;
+    if (_curInfo.itemType == EUpgradeItem::Ingredient) {
+        const cfg::IngredientInfo* row = manage->GetIngredientConfig(_curInfo.id);
+        if (!row) return;
+        view = MakeIngredientUpgradeView(*row, manage->GetIngredientLevel(_curInfo.id));
+        nameKey = "ingredient_name_" + std::to_string(row->Id);
+        if (!row->Levels.empty()) sprite = At(row->Levels, std::max(0, view.litStars - 1)).SpritePath;
+    } else {
+        const cfg::EquipmentInfo* row = manage->GetEquipmentConfig(_curInfo.id);
+        if (!row) return;
+        view = MakeEquipmentUpgradeView(*row, manage->GetEquipmentLevel(_curInfo.id));
+        nameKey = row->Name;
+        if (!row->Levels.empty()) sprite = At(row->Levels, std::max(0, view.litStars - 1)).SpritePath;
+    }
+    SetText(_txtName, Orlenta::LanguageUtility::GetLocalText(nameKey));
+    if (engine::Image* icon = _icon.Get()) {
+        std::shared_ptr<engine::Sprite> found;
+        if (const auto atlas = Orlenta::AAPathPrefix::SceneAtlas("Food"); atlas && !sprite.empty())
+            found = Orlenta::ResourceManager::Instance()->LoadSprite(*atlas, sprite);
+        const bool has = found != nullptr;
+        icon->SetSprite(std::move(found));
+        icon->SetEnabled(has);
+    }
+    for (size_t i = 0; i < _levelStarList.size(); ++i) {
+        engine::Image* on = _levelStarList[i].Get();
+        if (!on) continue;
+        const auto index = static_cast<int32_t>(i);
+        if (engine::Node* star = on->GetNode()->Parent()) star->SetActive(index < view.stars);
+        on->SetEnabled(view.litStars >= index + 1);
+    }
+    // The window has one description line: the first of what the next level changes.
+    if (ComLevelDescItem* item = _levelDescItem.Get()) {
+        item->UpdateData(UpgradeDescInfo{});
+        if (!view.lines.empty()) {
+            const UpgradeValueLine& line = view.lines.front();
+            auto text = [&line](const std::string& v) {
+                return line.valuesAreKeys && !v.empty() ? Orlenta::LanguageUtility::GetLocalText(v) : v;
+            };
+            item->ShowLine(Orlenta::LanguageUtility::GetLocalText(line.desc), text(line.oldValue),
+                           text(line.newValue), line.atTop);
+        }
+    }
+    SetNodeActive(_completedEffect, view.atMax);
+    SetNodeActive(_btnUpgrade, !view.atMax);
+    SetText(_txtUpgrade,
+            Orlenta::LanguageUtility::GetLocalText(view.locked ? "ui_upgrade_unlock" : "ui_upgrade_button"));
+
+    const auto tables = Manage::CurrentTables();
+    const cfg::ConsumeGroup* group =
+        tables ? tables->TbConsumeGroup().GetOrDefault(view.consumeGroup) : nullptr;
+    const bool priced = group && !group->Items.empty();
+    SetNodeActive(_consumeCount, priced);
+    SetNodeActive(_consumeIcon, priced);
+    if (!priced) return;
+    SetText(_consumeCount, GetTextCount(group->Items.front().Count));
+    if (tables->TbProp().GetOrDefault(group->Items.front().Id))
+        GetIconToImage(_consumeIcon.Get(), PropIconId(group->Items.front().Id));
 }
 
 void UpgradeWindow::RefreshAroundings() {
@@ -177,6 +372,7 @@ void UpgradeWindow::Describe(engine::FieldVisitor& v) {
     v.Field("_consumeCount", _consumeCount);
     v.Field("_consumeIcon", _consumeIcon);
     v.Field("_completedEffect", _completedEffect);
+    v.Field("_txtUpgrade", _txtUpgrade);
 }
 
 // ---- StartView

@@ -15,11 +15,13 @@ class FieldVisitor;
 }
 namespace cfg {
 struct Aroundings;
+struct EquipmentInfo;
+struct IngredientInfo;
 }
 
 namespace Chaatara::Game {
 
-enum class EUpgradeItem : int32_t { Aroundings = 0 };
+enum class EUpgradeItem : int32_t { Aroundings = 0, Ingredient = 1, Equipment = 2 };
 
 struct UpgradeInfo {
     EUpgradeItem itemType = EUpgradeItem::Aroundings;
@@ -44,6 +46,33 @@ struct AroundingsUpgradeView {
 };
 AroundingsUpgradeView MakeAroundingsUpgradeView(const cfg::Aroundings& row, int32_t savedLevel);
 
+// One description line of an ingredient or a piece of equipment. The values
+// are text: work times are fractions, automatic work is yes/no and 0 can be a
+// real next value, so the top is an explicit flag.
+struct UpgradeValueLine {
+    std::string desc;            // text key of the line
+    std::string oldValue;        // value at the current level; empty while locked
+    std::string newValue;        // value at the next level; empty at the top
+    bool atTop = false;          // no next level: only the current value is shown
+    bool valuesAreKeys = false;  // the values are text keys (yes/no)
+};
+
+// What the window shows for an ingredient or a piece of equipment at a saved
+// level: level 0 is locked, entry i of the ladder is level i + 1, a saved
+// level above the ladder reads as the top.
+struct KitchenUpgradeView {
+    int32_t stars = 0;     // one per entry of the ladder
+    int32_t litStars = 0;  // stars lit at the current level
+    bool locked = false;   // level 0: the button unlocks
+    bool atMax = false;
+    std::vector<UpgradeValueLine> lines;
+    int32_t consumeGroup = 0;  // price of the next level; 0 at the top or when it is free
+};
+KitchenUpgradeView MakeIngredientUpgradeView(const cfg::IngredientInfo& row, int32_t savedLevel);
+KitchenUpgradeView MakeEquipmentUpgradeView(const cfg::EquipmentInfo& row, int32_t savedLevel);
+// A work time in seconds as shown: up to two decimals, trailing zeros dropped ("2.5s", "3s").
+std::string FormatWorkTime(float seconds);
+
 // One description line: old value → new value, or the value reached at the top.
 class ComLevelDescItem : public engine::Component {
 public:
@@ -56,6 +85,9 @@ public:
 
     void UpdateData(const UpgradeDescInfo& info);
     void ShowDesc();
+    // A line with text values; at the top only the value reached, while locked only the new one.
+    void ShowLine(const std::string& desc, const std::string& oldValue, const std::string& newValue,
+                  bool atTop);
     void Describe(engine::FieldVisitor& v);
 };
 
@@ -70,6 +102,7 @@ public:
     engine::Ref<engine::Label> _consumeCount;
     engine::Ref<engine::Image> _consumeIcon;
     engine::Ref<engine::Node> _completedEffect;
+    engine::Ref<engine::Label> _txtUpgrade;  // the button's label: "upgrade", or "unlock" while locked
     UpgradeInfo _curInfo;
 
     void OnLoad() override;
@@ -78,9 +111,13 @@ public:
     void OnRemoveListener() override;
 
     void CloseSelf();
+    void Refresh();
     void RefreshAroundings();
+    void RefreshKitchen();
     void OnUpgrade();
     void OnAroundinsgLevelUp(int32_t id);
+    void OnIngredientLevelUp(int32_t id);
+    void OnEquipmentLevelUp(int32_t id);
 
     void Describe(engine::FieldVisitor& v);
 };
