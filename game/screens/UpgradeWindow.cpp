@@ -265,6 +265,13 @@ void UpgradeWindow::OnUpgrade() {
     }
 }
 
+void UpgradeWindow::SetUpgradeLabel(const char* key) {
+    if (Orlenta::UITextLocalize* text = _txtUpgrade.Get()) {
+        text->key = key;
+        text->OnChangeLanguage();
+    }
+}
+
 void UpgradeWindow::RefreshKitchen() {
     if (!Manage::ManageManager::HasInstance()) return;
     auto* manage = Manage::ManageManager::Instance();
@@ -313,8 +320,7 @@ void UpgradeWindow::RefreshKitchen() {
     }
     SetNodeActive(_completedEffect, view.atMax);
     SetNodeActive(_btnUpgrade, !view.atMax);
-    SetText(_txtUpgrade,
-            Orlenta::LanguageUtility::GetLocalText(view.locked ? "ui_upgrade_unlock" : "ui_upgrade_button"));
+    SetUpgradeLabel(view.locked ? "ui_upgrade_unlock" : "ui_upgrade_button");
 
     const auto tables = Manage::CurrentTables();
     const cfg::ConsumeGroup* group =
@@ -337,6 +343,7 @@ void UpgradeWindow::RefreshAroundings() {
     SetText(_txtName, Orlenta::LanguageUtility::GetLocalText(row->Name));
     GetIconToImage(_icon.Get(), row->Icon);
 
+    SetUpgradeLabel("ui_upgrade_button");
     AroundingsUpgradeView view = MakeAroundingsUpgradeView(*row, data->level());
     for (size_t i = 0; i < _levelStarList.size(); ++i) {
         engine::Image* on = _levelStarList[i].Get();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
+#include "framework/ui/UITextLocalize.h"
 #include "framework/ui/UIView.h"
 
 namespace engine {
@@ -102,7 +103,8 @@ public:
     engine::Ref<engine::Label> _consumeCount;
     engine::Ref<engine::Image> _consumeIcon;
     engine::Ref<engine::Node> _completedEffect;
-    engine::Ref<engine::Label> _txtUpgrade;  // the button's label: "upgrade", or "unlock" while locked
+    engine::Ref<Orlenta::UITextLocalize>
+        _txtUpgrade;  // the button's label: "upgrade", or "unlock" while locked
     UpgradeInfo _curInfo;
 
     void OnLoad() override;
@@ -114,6 +116,7 @@ public:
     void Refresh();
     void RefreshAroundings();
     void RefreshKitchen();
+    void SetUpgradeLabel(const char* key);
     void OnUpgrade();
     void OnAroundinsgLevelUp(int32_t id);
     void OnIngredientLevelUp(int32_t id);

@@ -138,7 +138,7 @@ def upgrade_window():
               "_levelStarList": [p + "Stars/Star%d/On" % i for i in range(n_stars)],
               "_levelDescItem": p + "Desc", "_btnUpgrade": p + "BtnUpgrade", "_btnClose": p + "BtnClose",
               "_consumeCount": p + "Price/Count", "_consumeIcon": p + "Price/Icon",
-              "_completedEffect": p + "Completed"}
+              "_completedEffect": p + "Completed", "_txtUpgrade": p + "BtnUpgrade/Label"}
     root = node("UpgradeWindow", fill(),
                 [{"type": "UpgradeWindow", "fields": fields},
                  {"type": "UIViewAnimation", "fields": {"openType": "Alpha", "closeType": "Alpha", "animTime": 0.2}}],
