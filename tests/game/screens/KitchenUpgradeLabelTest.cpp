@@ -1,0 +1,142 @@
+// The upgrade window of every ingredient and piece of equipment over the real
+// content after a real boot: in each of the six languages every label it shows
+// is in the language, in its font, and fits, locked, at the first level and at
+// the top; a locked item's button reads "unlock".
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "../data/SaveTestSupport.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/GameBoot.h"
+#include "framework/GameManager.h"
+#include "framework/LanguageUtility.h"
+#include "framework/ui/UIFontLocalize.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UITextLocalize.h"
+#include "game/GameRegistration.h"
+#include "game/config/Tables.h"
+#include "game/data/SettingManager.h"
+#include "game/manage/ManageManager.h"
+#include "game/manage/ManageSupport.h"
+#include "game/screens/UpgradeWindow.h"
+
+namespace {
+
+using Chaatara::Game::EUpgradeItem;
+using Chaatara::Game::UpgradeInfo;
+using Orlenta::ELanguage;
+using Orlenta::UIManager;
+
+class KitchenUpgradeLabelTest : public ::testing::Test, public savetest::EngineFixture {
+protected:
+    void SetUp() override {
+        Chaatara::RegisterGame();
+        Chaatara::BootSettings boot;
+        boot.logOutputFile = false;
+        Chaatara::CreateBootScene(boot);
+    }
+    template <class F>
+    bool RunUntil(F done, int limit = 1200) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            eng->RunFrame();
+        }
+        return done();
+    }
+    bool OpenAndSettle(const std::string& name, const std::any& userData = {}) {
+        UIManager::Instance()->Open(name, userData);
+        const bool open = RunUntil([&] {
+            auto* logic = UIManager::Instance()->GetViewLogic(name);
+            return logic && logic->uiView.Get() && !logic->isLoading;
+        });
+        for (int i = 0; i < 20; ++i) eng->RunFrame();
+        return open;
+    }
+    void CloseAndSettle(const std::string& name) {
+        UIManager::Instance()->Close(name);
+        for (int i = 0; i < 30; ++i) eng->RunFrame();
+    }
+    std::vector<std::string> LabelFaults(const std::string& view, ELanguage lang) {
+        std::vector<std::string> faults;
+        auto* logic = UIManager::Instance()->GetViewLogic(view);
+        engine::Node* root = logic && logic->uiView.Get() ? logic->uiView.Get()->GetNode() : nullptr;
+        if (!root) return {view + ": not loaded"};
+        std::vector<engine::Label*> labels;
+        root->GetComponentsInChildren<engine::Label>(labels, true);
+        const auto font = Orlenta::GameManager::Instance()->GetFontAsset(lang);
+        for (engine::Label* label : labels) {
+            engine::Node* node = label->GetNode();
+            if (!node->ActiveInHierarchy()) continue;
+            const std::string where = view + "/" + node->Name() + " \"" + label->Text() + "\"";
+            if (label->Text().empty() || label->Text().find("ERROR_STRING") != std::string::npos)
+                faults.push_back(where + ": no text");
+            if (auto* loc = node->GetComponent<Orlenta::UITextLocalize>())
+                if (label->Text() != Orlenta::LanguageUtility::GetLocalText(loc->key, lang))
+                    faults.push_back(where + ": not in the language");
+            if (auto* rect = node->GetComponent<engine::RectTransform>()) {
+                const float need = label->GetPreferredHeight(), have = rect->Size().y;
+                if (need > have + 2)
+                    faults.push_back(where + ": needs " + std::to_string(need) + " of " +
+                                     std::to_string(have));
+            }
+            if (node->GetComponent<Orlenta::UIFontLocalize>() && label->Font() != font)
+                faults.push_back(where + ": not in the language's font");
+        }
+        return faults;
+    }
+};
+
+TEST_F(KitchenUpgradeLabelTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    auto* manage = Chaatara::Manage::ManageManager::Instance();
+    const auto tables = Chaatara::Manage::CurrentTables();
+    ASSERT_TRUE(tables);
+    struct Item {
+        EUpgradeItem kind;
+        int32_t id, top;
+    };
+    std::vector<Item> items;
+    for (const auto& row : tables->TbEquipment().DataList())
+        items.push_back({EUpgradeItem::Equipment, row.Id, static_cast<int32_t>(row.Levels.size())});
+    for (const auto& row : tables->TbIngredient().DataList())
+        if (!row.Levels.empty())
+            items.push_back({EUpgradeItem::Ingredient, row.Id, static_cast<int32_t>(row.Levels.size())});
+    ASSERT_FALSE(items.empty());
+    auto setLevel = [manage](const Item& item, int32_t level) {
+        if (item.kind == EUpgradeItem::Equipment)
+            manage->GetEquipmentData(item.id)->set_level(level);
+        else
+            manage->GetIngredientData(item.id)->set_level(level);
+    };
+    for (int i = 0; i < Orlenta::ELanguageCount; ++i) {
+        const auto lang = static_cast<ELanguage>(i);
+        SCOPED_TRACE(std::string(Orlenta::LanguageName(lang)));
+        SettingManager::Instance()->SetLanguage(static_cast<int32_t>(lang));
+        for (int f = 0; f < 3; ++f) eng->RunFrame();
+        for (const Item& item : items) {
+            for (int32_t level : {0, 1, item.top}) {
+                setLevel(item, level);
+                ASSERT_TRUE(OpenAndSettle("UpgradeWindow", std::any(UpgradeInfo{item.kind, item.id})));
+                EXPECT_EQ(LabelFaults("UpgradeWindow", lang), std::vector<std::string>{})
+                    << "item " << item.id << " level " << level;
+                auto* window = UIManager::Instance()->GetView<Chaatara::Game::UpgradeWindow>("UpgradeWindow");
+                ASSERT_NE(window, nullptr);
+                ASSERT_NE(window->_txtUpgrade.Get(), nullptr);
+                const std::string button =
+                    window->_txtUpgrade.Get()->GetNode()->GetComponent<engine::Label>()->Text();
+                EXPECT_EQ(button, Orlenta::LanguageUtility::GetLocalText(
+                                      level == 0 ? "ui_upgrade_unlock" : "ui_upgrade_button", lang))
+                    << "item " << item.id << " level " << level;
+                CloseAndSettle("UpgradeWindow");
+            }
+        }
+    }
+}
+
+}  // namespace
