@@ -21,6 +21,7 @@
 #include "game/GameRegistration.h"
 #include "game/config/Tables.h"
 #include "game/data/SettingManager.h"
+#include "game/manage/BagManager.h"
 #include "game/manage/ManageManager.h"
 #include "game/manage/ManageSupport.h"
 #include "game/screens/UpgradeWindow.h"
@@ -137,6 +138,33 @@ TEST_F(KitchenUpgradeLabelTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage)
             }
         }
     }
+}
+
+// The window's button unlocks a locked piece of equipment and the window
+// redraws on the level-up: a lit star, the upgrade label, coins paid.
+TEST_F(KitchenUpgradeLabelTest, TheButtonUnlocksAndTheWindowRedraws) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    auto* manage = Chaatara::Manage::ManageManager::Instance();
+    constexpr int32_t kId = 1002;  // locked in a new save, unlocked for coins
+    manage->GetEquipmentData(kId)->set_level(0);
+    BagManager::Instance()->AddProp(1001, 100000);
+    const int32_t coins = BagManager::Instance()->GetPropCount(1001);
+    ASSERT_TRUE(OpenAndSettle("UpgradeWindow", std::any(UpgradeInfo{EUpgradeItem::Equipment, kId})));
+    auto* window = UIManager::Instance()->GetView<Chaatara::Game::UpgradeWindow>("UpgradeWindow");
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->_levelStarList.empty());
+    auto buttonText = [window] {
+        return window->_txtUpgrade.Get()->GetNode()->GetComponent<engine::Label>()->Text();
+    };
+    EXPECT_EQ(buttonText(), Orlenta::LanguageUtility::GetLocalText("ui_upgrade_unlock"));
+    EXPECT_FALSE(window->_levelStarList[0].Get()->Enabled());
+    window->_btnUpgrade.Get()->Press();
+    for (int i = 0; i < 3; ++i) eng->RunFrame();
+    EXPECT_EQ(manage->GetEquipmentLevel(kId), 1);
+    EXPECT_LT(BagManager::Instance()->GetPropCount(1001), coins);
+    EXPECT_EQ(buttonText(), Orlenta::LanguageUtility::GetLocalText("ui_upgrade_button"));
+    EXPECT_TRUE(window->_levelStarList[0].Get()->Enabled());
 }
 
 }  // namespace
