@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/SaveTestSupport.h"
+#include "ViewLabelTestSupport.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -29,64 +29,7 @@ using Chaatara::Game::UpgradeInfo;
 using Orlenta::ELanguage;
 using Orlenta::UIManager;
 
-class OutsideScreensLabelTest : public ::testing::Test, public savetest::EngineFixture {
-protected:
-    void SetUp() override {
-        Chaatara::RegisterGame();
-        Chaatara::BootSettings boot;
-        boot.logOutputFile = false;
-        Chaatara::CreateBootScene(boot);
-    }
-    template <class F>
-    bool RunUntil(F done, int limit = 1200) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            eng->RunFrame();
-        }
-        return done();
-    }
-    bool OpenAndSettle(const std::string& name, const std::any& userData = {}) {
-        UIManager::Instance()->Open(name, userData);
-        const bool open = RunUntil([&] {
-            auto* logic = UIManager::Instance()->GetViewLogic(name);
-            return logic && logic->uiView.Get() && !logic->isLoading;
-        });
-        for (int i = 0; i < 20; ++i) eng->RunFrame();
-        return open;
-    }
-    void CloseAndSettle(const std::string& name) {
-        UIManager::Instance()->Close(name);
-        for (int i = 0; i < 30; ++i) eng->RunFrame();
-    }
-    std::vector<std::string> LabelFaults(const std::string& view, ELanguage lang) {
-        std::vector<std::string> faults;
-        auto* logic = UIManager::Instance()->GetViewLogic(view);
-        engine::Node* root = logic && logic->uiView.Get() ? logic->uiView.Get()->GetNode() : nullptr;
-        if (!root) return {view + ": not loaded"};
-        std::vector<engine::Label*> labels;
-        root->GetComponentsInChildren<engine::Label>(labels, true);
-        const auto font = Orlenta::GameManager::Instance()->GetFontAsset(lang);
-        for (engine::Label* label : labels) {
-            engine::Node* node = label->GetNode();
-            if (!node->ActiveInHierarchy()) continue;
-            const std::string where = view + "/" + node->Name() + " \"" + label->Text() + "\"";
-            if (label->Text().empty() || label->Text().find("ERROR_STRING") != std::string::npos)
-                faults.push_back(where + ": no text");
-            if (auto* loc = node->GetComponent<Orlenta::UITextLocalize>())
-                if (label->Text() != Orlenta::LanguageUtility::GetLocalText(loc->key, lang))
-                    faults.push_back(where + ": not in the language");
-            if (auto* rect = node->GetComponent<engine::RectTransform>()) {
-                const float need = label->GetPreferredHeight(), have = rect->Size().y;
-                if (need > have + 2)
-                    faults.push_back(where + ": needs " + std::to_string(need) + " of " +
-                                     std::to_string(have));
-            }
-            if (node->GetComponent<Orlenta::UIFontLocalize>() && label->Font() != font)
-                faults.push_back(where + ": not in the language's font");
-        }
-        return faults;
-    }
-};
+class OutsideScreensLabelTest : public screentest::ViewLabelFixture {};
 
 TEST_F(OutsideScreensLabelTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage) {
     ASSERT_TRUE(
