@@ -21,4 +21,29 @@ std::string LanguageUtility::GetLocalText(const std::string& key, ELanguage lang
     return TableManager::Instance()->GetLocalText(key, language);
 }
 
+std::string LanguageUtility::GetLocalText(const std::string& key, const std::vector<std::string>& args) {
+    return FillPlaceholders(GetLocalText(key), args);
+}
+
+std::string LanguageUtility::FillPlaceholders(const std::string& text, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '{') {
+            size_t j = i + 1;
+            size_t n = 0;
+            while (j < text.size() && j - i <= 3 && text[j] >= '0' && text[j] <= '9')
+                n = n * 10 + (text[j++] - '0');
+            if (j > i + 1 && j < text.size() && text[j] == '}' && n < args.size()) {
+                out += args[n];
+                i = j + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
 }  // namespace Orlenta

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/ELanguage.h"
 
@@ -23,6 +24,11 @@ public:
     static std::string GetLocalText(const std::string& key);
     // TableManager::GetLocalText of `key` in `language`.
     static std::string GetLocalText(const std::string& key, ELanguage language);
+    // The text of `key` with "{0}", "{1}", ... replaced by `args`; a placeholder
+    // without an argument stays as written.
+    static std::string GetLocalText(const std::string& key, const std::vector<std::string>& args);
+    // `text` with its "{n}" placeholders replaced as above.
+    static std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& args);
 
 private:
     static inline LanguageSource s_source;
