@@ -13,6 +13,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/config/Tables.h"
 #include "game/flow/SceneUtility.h"
+#include "game/manage/BagManager.h"
 #include "game/manage/ManageManager.h"
 #include "game/manage/ManageSupport.h"
 #include "game/screens/ComPropCount.h"
@@ -220,6 +221,8 @@ void UpgradeWindow::OnAddListener() {
                                        &UpgradeWindow::OnIngredientLevelUp);
     GameEvent::Instance()->AddListener(GameEventType::EquipmentLevelUp, this,
                                        &UpgradeWindow::OnEquipmentLevelUp);
+    GameEvent::Instance()->AddListener(GameEventType::GetProp, this, &UpgradeWindow::OnPropChange);
+    GameEvent::Instance()->AddListener(GameEventType::UseProp, this, &UpgradeWindow::OnPropChange);
 }
 
 void UpgradeWindow::OnRemoveListener() {
@@ -231,6 +234,8 @@ void UpgradeWindow::OnRemoveListener() {
                                           &UpgradeWindow::OnIngredientLevelUp);
     GameEvent::Instance()->RemoveListener(GameEventType::EquipmentLevelUp, this,
                                           &UpgradeWindow::OnEquipmentLevelUp);
+    GameEvent::Instance()->RemoveListener(GameEventType::GetProp, this, &UpgradeWindow::OnPropChange);
+    GameEvent::Instance()->RemoveListener(GameEventType::UseProp, this, &UpgradeWindow::OnPropChange);
 }
 
 void UpgradeWindow::CloseSelf() {
@@ -247,6 +252,10 @@ void UpgradeWindow::OnIngredientLevelUp(int32_t id) {
 
 void UpgradeWindow::OnEquipmentLevelUp(int32_t id) {
     if (_curInfo.itemType == EUpgradeItem::Equipment && id == _curInfo.id) RefreshKitchen();
+}
+
+void UpgradeWindow::OnPropChange(int32_t, int32_t) {
+    Refresh();
 }
 
 void UpgradeWindow::OnUpgrade() {
@@ -299,35 +308,61 @@ void UpgradeWindow::RefreshKitchen() {
         icon->SetSprite(std::move(found));
         icon->SetEnabled(has);
     }
-    for (size_t i = 0; i < _levelStarList.size(); ++i) {
-        engine::Image* on = _levelStarList[i].Get();
-        if (!on) continue;
-        const auto index = static_cast<int32_t>(i);
-        if (engine::Node* star = on->GetNode()->Parent()) star->SetActive(index < view.stars);
-        on->SetEnabled(view.litStars >= index + 1);
-    }
-    // The window has one description line: the first of what the next level changes.
-    if (ComLevelDescItem* item = _levelDescItem.Get()) {
-        item->UpdateData(UpgradeDescInfo{});
-        if (!view.lines.empty()) {
-            const UpgradeValueLine& line = view.lines.front();
-            auto text = [&line](const std::string& v) {
-                return line.valuesAreKeys && !v.empty() ? Orlenta::LanguageUtility::GetLocalText(v) : v;
-            };
-            item->ShowLine(Orlenta::LanguageUtility::GetLocalText(line.desc), text(line.oldValue),
-                           text(line.newValue), line.atTop);
-        }
+    ShowStars(view.stars, view.litStars);
+    SetNodeActive(_levelDescItem, false);
+    SetNodeActive(_levelDescLinesParent, true);
+    for (size_t i = 0; i < _levelDescLines.size(); ++i) {
+        ComLevelDescItem* item = _levelDescLines[i].Get();
+        if (!item) continue;
+        item->GetNode()->SetActive(i < view.lines.size());
+        if (i >= view.lines.size()) continue;
+        const UpgradeValueLine& line = view.lines[i];
+        auto text = [&line](const std::string& v) {
+            return line.valuesAreKeys && !v.empty() ? Orlenta::LanguageUtility::GetLocalText(v) : v;
+        };
+        item->ShowLine(Orlenta::LanguageUtility::GetLocalText(line.desc), text(line.oldValue),
+                       text(line.newValue), line.atTop);
     }
     SetNodeActive(_completedEffect, view.atMax);
     SetNodeActive(_btnUpgrade, !view.atMax);
     SetUpgradeLabel(view.locked ? "ui_upgrade_unlock" : "ui_upgrade_button");
+    ShowPrice(view.atMax ? 0 : view.consumeGroup);
+}
 
+void UpgradeWindow::ShowStars(int32_t stars, int32_t lit) {
+    for (size_t i = 0; i < _levelStarList.size(); ++i) {
+        engine::Image* on = _levelStarList[i].Get();
+        if (!on) continue;
+        const auto index = static_cast<int32_t>(i);
+        // The star's frame is the lit image's parent.
+        if (engine::Node* star = on->GetNode()->Parent()) star->SetActive(index < stars);
+        on->SetEnabled(lit >= index + 1);
+    }
+}
+
+void UpgradeWindow::ShowPrice(int32_t consumeGroup) {
     const auto tables = Manage::CurrentTables();
-    const cfg::ConsumeGroup* group =
-        tables ? tables->TbConsumeGroup().GetOrDefault(view.consumeGroup) : nullptr;
+    const cfg::ConsumeGroup* group = tables ? tables->TbConsumeGroup().GetOrDefault(consumeGroup) : nullptr;
     const bool priced = group && !group->Items.empty();
+    SetNodeActive(_priceParent, priced);
     SetNodeActive(_consumeCount, priced);
     SetNodeActive(_consumeIcon, priced);
+    // The first prop of the group the bag lacks, if any.
+    int32_t lacking = 0;
+    if (priced && ::BagManager::HasInstance()) {
+        for (const auto& item : group->Items) {
+            if (::BagManager::Instance()->GetPropCount(item.Id) < item.Count) {
+                lacking = item.Id;
+                break;
+            }
+        }
+    }
+    SetNodeActive(_txtNotEnough, lacking != 0);
+    if (lacking != 0)
+        SetText(_txtNotEnough,
+                Orlenta::LanguageUtility::GetLocalText(
+                    "ui_not_enough",
+                    {Orlenta::LanguageUtility::GetLocalText("prop_name_" + std::to_string(lacking))}));
     if (!priced) return;
     SetText(_consumeCount, GetTextCount(group->Items.front().Count));
     if (tables->TbProp().GetOrDefault(group->Items.front().Id))
@@ -345,27 +380,14 @@ void UpgradeWindow::RefreshAroundings() {
 
     SetUpgradeLabel("ui_upgrade_button");
     AroundingsUpgradeView view = MakeAroundingsUpgradeView(*row, data->level());
-    for (size_t i = 0; i < _levelStarList.size(); ++i) {
-        engine::Image* on = _levelStarList[i].Get();
-        if (!on) continue;
-        const auto index = static_cast<int32_t>(i);
-        // The star's frame is the lit image's parent.
-        if (engine::Node* star = on->GetNode()->Parent()) star->SetActive(index < view.stars);
-        on->SetEnabled(view.litStars >= index + 1);
-    }
+    ShowStars(view.stars, view.litStars);
     view.desc.desc = Orlenta::LanguageUtility::GetLocalText(view.desc.desc);
+    SetNodeActive(_levelDescLinesParent, false);
+    SetNodeActive(_levelDescItem, true);
     if (ComLevelDescItem* item = _levelDescItem.Get()) item->UpdateData(view.desc);
     SetNodeActive(_completedEffect, view.atMax);
     SetNodeActive(_btnUpgrade, !view.atMax);
-
-    const auto tables = Manage::CurrentTables();
-    const cfg::ConsumeGroup* group =
-        tables ? tables->TbConsumeGroup().GetOrDefault(view.consumeGroup) : nullptr;
-    if (!group || group->Items.empty()) return;
-    SetText(_consumeCount, GetTextCount(group->Items.front().Count));
-    const auto propTables = tables;
-    if (propTables->TbProp().GetOrDefault(group->Items.front().Id))
-        GetIconToImage(_consumeIcon.Get(), PropIconId(group->Items.front().Id));
+    ShowPrice(view.atMax ? 0 : view.consumeGroup);
 }
 
 void UpgradeWindow::Describe(engine::FieldVisitor& v) {
@@ -374,6 +396,10 @@ void UpgradeWindow::Describe(engine::FieldVisitor& v) {
     v.Field("_icon", _icon);
     v.Field("_levelStarList", _levelStarList);
     v.Field("_levelDescItem", _levelDescItem);
+    v.Field("_levelDescLinesParent", _levelDescLinesParent);
+    v.Field("_levelDescLines", _levelDescLines);
+    v.Field("_txtNotEnough", _txtNotEnough);
+    v.Field("_priceParent", _priceParent);
     v.Field("_btnUpgrade", _btnUpgrade);
     v.Field("_btnClose", _btnClose);
     v.Field("_consumeCount", _consumeCount);
@@ -388,6 +414,7 @@ void StartView::OnLoad() {
     UIView::OnLoad();
     Bind(_btnEnter, this, &StartView::OnEnterGame);
     Bind(_btnUpgrade, this, &StartView::OnUpgrade);
+    Bind(_btnManage, this, &StartView::OnManage);
     for (size_t i = 0; i < _btnAroundings.size() && i < _aroundingsIds.size(); ++i) {
         const int32_t id = _aroundingsIds[i];
         if (engine::Button* b = _btnAroundings[i].Get())
@@ -403,6 +430,10 @@ void StartView::OnUpgrade() {
     OpenUpgrade(1001);
 }
 
+void StartView::OnManage() {
+    Orlenta::UIManager::Instance()->Open("ManageView");
+}
+
 void StartView::OpenUpgrade(int32_t aroundingsId) {
     Orlenta::UIManager::Instance()->Open("UpgradeWindow",
                                          std::any(UpgradeInfo{EUpgradeItem::Aroundings, aroundingsId}));
@@ -412,6 +443,7 @@ void StartView::Describe(engine::FieldVisitor& v) {
     UIView::Describe(v);
     v.Field("_btnEnter", _btnEnter);
     v.Field("_btnUpgrade", _btnUpgrade);
+    v.Field("_btnManage", _btnManage);
     v.Field("_btnAroundings", _btnAroundings);
     v.Field("_aroundingsIds", _aroundingsIds);
 }

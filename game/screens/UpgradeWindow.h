@@ -98,7 +98,12 @@ public:
     engine::Ref<engine::Label> _txtName;
     engine::Ref<engine::Image> _icon;
     std::vector<engine::Ref<engine::Image>> _levelStarList;  // the lit image of each star
-    engine::Ref<ComLevelDescItem> _levelDescItem;
+    engine::Ref<ComLevelDescItem> _levelDescItem;            // a decoration's line
+    // An ingredient's or a piece of equipment's lines, one per value the next level changes.
+    engine::Ref<engine::Node> _levelDescLinesParent;
+    std::vector<engine::Ref<ComLevelDescItem>> _levelDescLines;
+    engine::Ref<engine::Label> _txtNotEnough;  // shown while the bag cannot pay the price
+    engine::Ref<engine::Node> _priceParent;    // the price with its label; hidden when there is none
     engine::Ref<engine::Button> _btnUpgrade, _btnClose;
     engine::Ref<engine::Label> _consumeCount;
     engine::Ref<engine::Image> _consumeIcon;
@@ -121,6 +126,10 @@ public:
     void OnAroundinsgLevelUp(int32_t id);
     void OnIngredientLevelUp(int32_t id);
     void OnEquipmentLevelUp(int32_t id);
+    void OnPropChange(int32_t propId, int32_t amount);
+    void ShowStars(int32_t stars, int32_t lit);
+    // Shows the price of a consume group and whether the bag can pay it.
+    void ShowPrice(int32_t consumeGroup);
 
     void Describe(engine::FieldVisitor& v);
 };
@@ -129,6 +138,7 @@ public:
 class StartView : public Orlenta::UIView {
 public:
     engine::Ref<engine::Button> _btnEnter, _btnUpgrade;
+    engine::Ref<engine::Button> _btnManage;  // the kitchen upgrades list
     // Buttons over the decorations of the scene and the decoration each opens.
     std::vector<engine::Ref<engine::Button>> _btnAroundings;
     std::vector<int32_t> _aroundingsIds;
@@ -136,6 +146,7 @@ public:
     void OnLoad() override;
     void OnEnterGame();
     void OnUpgrade();
+    void OnManage();
     void OpenUpgrade(int32_t aroundingsId);
 
     void Describe(engine::FieldVisitor& v);

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_screens import (COMMON, ICONS, INK, ROOT, button, center, fill, image, label, loc, node, rect,  # noqa: E402
                          text_node, top, write)
 
+N_LINES = 4  # the most values a level changes: work time, capacity, places, automatic work
 ATLAS = "Assets/GameRes/Sprites/Atlas/Scene/OutSide.spriteatlas"
 
 # id, node name, sprite stem, levels, composition box (x0, x1, y0, y1), order in layer
@@ -77,13 +78,15 @@ def start_view():
                           {"type": "UIButton", "fields": {"targetGraphic": p + "Taps/Tap" + name}}]))
     root = node("StartView", fill(),
                 [{"type": "StartView", "fields": {
-                    "_btnEnter": p + "BtnEnter", "_btnUpgrade": p + "BtnUpgrade",
+                    "_btnEnter": p + "BtnEnter", "_btnUpgrade": p + "BtnUpgrade", "_btnManage": p + "BtnKitchen",
                     "_btnAroundings": [p + "Taps/Tap" + d[1] for d in DECORATIONS],
                     "_aroundingsIds": [d[0] for d in DECORATIONS]}}],
                 [node("Taps", fill(), [], taps),
-                 button("BtnEnter", p + "BtnEnter", top((-250, -190), (460, 130)), "ui_start_enter", "primary", 44),
-                 button("BtnUpgrade", p + "BtnUpgrade", top((250, -190), (460, 130)), "ui_start_upgrade",
-                        "secondary", 44)])
+                 button("BtnEnter", p + "BtnEnter", top((0, -190), (600, 130)), "ui_start_enter", "primary", 44),
+                 button("BtnUpgrade", p + "BtnUpgrade", top((-230, -340), (420, 120)), "ui_start_upgrade",
+                        "secondary", 40),
+                 button("BtnKitchen", p + "BtnKitchen", top((230, -340), (420, 120)), "ui_start_kitchen",
+                        "secondary", 40)])
     write("StartView", root)
 
 
@@ -93,41 +96,64 @@ def upgrade_window():
     n_stars = 6
     for i in range(n_stars):
         x = (i - (n_stars - 1) / 2.0) * 110
-        stars.append(node("Star%d" % i, center((x, 0), (96, 96)),
+        stars.append(node("Star%d" % i, center((x, 0), (88, 88)),
                           [image("ui_star_off", sliced=False, aspect=True)],
                           [node("On", fill(), [image("ui_star_on", sliced=False, aspect=True)])]))
     d = p + "Desc/"
-    desc = node("Desc", top((0, -600), (780, 300)),
+    desc = node("Desc", top((0, -550), (780, 330)),
                 [image("ui_row_9s40"),
                  {"type": "ComLevelDescItem", "fields": {
                      "_txtDesc": d + "Text", "_valueParent": d + "Values", "_txtLastValue": d + "Values/Last",
                      "_txtNextValue": d + "Values/Next", "_arrow": d + "Values/Arrow",
                      "_txtCompletedValue": d + "Values/Completed"}}],
-                [node("Text", top((0, -12), (720, 170)), [label("", 38, INK), {"type": "UIFontLocalize"}]),
-                 node("Values", top((0, -196), (720, 90)), [],
+                [node("Text", top((0, -14), (720, 180)), [label("", 38, INK), {"type": "UIFontLocalize"}]),
+                 node("Values", top((0, -210), (720, 100)), [],
                       [node("Last", center((-200, 0), (240, 90)), [label("0", 52, INK, bold=True)]),
                        node("Arrow", center((0, 0), (90, 90)), [image("ico_arrow_right", sliced=False, aspect=True)]),
                        node("Next", center((200, 0), (240, 90)), [label("0", 52, "#2E7D32", bold=True)]),
                        node("Completed", center((0, 0), (400, 90)), [label("0", 52, INK, bold=True)],
                             active=False)])])
-    price = node("Price", top((0, -985), (400, 90)), [],
-                 [node("Icon", center((-110, 0), (80, 80)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
-                  node("Count", center((60, 0), (220, 90)), [label("0", 52, INK, h="Left", bold=True)])])
+    # An ingredient's or a piece of equipment's lines: name on the left, old -> new on the right.
+    lines = []
+    for i in range(N_LINES):
+        b = p + "Lines/Line%d/" % i
+        lines.append(node("Line%d" % i, top((0, -i * 83), (780, 82)),
+                          [image("ui_row_9s40"),
+                           {"type": "ComLevelDescItem", "fields": {
+                               "_txtDesc": b + "Text", "_valueParent": b + "Values", "_txtLastValue": b + "Values/Last",
+                               "_txtNextValue": b + "Values/Next", "_arrow": b + "Values/Arrow",
+                               "_txtCompletedValue": b + "Values/Completed"}}],
+                          [node("Text", rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (420, 80)),
+                                [label("", 28, INK, h="Left"), {"type": "UIFontLocalize"}]),
+                           node("Values", rect((1, 0.5), (1, 0.5), (1, 0.5), (-10, 0), (320, 74)), [],
+                                [node("Last", center((-105, 0), (124, 70)), [label("0", 32, INK, bold=True)]),
+                                 node("Arrow", center((0, 0), (44, 44)),
+                                      [image("ico_arrow_right", sliced=False, aspect=True)]),
+                                 node("Next", center((105, 0), (124, 70)), [label("0", 32, "#2E7D32", bold=True)]),
+                                 node("Completed", center((0, 0), (300, 70)), [label("0", 32, INK, bold=True)],
+                                      active=False)])]))
+    desc_lines = node("Lines", top((0, -550), (780, 330)), [], lines, active=False)
+    price = node("Price", top((0, -890), (780, 160)), [],
+                 [text_node("CostLabel", top((0, 0), (780, 66)), "ui_upgrade_cost", size=38),
+                  node("Icon", top((-110, -72), (80, 80)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
+                  node("Count", top((60, -67), (220, 90)), [label("0", 52, INK, h="Left", bold=True)])])
+    not_enough = node("NotEnough", top((0, -1050), (780, 56)), [label("", 32, "#C62828", bold=True)], active=False)
     completed = node("Completed", top((0, -1110), (600, 130)),
                      [image("fx_glow", color="#FFE08A", sliced=False)],
                      [text_node("Text", fill(), "ui_upgrade_max_level", size=46, bold=True)], active=False)
     panel = node("Panel", center((0, 0), (880, 1320)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -36), (780, 100)), "ui_upgrade_title", size=48, bold=True),
                   node("Name", top((0, -140), (780, 100)), [label("", 50, INK, bold=True), {"type": "UIFontLocalize"}]),
-                  node("Icon", top((0, -250), (220, 220)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
-                  node("Stars", top((0, -500), (700, 100)),
+                  node("Icon", top((0, -240), (200, 200)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
+                  node("Stars", top((0, -448), (700, 92)),
                        [{"type": "HorizontalLayoutGroup", "fields": {
                            "spacing": 14, "childAlignment": "MiddleCenter", "childControlWidth": False,
                            "childControlHeight": False, "childForceExpandWidth": False,
                            "childForceExpandHeight": False}}], stars),
                   desc,
-                  text_node("CostLabel", top((0, -910), (780, 70)), "ui_upgrade_cost", size=38),
+                  desc_lines,
                   price,
+                  not_enough,
                   button("BtnUpgrade", p + "BtnUpgrade", top((0, -1110), (460, 130)), "ui_upgrade_button",
                          "primary", 44),
                   completed,
@@ -136,7 +162,9 @@ def upgrade_window():
                         {"type": "UIButton", "fields": {"targetGraphic": p + "BtnClose"}}])])
     fields = {"_txtName": p + "Name", "_icon": p + "Icon",
               "_levelStarList": [p + "Stars/Star%d/On" % i for i in range(n_stars)],
-              "_levelDescItem": p + "Desc", "_btnUpgrade": p + "BtnUpgrade", "_btnClose": p + "BtnClose",
+              "_levelDescItem": p + "Desc", "_levelDescLinesParent": p + "Lines",
+              "_levelDescLines": [p + "Lines/Line%d" % i for i in range(N_LINES)],
+              "_txtNotEnough": p + "NotEnough", "_priceParent": p + "Price", "_btnUpgrade": p + "BtnUpgrade", "_btnClose": p + "BtnClose",
               "_consumeCount": p + "Price/Count", "_consumeIcon": p + "Price/Icon",
               "_completedEffect": p + "Completed", "_txtUpgrade": p + "BtnUpgrade/Label"}
     root = node("UpgradeWindow", fill(),

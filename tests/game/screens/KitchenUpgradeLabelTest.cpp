@@ -108,6 +108,48 @@ TEST_F(KitchenUpgradeLabelTest, TheButtonUnlocksAndTheWindowRedraws) {
     EXPECT_LT(BagManager::Instance()->GetPropCount(1001), coins);
     EXPECT_EQ(buttonText(), Orlenta::LanguageUtility::GetLocalText("ui_upgrade_button"));
     EXPECT_TRUE(window->_levelStarList[0].Get()->Enabled());
+
+    // One shown line per value the next level changes, in the view's order.
+    const auto view = Chaatara::Game::MakeEquipmentUpgradeView(*manage->GetEquipmentConfig(kId), 1);
+    ASSERT_FALSE(view.lines.empty());
+    ASSERT_GE(window->_levelDescLines.size(), view.lines.size());
+    EXPECT_FALSE(window->_levelDescItem.Get()->GetNode()->ActiveSelf());
+    for (size_t i = 0; i < window->_levelDescLines.size(); ++i) {
+        auto* line = window->_levelDescLines[i].Get();
+        ASSERT_EQ(line->GetNode()->ActiveSelf(), i < view.lines.size()) << i;
+        if (i >= view.lines.size()) continue;
+        EXPECT_EQ(line->_txtDesc.Get()->Text(), Orlenta::LanguageUtility::GetLocalText(view.lines[i].desc));
+        EXPECT_EQ(line->_txtNextValue.Get()->Text(), view.lines[i].newValue);
+    }
+}
+
+// Short of the price the window says which prop is lacking and its button
+// changes nothing; the hint goes as soon as the bag can pay.
+TEST_F(KitchenUpgradeLabelTest, ShortOfThePriceTheWindowSaysSoUntilTheBagCanPay) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    auto* manage = Chaatara::Manage::ManageManager::Instance();
+    auto* bag = BagManager::Instance();
+    constexpr int32_t kId = 1002;
+    manage->GetEquipmentData(kId)->set_level(0);
+    bag->UseProp(1001, bag->GetPropCount(1001));
+    ASSERT_EQ(bag->GetPropCount(1001), 0);
+    ASSERT_TRUE(OpenAndSettle("UpgradeWindow", std::any(UpgradeInfo{EUpgradeItem::Equipment, kId})));
+    auto* window = UIManager::Instance()->GetView<Chaatara::Game::UpgradeWindow>("UpgradeWindow");
+    ASSERT_NE(window, nullptr);
+    engine::Label* hint = window->_txtNotEnough.Get();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->GetNode()->ActiveInHierarchy());
+    EXPECT_EQ(hint->Text(), Orlenta::LanguageUtility::GetLocalText(
+                                "ui_not_enough", {Orlenta::LanguageUtility::GetLocalText("prop_name_1001")}));
+    window->_btnUpgrade.Get()->Press();
+    for (int i = 0; i < 3; ++i) eng->RunFrame();
+    EXPECT_EQ(manage->GetEquipmentLevel(kId), 0);
+    EXPECT_EQ(bag->GetPropCount(1001), 0);
+
+    bag->AddProp(1001, 100000);
+    for (int i = 0; i < 3; ++i) eng->RunFrame();
+    EXPECT_FALSE(hint->GetNode()->ActiveInHierarchy());
 }
 
 }  // namespace
