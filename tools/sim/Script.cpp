@@ -9,7 +9,14 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Widgets.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewAnimation.h"
 #include "game/data/SettingManager.h"
@@ -34,7 +41,75 @@ engine::Node* FindByName(engine::Node* root, const std::string& name) {
     return nullptr;
 }
 
+// A label's text on one line: quotes, backslashes and line breaks escaped.
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+std::string SpriteName(const engine::Sprite* sprite) {
+    return sprite && !sprite->Name().empty() ? sprite->Name() : "-";
+}
+
+std::string Number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+void DumpInto(const engine::Node& node, const std::string& head, const std::string& path,
+              std::vector<std::string>& out) {
+    std::string line = head + path + " active=" + (node.ActiveInHierarchy() ? "1" : "0");
+    if (const auto* label = node.GetComponent<engine::Label>()) line += " label=" + Quoted(label->Text());
+    if (const auto* image = node.GetComponent<engine::Image>())
+        line += std::string(" image=") + (image->Enabled() ? "1" : "0") +
+                " sprite=" + SpriteName(image->GetSprite().get());
+    if (const auto* renderer = node.GetComponent<engine::SpriteRenderer>())
+        line += std::string(" renderer=") + (renderer->Enabled() ? "1" : "0") +
+                " sprite=" + SpriteName(renderer->sprite.get());
+    if (const auto* slider = node.GetComponent<engine::Slider>())
+        line += " slider=" + Number(slider->Value()) + "/" + Number(slider->maxValue);
+    else if (const auto* selectable = node.GetComponent<engine::Selectable>())
+        line += std::string(" interactable=") + (selectable->Interactable() ? "1" : "0");
+    if (const auto* particles = node.GetComponent<engine::ParticleEmitter>())
+        line += std::string(" particles=") + (particles->IsEmitting() ? "1" : "0") + ":" +
+                std::to_string(particles->ParticleCount());
+    out.push_back(std::move(line));
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        const engine::Node* child = node.Child(i);
+        if (!child->IsDestroyRequested()) DumpInto(*child, head, path + "/" + child->Name(), out);
+    }
+}
+
 }  // namespace
+
+engine::Node* FindDumpTarget(engine::Engine& engine, const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    if (ViewReady(head)) {
+        engine::Node* root = Orlenta::UIManager::Instance()->GetViewLogic(head)->Instance();
+        if (slash == std::string::npos) return root;
+        if (engine::Node* n = root->Find(path.substr(slash + 1))) return n;
+    }
+    engine::SceneManager& scenes = engine.Scenes();
+    for (const auto& scene : scenes.Scenes())
+        if (engine::Node* n = scene->FindNode(path)) return n;
+    return scenes.PersistentScene()->FindNode(path);
+}
+
+std::vector<std::string> DumpNode(const engine::Node& node, const std::string& path, double seconds) {
+    std::vector<std::string> out;
+    DumpInto(node, "dump@" + Number(static_cast<float>(seconds)) + ": ", path, out);
+    return out;
+}
 
 bool ViewReady(const std::string& viewName) {
     auto* ui = Orlenta::UIManager::HasInstance() ? Orlenta::UIManager::Instance() : nullptr;
@@ -66,6 +141,7 @@ Script::Script(const SimOptions& options)
     for (const auto& t : options.taps) _taps.push_back({t});
     for (const auto& s : options.screenshotsAt) _shots.push_back({s});
     for (const auto& a : options.actions) _actions.push_back({a});
+    for (const auto& d : options.dumps) _dumps.push_back({d});
     std::stable_sort(_actions.begin(), _actions.end(),
                      [](const Action& a, const Action& b) { return a.spec.seconds < b.spec.seconds; });
     // Taps and pictures of one moment keep their order on the command line.
@@ -118,6 +194,10 @@ void Script::BeforeFrame() {
     for (Tap& tap : _taps) {
         if (tap.done || tap.down) continue;
         if (Now() < tap.spec.seconds) break;
+        // A dump of an earlier moment shows the screen before this tap.
+        if (std::any_of(_dumps.begin(), _dumps.end(),
+                        [&tap](const Dump& d) { return !d.done && d.spec.seconds < tap.spec.seconds; }))
+            break;
         if (!tap.spec.view.empty() && !ViewNodeCentre(tap.spec.view, tap.spec.node, tap.spec.x, tap.spec.y))
             break;  // waits for its view; later taps wait behind it
         engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Began, tap.spec.x, tap.spec.y);
@@ -132,7 +212,25 @@ void Script::BeforeFrame() {
     }
 }
 
+void Script::RunDumps(engine::Engine& engine) {
+    for (Dump& dump : _dumps) {
+        if (dump.done || Now() < dump.spec.seconds) continue;
+        // What the taps of that moment did shows once they have happened.
+        const bool tapsDone = std::all_of(_taps.begin(), _taps.end(), [&dump](const Tap& t) {
+            return t.done || t.spec.seconds > dump.spec.seconds;
+        });
+        if (!tapsDone) continue;
+        engine::Node* node = FindDumpTarget(engine, dump.spec.path);
+        if (!node) continue;
+        for (const std::string& line : DumpNode(*node, dump.spec.path, dump.spec.seconds))
+            std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        dump.done = true;
+    }
+}
+
 bool Script::AfterFrame(engine::Engine& engine) {
+    RunDumps(engine);
     bool ok = true;
     for (Shot& shot : _shots) {
         if (shot.done || Now() < shot.spec.seconds) continue;
@@ -171,6 +269,9 @@ std::vector<std::string> Script::Failures() const {
                           ? "the language change at " + std::to_string(a.seconds) + " s never happened"
                           : "the call on the view " + a.view + " never happened");
     }
+    for (const Dump& dump : _dumps)
+        if (!dump.done && Now() >= dump.spec.seconds)
+            out.push_back("the dump of " + dump.spec.path + " never happened");
     for (const Tap& tap : _taps) {
         if (tap.down || tap.spec.view.empty() || Now() < tap.spec.seconds) continue;
         out.push_back("the tap on " + tap.spec.view + "/" + tap.spec.node + " never happened");

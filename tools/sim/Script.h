@@ -7,7 +7,8 @@
 
 namespace engine {
 class Engine;
-}
+class Node;
+}  // namespace engine
 
 namespace sim {
 
@@ -48,12 +49,19 @@ private:
         ScriptedAction spec;
         bool done = false;
     };
+    struct Dump {
+        ScriptedDump spec;
+        bool done = false;
+    };
     // Runs the next action whose moment has come, if it can run now.
     void RunActions();
+    // Prints the dumps whose moment has come and whose taps have happened.
+    void RunDumps(engine::Engine& engine);
 
     std::vector<Tap> _taps;
     std::vector<Action> _actions;
     std::vector<Shot> _shots;
+    std::vector<Dump> _dumps;
     std::vector<std::string> _untilLog;
     std::vector<bool> _logSeen;
     std::vector<std::string> _untilView;
@@ -66,5 +74,13 @@ bool ViewReady(const std::string& viewName);
 // node `node` of an open, ready view: a path under the view's root, or else
 // the first active node of that name in it. False when there is none.
 bool ViewNodeCentre(const std::string& viewName, const std::string& node, float& x, float& y);
+// The node at PATH: VIEW/NODE/... under the root of an open, ready view, else
+// a path of a loaded scene's nodes (the scene kept across scene changes
+// included). None when there is no such node yet.
+engine::Node* FindDumpTarget(engine::Engine& engine, const std::string& path);
+// One line per node of the subtree at `node`, each headed by "dump@SECONDS: "
+// (the moment asked for) and its path (`path` for `node` itself): whether it is active in the hierarchy and
+// what its label, image, sprite renderer, selectable, slider and particles show.
+std::vector<std::string> DumpNode(const engine::Node& node, const std::string& path, double seconds);
 
 }  // namespace sim

@@ -1,7 +1,10 @@
 #include "SimOptions.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+
+#include "engine/platform/Clock.h"
 
 #include "framework/ELanguage.h"
 
@@ -123,6 +126,32 @@ bool ParseLanguageAction(const std::string& value, ScriptedAction& out, std::str
     out.kind = ScriptedAction::Kind::SetLanguage;
     out.language = static_cast<int>(*language);
     out.view.clear();
+    return true;
+}
+
+bool ParseDump(const std::string& value, ScriptedDump& out, std::string& error) {
+    if (!SplitAt(value, out.path, out.seconds, error)) return false;
+    if (out.path.empty() || out.path.front() == '/' || out.path.back() == '/') {
+        error = "'" + value + "' is not PATH@SECONDS";
+        return false;
+    }
+    return true;
+}
+
+bool ParseClock(const std::string& value, int64_t& ticks, std::string& error) {
+    engine::Clock::DateTime dt;
+    char sep = 0, end = 0;
+    const int n = std::sscanf(value.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%c", &dt.year, &dt.month, &dt.day, &sep,
+                              &dt.hour, &dt.minute, &dt.second, &end);
+    const bool ok = n == 7 && (sep == 'T' || sep == ' ') && dt.year >= 1 && dt.month >= 1 && dt.month <= 12 &&
+                    dt.day >= 1 && dt.day <= 31 && dt.hour >= 0 && dt.hour < 24 && dt.minute >= 0 &&
+                    dt.minute < 60 && dt.second >= 0 && dt.second < 60;
+    // A day past the month's end would roll into the next month.
+    if (!ok || engine::Clock::FromTicks(engine::Clock::ToTicks(dt)).day != dt.day) {
+        error = "'" + value + "' is not a date and time YYYY-MM-DDTHH:MM:SS";
+        return false;
+    }
+    ticks = engine::Clock::ToTicks(dt);
     return true;
 }
 
@@ -276,6 +305,51 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
               o.actions.push_back(std::move(action));
               return true;
           });
+    p.Add("--set-prop", true,
+          "ID=COUNT - before the game loads the save, set the count of that prop in it (the new save when "
+          "there is none); an id the save does not hold fails the run (repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              SaveEdit edit;
+              if (!ParsePropEdit(v, edit, error)) return false;
+              o.saveEdits.push_back(edit);
+              return true;
+          });
+    p.Add(
+        "--set-level", true,
+        "KIND:ID=LEVEL - KIND aroundings, equipment or ingredient: before the game loads the save, set that "
+        "item's level in it (0 locks equipment and ingredients); the level parameters it derives are not "
+        "rewritten; an id the save does not hold fails the run (repeatable)",
+        [&o](const std::string& v, std::string& error) {
+            SaveEdit edit;
+            if (!ParseLevelEdit(v, edit, error)) return false;
+            o.saveEdits.push_back(edit);
+            return true;
+        });
+    p.Add("--clock", true,
+          "YYYY-MM-DDTHH:MM:SS - the local wall time when the run starts; it advances with the driven clock "
+          "(UTC offset 0)",
+          [&o](const std::string& v, std::string& error) {
+              int64_t ticks = 0;
+              if (!ParseClock(v, ticks, error)) return false;
+              o.clockStart = ticks;
+              return true;
+          });
+    p.Add(
+        "--dump-node", true,
+        "PATH@SECONDS - from that moment, once the taps set for it or earlier have happened and the node is "
+        "there (later taps wait for it), print it and everything under it, a line each: \"dump@SECONDS: PATH "
+        "active=0|1\" (in the "
+        "hierarchy) "
+        "then label=\"TEXT\", image=0|1 sprite=NAME, renderer=0|1 sprite=NAME, interactable=0|1, "
+        "slider=VALUE/MAX, particles=EMITTING:COUNT as the node has them. PATH is VIEW/NODE/... under an "
+        "open view (its transition done) or a path of a loaded scene's nodes (repeatable; a dump that never "
+        "happens fails the run)",
+        [&o](const std::string& v, std::string& error) {
+            ScriptedDump dump;
+            if (!ParseDump(v, dump, error)) return false;
+            o.dumps.push_back(std::move(dump));
+            return true;
+        });
     p.Add("--help", false, "this text", [&o](const std::string&, std::string&) {
         o.help = true;
         return true;

@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "SaveEdits.h"
 
 namespace sim {
 
@@ -34,6 +37,13 @@ struct ScriptedAction {
     int language = 0;  // SetLanguage: an ELanguage value
 };
 
+// A print of a node and everything under it at a moment of the run: PATH is
+// VIEW/NODE/... under an open view's root, or a path of a scene's nodes.
+struct ScriptedDump {
+    double seconds = 0;
+    std::string path;
+};
+
 struct SimOptions {
     std::string dataDir;
     double seconds = 3.0;
@@ -54,6 +64,12 @@ struct SimOptions {
     std::optional<int> language;
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedAction> actions;
+    std::vector<ScriptedDump> dumps;
+    // Changes made to the save before the game loads it.
+    std::vector<SaveEdit> saveEdits;
+    // The local wall time at the start of the run (ticks), advancing with
+    // the driven clock; the UTC offset is then 0.
+    std::optional<int64_t> clockStart;
     // The run stops once every one of these holds; when the time runs out
     // first it fails.
     std::vector<std::string> untilLog;
@@ -89,6 +105,10 @@ bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& err
 bool ParseViewAction(const std::string& value, ScriptedAction::Kind kind, ScriptedAction& out,
                      std::string& error);
 bool ParseLanguageAction(const std::string& value, ScriptedAction& out, std::string& error);
+// "PATH@SECONDS".
+bool ParseDump(const std::string& value, ScriptedDump& out, std::string& error);
+// "YYYY-MM-DDTHH:MM:SS" (or with a space for the T) into ticks.
+bool ParseClock(const std::string& value, int64_t& ticks, std::string& error);
 // "SECONDS:FILE".
 bool ParseScreenshotAt(const std::string& value, TimedScreenshot& out, std::string& error);
 

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "Gallery.h"
+#include "SaveEdits.h"
 #include "Script.h"
 #include "SimOptions.h"
 #include "StartupReport.h"
 #include "engine/assets/ContentValidator.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
@@ -58,6 +60,16 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::AppInfo::SetPersistentDataPath(options.dataDir);
     if (!options.assetRoot.empty()) engine::AppInfo::SetAssetRoot(options.assetRoot);
     if (options.seed) engine::Random::Seed(*options.seed);
+    if (options.clockStart) {
+        // The wall clock follows the driven clock from the given local time.
+        const int64_t start = *options.clockStart;
+        engine::Clock::SetSource(
+            [start] {
+                return start + static_cast<int64_t>(engine::Time::UnscaledTimeSinceStart() *
+                                                    static_cast<double>(engine::Clock::kTicksPerSecond));
+            },
+            [](int64_t) { return int64_t{0}; });
+    }
 
     if (options.validateContent) return ValidateContent(options.frameSeconds);
     if (options.gallery) return sim::RunGallery(options);
@@ -70,6 +82,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "chaatara-sim: could not store the language in %s\n", store.Path().c_str());
             return 1;
         }
+    }
+
+    if (std::string editError; !sim::PrepareSaveEdits(options.saveEdits, editError)) {
+        std::fprintf(stderr, "chaatara-sim: %s\n", editError.c_str());
+        return 1;
     }
 
     sim::Script script(options);
@@ -124,7 +141,8 @@ int main(int argc, char** argv) {
         }
         if (exitCode == 0) {
             // Conditions that never held, taps that never happened: the run failed.
-            const auto failures = script.Failures();
+            auto failures = script.Failures();
+            for (const auto& e : sim::LateSaveEditErrors()) failures.push_back(e);
             for (const auto& f : failures) std::fprintf(stderr, "chaatara-sim: %s\n", f.c_str());
             if (!failures.empty()) {
                 std::fprintf(stderr, "chaatara-sim: stopped after %.2f s\n",
