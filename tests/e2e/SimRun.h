@@ -5,7 +5,14 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace e2e {
 
@@ -29,6 +36,105 @@ inline SimRun RunShell(const std::string& command) {
 inline SimRun RunSim(const std::string& args) {
     return RunShell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(CHAATARA_BIN_DIR) +
                     "/chaatara-sim " + args);
+}
+
+// A fresh folder under /tmp for one test's data, removed with the object.
+struct TempDir {
+    std::string path;
+    explicit TempDir(const std::string& prefix = "chaatara-e2e") {
+        std::string tmpl = "/tmp/" + prefix + "-XXXXXX";
+        if (::mkdtemp(tmpl.data())) path = tmpl;
+    }
+    ~TempDir() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+};
+
+// The line a --dump-node print gave for the node at `path` at the moment
+// `seconds` asked for; empty when there is none.
+inline std::string DumpLine(const std::string& out, double seconds, const std::string& path) {
+    char moment[32];
+    std::snprintf(moment, sizeof moment, "%g", static_cast<float>(seconds));
+    const std::string head = "dump@" + std::string(moment) + ": " + path + " ";
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(head, 0) == 0) return line;
+    return {};
+}
+
+// A field of a dump line ("active", "label", "image", "sprite", "slider",
+// ...): the label's text unescaped, any other up to the next space. None
+// when the line does not have it.
+inline std::optional<std::string> DumpField(const std::string& line, const std::string& key) {
+    // The label comes first after the path and may hold anything; the other
+    // fields are looked for outside it.
+    std::string rest = line, label;
+    bool hasLabel = false;
+    if (const size_t at = line.find(" label=\""); at != std::string::npos) {
+        size_t i = at + 8;
+        for (; i < line.size() && line[i] != '"'; ++i) {
+            if (line[i] == '\\' && i + 1 < line.size()) {
+                ++i;
+                label += line[i] == 'n' ? '\n' : line[i];
+            } else {
+                label += line[i];
+            }
+        }
+        hasLabel = true;
+        rest = line.substr(0, at) + line.substr(i < line.size() ? i + 1 : i);
+    }
+    if (key == "label") return hasLabel ? std::optional<std::string>(label) : std::nullopt;
+    const size_t at = rest.find(" " + key + "=");
+    if (at == std::string::npos) return std::nullopt;
+    const size_t from = at + key.size() + 2;
+    return rest.substr(from, rest.find(' ', from) - from);
+}
+
+// The field of the dumped node, or "" when the node or its field is missing.
+inline std::string Dumped(const std::string& out, double seconds, const std::string& path,
+                          const std::string& key) {
+    return DumpField(DumpLine(out, seconds, path), key).value_or("");
+}
+
+// The save as the game logged it at start-up, after its load; null when the
+// run printed none.
+inline nlohmann::json LoadedSave(const std::string& out) {
+    const std::string mark = "读取游戏数据成功！\n";
+    const size_t at = out.find(mark);
+    if (at == std::string::npos) return nullptr;
+    const size_t from = at + mark.size();
+    return nlohmann::json::parse(out.substr(from, out.find('\n', from) - from), nullptr, false);
+}
+
+// A prop's count in a loaded save (-1 when it has none).
+inline int SavedCount(const nlohmann::json& save, int prop) {
+    const nlohmann::json::json_pointer at("/bagData/props/" + std::to_string(prop));
+    if (!save.is_object() || !save.contains(at)) return -1;
+    return save[at].value("count", 0);
+}
+
+// The level of an item of the management ("aroundings", "equipments",
+// "ingredients") in a loaded save (-1 when it has none).
+inline int SavedLevel(const nlohmann::json& save, const std::string& kind, int id) {
+    const nlohmann::json::json_pointer at("/manageData/" + kind + "/" + std::to_string(id));
+    if (!save.is_object() || !save.contains(at)) return -1;
+    return save[at].value("level", 0);
+}
+
+// A configuration table as the build copied it.
+inline nlohmann::json Table(const std::string& name) {
+    std::ifstream in(std::string(CHAATARA_BIN_DIR) + "/Assets/GameRes/Table/" + name + ".json");
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The row of a table with that id (null when there is none).
+inline nlohmann::json TableRow(const nlohmann::json& table, int id) {
+    if (table.is_array())
+        for (const auto& row : table)
+            if (row.value("id", 0) == id) return row;
+    return nullptr;
 }
 
 }  // namespace e2e
