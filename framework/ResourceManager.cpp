@@ -107,7 +107,7 @@ engine::Node* ResourceManager::ExcuteInstantiate(const std::string& path, engine
         auto it = _handleCache.find(path);
         if (it != _handleCache.end() && it->second->IsDone() && it->second->Succeeded()) {
             if (auto prefab = it->second->ResultAs<engine::TemplateAsset>())
-                instance = prefab->Instantiate(parent);
+                instance = prefab->Instantiate(parent, active);
         }
     }
     if (instance) {

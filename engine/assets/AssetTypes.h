@@ -53,6 +53,10 @@ public:
     // Builds a new instance under `parent` (null: a root of the active scene).
     // On failure: logs one error line and returns null.
     virtual Node* Instantiate(Node* parent) = 0;
+    // The same, shown or hidden by `active`. Templates that can build an instance
+    // hidden override it so that a hidden instance under an active parent runs
+    // no hooks before it is shown; this default hides it after the build.
+    virtual Node* Instantiate(Node* parent, bool active);
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ public:
     Node* Instantiate(Node* parent) override;
     // An instance under `parent`, shown or hidden by `active`: with `active`
     // under an active parent, its creation hooks run before it returns.
-    Node* Instantiate(Node* parent, bool active);
+    Node* Instantiate(Node* parent, bool active) override;
     Node* InstantiateIn(Scene* scene, bool active);
 
     const std::string& Address() const { return _document->Address(); }

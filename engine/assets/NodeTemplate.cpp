@@ -11,6 +11,12 @@ NodeTemplate::CloneFunction& Cloner() {
 }
 }  // namespace
 
+Node* TemplateAsset::Instantiate(Node* parent, bool active) {
+    Node* n = Instantiate(parent);
+    if (n) n->SetActive(active);
+    return n;
+}
+
 void NodeTemplate::SetCloneFunction(CloneFunction clone) {
     Cloner() = std::move(clone);
 }

@@ -21,6 +21,7 @@ public:
     explicit NodeTemplate(Node* source);
     const std::string& Name() const override { return _name; }
     // Null, with an error line, when the source is gone or nothing can clone.
+    using TemplateAsset::Instantiate;
     Node* Instantiate(Node* parent) override;
     Node* Source() const { return _source.Get(); }
 
