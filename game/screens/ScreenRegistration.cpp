@@ -5,6 +5,7 @@
 #include "game/screens/ComPropCount.h"
 #include "game/screens/LanguageWindow.h"
 #include "game/screens/MainView.h"
+#include "game/screens/ManageView.h"
 #include "game/screens/SettingView.h"
 #include "game/screens/TaskView.h"
 #include "game/screens/UITopBar.h"
@@ -34,6 +35,8 @@ void RegisterScreenTypes(engine::TypeRegistry& r) {
     r.Add<ComLevelDescItem>("ComLevelDescItem");
     r.Add<UpgradeWindow>("UpgradeWindow");
     r.Add<StartView>("StartView");
+    r.Add<ManageView>("ManageView");
+    r.Add<ManageItem>("ManageItem");
 }
 
 }  // namespace Chaatara::Game

@@ -1,0 +1,358 @@
+#include "game/screens/ManageView.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Node.h"
+#include "framework/AAPath.h"
+#include "framework/GameEvent.h"
+#include "framework/LanguageUtility.h"
+#include "framework/ResourceManager.h"
+#include "framework/ui/UIManager.h"
+#include "game/config/Tables.h"
+#include "game/config/UnlockGraph.h"
+#include "game/manage/ManageSupport.h"
+#include "game/screens/ComPropCount.h"
+#include "game/screens/CountText.h"
+
+namespace Chaatara::Game {
+
+namespace {
+
+using Orlenta::GameEvent;
+using Orlenta::GameEventType;
+using Orlenta::LanguageUtility;
+
+// Ink, the dimmed price and the warning red of the row.
+constexpr engine::Color kInk = engine::Color::FromBytes(0x3B, 0x24, 0x18);
+constexpr engine::Color kDanger = engine::Color::FromBytes(0xB3, 0x26, 0x1E);
+constexpr engine::Color kDimmed = engine::Color::FromBytes(0x5C, 0x52, 0x4A, 0x99);
+constexpr engine::Color kDimmedFace = engine::Color::FromBytes(0xD3, 0xCB, 0xC0);
+
+using ItemKey = std::pair<EUpgradeItem, int32_t>;
+
+int32_t SavedLevel(const ::ManageData& manage, EUpgradeItem kind, int32_t id) {
+    if (kind == EUpgradeItem::Equipment) {
+        const auto it = manage.equipments().find(id);
+        return it == manage.equipments().end() ? 1 : it->second.level();
+    }
+    const auto it = manage.ingredients().find(id);
+    return it == manage.ingredients().end() ? 1 : it->second.level();
+}
+
+int64_t BagCount(const ::BagData& bag, int32_t propId) {
+    const auto it = bag.props().find(propId);
+    return it == bag.props().end() ? 0 : it->second.count();
+}
+
+// Level, lock, top, picture and price over a ladder whose entry i is level i + 1.
+template <class Level>
+ManageRow MakeItemRow(const cfg::Tables& tables, const ::BagData& bag, const std::vector<Level>& levels,
+                      int32_t topLevel, int32_t savedLevel) {
+    ManageRow row;
+    row.topLevel = topLevel;
+    row.level = std::clamp(savedLevel, 0, topLevel);
+    row.locked = row.level == 0;
+    row.atTop = row.level >= topLevel;
+    const size_t shown = static_cast<size_t>(std::max(row.level, 1) - 1);
+    row.sprite = levels[std::min(shown, levels.size() - 1)].SpritePath;
+    const auto next = static_cast<size_t>(row.level);
+    if (!row.atTop && next < levels.size()) {
+        const cfg::ConsumeGroup* group = tables.TbConsumeGroup().GetOrDefault(levels[next].UnlockConsume);
+        if (group && !group->Items.empty()) row.price = group->Items.front();
+    }
+    row.affordable = !row.price || BagCount(bag, row.price->Id) >= row.price->Count;
+    return row;
+}
+
+// The item's row, or none when the tables have no such item or it has no ladder.
+std::optional<ManageRow> ItemRow(const cfg::Tables& tables, const ::ManageData& manage, const ::BagData& bag,
+                                 EUpgradeItem kind, int32_t id) {
+    std::optional<ManageRow> row;
+    const int32_t saved = SavedLevel(manage, kind, id);
+    if (kind == EUpgradeItem::Equipment) {
+        const cfg::EquipmentInfo* info = tables.TbEquipment().GetOrDefault(id);
+        if (!info || info->Levels.empty()) return std::nullopt;
+        row = MakeItemRow(tables, bag, info->Levels, info->TopLevel(), saved);
+        row->nameKey = info->Name;
+    } else {
+        const cfg::IngredientInfo* info = tables.TbIngredient().GetOrDefault(id);
+        if (!info || info->Levels.empty()) return std::nullopt;
+        row = MakeItemRow(tables, bag, info->Levels, info->TopLevel(), saved);
+        row->nameKey = "ingredient_name_" + std::to_string(id);
+    }
+    row->kind = kind;
+    row->id = id;
+    return row;
+}
+
+EUpgradeItem KindOf(cfg::ItemKind kind) {
+    return kind == cfg::ItemKind::Equipment ? EUpgradeItem::Equipment : EUpgradeItem::Ingredient;
+}
+
+// The dish's picture at the level of the item its picture follows (of the
+// gate's kind); level 1's while that item is locked.
+std::string DishSprite(const cfg::FoodInfo& food, const ::ManageData& manage) {
+    if (food.FoodImgPath.empty()) return {};
+    const auto gate = cfg::UnlockGraph::Gate(food);
+    const int32_t level = gate ? SavedLevel(manage, KindOf(gate->Kind), food.ShowImgId) : 1;
+    const auto last = static_cast<int32_t>(food.FoodImgPath.size()) - 1;
+    return food.FoodImgPath[static_cast<size_t>(std::clamp(level - 1, 0, last))];
+}
+
+std::shared_ptr<engine::Sprite> FoodSprite(const std::string& name) {
+    if (name.empty() || !Orlenta::ResourceManager::HasInstance()) return nullptr;
+    const auto atlas = Orlenta::AAPathPrefix::SceneAtlas("Food");
+    return atlas ? Orlenta::ResourceManager::Instance()->LoadSprite(*atlas, name) : nullptr;
+}
+
+void ShowSprite(const engine::Ref<engine::Image>& image, const std::string& name) {
+    engine::Image* target = image.Get();
+    if (!target) return;
+    auto sprite = FoodSprite(name);
+    const bool found = sprite != nullptr;
+    target->SetSprite(std::move(sprite));
+    target->SetEnabled(found);
+}
+
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (engine::Label* l = label.Get()) l->SetText(text);
+}
+
+void SetColor(engine::Graphic* graphic, engine::Color color) {
+    if (graphic) graphic->SetColor(color);
+}
+
+template <class T>
+void SetActive(const engine::Ref<T>& ref, bool on) {
+    if (T* c = ref.Get()) c->GetNode()->SetActive(on);
+}
+void SetActive(const engine::Ref<engine::Node>& ref, bool on) {
+    if (engine::Node* n = ref.Get()) n->SetActive(on);
+}
+
+std::string PropNameKey(int32_t propId) {
+    const auto tables = Manage::CurrentTables();
+    const cfg::Prop* prop = tables ? tables->TbProp().GetOrDefault(propId) : nullptr;
+    return prop && !prop->Name.empty() ? prop->Name : "prop_name_" + std::to_string(propId);
+}
+
+// The cell's node name, so that a row can be found by what it shows.
+std::string CellName(const ManageRow& row) {
+    if (row.header) return row.id == 0 ? "DishOther" : "Dish" + std::to_string(row.id);
+    return (row.kind == EUpgradeItem::Equipment ? "Equipment" : "Ingredient") + std::to_string(row.id);
+}
+
+}  // namespace
+
+std::vector<ManageRow> MakeManageRows(const cfg::Tables& tables, const ::ManageData& manage,
+                                      const ::BagData& bag) {
+    std::vector<ManageRow> rows;
+    std::set<ItemKey> listed;
+    auto addGroup = [&](ManageRow header, const std::vector<ItemKey>& items) {
+        std::vector<ManageRow> group;
+        for (const ItemKey& key : items) {
+            if (listed.count(key)) continue;
+            if (auto row = ItemRow(tables, manage, bag, key.first, key.second)) {
+                listed.insert(key);
+                group.push_back(std::move(*row));
+            }
+        }
+        if (group.empty()) return;
+        rows.push_back(std::move(header));
+        for (ManageRow& row : group) rows.push_back(std::move(row));
+    };
+
+    for (const cfg::FoodInfo& food : tables.TbFood().DataList()) {
+        std::vector<ItemKey> items;
+        if (const auto gate = cfg::UnlockGraph::Gate(food)) items.emplace_back(KindOf(gate->Kind), gate->Id);
+        for (int32_t id : food.IngredientIds) items.emplace_back(EUpgradeItem::Ingredient, id);
+        ManageRow header;
+        header.header = true;
+        header.id = food.Id;
+        header.nameKey = "food_name_" + std::to_string(food.Id);
+        header.sprite = DishSprite(food, manage);
+        addGroup(std::move(header), items);
+    }
+
+    std::vector<ItemKey> others;
+    for (const cfg::EquipmentInfo& info : tables.TbEquipment().DataList())
+        others.emplace_back(EUpgradeItem::Equipment, info.Id);
+    for (const cfg::IngredientInfo& info : tables.TbIngredient().DataList())
+        others.emplace_back(EUpgradeItem::Ingredient, info.Id);
+    ManageRow header;
+    header.header = true;
+    header.nameKey = kManageOtherKey;
+    addGroup(std::move(header), others);
+    return rows;
+}
+
+std::vector<ManageRow> CurrentManageRows() {
+    const auto tables = Manage::CurrentTables();
+    const ::GameData* save = Manage::SavedGameData();
+    if (!tables || !save || !save->has_managedata() || !save->has_bagdata()) return {};
+    return MakeManageRows(*tables, save->managedata(), save->bagdata());
+}
+
+// ---- ManageItem
+
+void ManageItem::OnCreate() {
+    LoopScrollItem::OnCreate();
+    if (engine::Button* b = _btnUpgrade.Get()) b->onClick.AddListener(this, [this] { OnUpgrade(); });
+}
+
+void ManageItem::UpdateData(const std::any& data) {
+    LoopScrollItem::UpdateData(data);
+    if (const auto* row = std::any_cast<ManageRow>(&data)) Show(*row);
+}
+
+void ManageItem::Show(const ManageRow& row) {
+    _row = row;
+    GetNode()->SetName(CellName(row));
+    SetActive(_header, row.header);
+    SetActive(_item, !row.header);
+    if (row.header)
+        ShowHeader(row);
+    else
+        ShowItem(row);
+}
+
+void ManageItem::ShowHeader(const ManageRow& row) {
+    SetText(_txtHeader, LanguageUtility::GetLocalText(row.nameKey));
+    ShowSprite(_headerIcon, row.sprite);
+}
+
+void ManageItem::ShowItem(const ManageRow& row) {
+    SetText(_txtName, LanguageUtility::GetLocalText(row.nameKey));
+    ShowSprite(_icon, row.sprite);
+    // A locked item's picture is greyed under the lock.
+    if (engine::Image* icon = _icon.Get())
+        icon->SetColor(row.locked ? engine::Color{0.55f, 0.55f, 0.55f, 1} : engine::Color::White());
+    SetActive(_lock, row.locked);
+    SetText(_txtLevel, row.locked
+                           ? LanguageUtility::GetLocalText("ui_manage_locked")
+                           : LanguageUtility::GetLocalText("ui_manage_level", {std::to_string(row.level)}));
+
+    const bool priced = row.price.has_value() && !row.atTop;
+    const bool short_ = priced && !row.affordable;
+    SetActive(_txtNotEnough, short_);
+    if (short_)
+        SetText(_txtNotEnough,
+                LanguageUtility::GetLocalText("ui_not_enough",
+                                              {LanguageUtility::GetLocalText(PropNameKey(row.price->Id))}));
+    SetColor(_txtNotEnough.Get(), kDanger);
+
+    SetActive(_price, priced);
+    if (priced) {
+        SetText(_txtPrice, GetTextCount(row.price->Count));
+        GetIconToImage(_priceIcon.Get(), PropIconId(row.price->Id));
+        SetColor(_txtPrice.Get(), short_ ? kDimmed : kInk);
+        SetColor(_priceIcon.Get(), short_ ? engine::Color{1, 1, 1, 0.45f} : engine::Color::White());
+    }
+    SetColor(_btnFace.Get(), short_ ? kDimmedFace : engine::Color::White());
+
+    // Without a price the button reads what it leads to.
+    SetActive(_txtButton, !priced);
+    if (Orlenta::UITextLocalize* text = _txtButton.Get(); text && !priced) {
+        text->key = row.atTop ? "ui_manage_max" : row.locked ? "ui_upgrade_unlock" : "ui_upgrade_button";
+        text->OnChangeLanguage();
+    }
+}
+
+void ManageItem::OnUpgrade() {
+    if (_row.header || _row.id == 0 || !Orlenta::UIManager::HasInstance()) return;
+    Orlenta::UIManager::Instance()->Open("UpgradeWindow", std::any(UpgradeInfo{_row.kind, _row.id}));
+}
+
+void ManageItem::Describe(engine::FieldVisitor& v) {
+    LoopScrollItem::Describe(v);
+    v.Field("_header", _header);
+    v.Field("_headerIcon", _headerIcon);
+    v.Field("_txtHeader", _txtHeader);
+    v.Field("_item", _item);
+    v.Field("_icon", _icon);
+    v.Field("_lock", _lock);
+    v.Field("_txtName", _txtName);
+    v.Field("_txtLevel", _txtLevel);
+    v.Field("_txtNotEnough", _txtNotEnough);
+    v.Field("_btnUpgrade", _btnUpgrade);
+    v.Field("_btnFace", _btnFace);
+    v.Field("_price", _price);
+    v.Field("_priceIcon", _priceIcon);
+    v.Field("_txtPrice", _txtPrice);
+    v.Field("_txtButton", _txtButton);
+}
+
+// ---- ManageView
+
+void ManageView::OnLoad() {
+    UIView::OnLoad();
+    if (engine::Button* b = _btnClose.Get()) b->onClick.AddListener(this, [this] { CloseSelf(); });
+}
+
+void ManageView::OnOpen(const std::any& userData) {
+    UIView::OnOpen(userData);
+    Refresh(true);
+}
+
+void ManageView::OnAddListener() {
+    UIView::OnAddListener();
+    auto* events = GameEvent::Instance();
+    events->AddListener(GameEventType::IngredientLevelUp, this, &ManageView::OnItemLevelUp);
+    events->AddListener(GameEventType::EquipmentLevelUp, this, &ManageView::OnItemLevelUp);
+    events->AddListener(GameEventType::GetProp, this, &ManageView::OnPropChange);
+    events->AddListener(GameEventType::UseProp, this, &ManageView::OnPropChange);
+}
+
+void ManageView::OnRemoveListener() {
+    UIView::OnRemoveListener();
+    if (!GameEvent::HasInstance()) return;
+    auto* events = GameEvent::Instance();
+    events->RemoveListener(GameEventType::IngredientLevelUp, this, &ManageView::OnItemLevelUp);
+    events->RemoveListener(GameEventType::EquipmentLevelUp, this, &ManageView::OnItemLevelUp);
+    events->RemoveListener(GameEventType::GetProp, this, &ManageView::OnPropChange);
+    events->RemoveListener(GameEventType::UseProp, this, &ManageView::OnPropChange);
+}
+
+void ManageView::OnLanguageChange() {
+    UIView::OnLanguageChange();
+    Refresh(false);
+}
+
+void ManageView::CloseSelf() {
+    Orlenta::UIManager::Instance()->Close("ManageView");
+}
+
+void ManageView::OnItemLevelUp(int32_t) {
+    Refresh(false);
+}
+
+void ManageView::OnPropChange(int32_t, int32_t) {
+    Refresh(false);
+}
+
+void ManageView::Refresh(bool fromTop) {
+    _rows = CurrentManageRows();
+    Orlenta::LoopScrollList* list = _list.Get();
+    if (!list) return;
+    engine::RecyclingList* scroll = list->ScrollRect();
+    // The list shares the data: refilling its elements in place and redrawing
+    // the cells shown keeps the scroll position.
+    if (!fromTop && _data && scroll && list->DataList() == _data && _data->size() == _rows.size()) {
+        for (size_t i = 0; i < _rows.size(); ++i) (*_data)[i] = _rows[i];
+        scroll->RefreshCells();
+        return;
+    }
+    _data = std::make_shared<Orlenta::ScrollDataList>(_rows.begin(), _rows.end());
+    list->UpdateList(_data);
+}
+
+void ManageView::Describe(engine::FieldVisitor& v) {
+    UIView::Describe(v);
+    v.Field("_list", _list);
+    v.Field("_btnClose", _btnClose);
+}
+
+}  // namespace Chaatara::Game
