@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,16 +53,23 @@ struct TempDir {
     TempDir& operator=(const TempDir&) = delete;
 };
 
-// The line a --dump-node print gave for the node at `path` at the moment
-// `seconds` asked for; empty when there is none.
-inline std::string DumpLine(const std::string& out, double seconds, const std::string& path) {
+// The lines a --dump-node print gave for nodes at `path` (siblings can share
+// a name) at the moment `seconds` asked for, in the order of the tree.
+inline std::vector<std::string> DumpLines(const std::string& out, double seconds, const std::string& path) {
     char moment[32];
     std::snprintf(moment, sizeof moment, "%g", static_cast<float>(seconds));
     const std::string head = "dump@" + std::string(moment) + ": " + path + " ";
+    std::vector<std::string> found;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind(head, 0) == 0) return line;
-    return {};
+        if (line.rfind(head, 0) == 0) found.push_back(line);
+    return found;
+}
+
+// The first of them; empty when there is none.
+inline std::string DumpLine(const std::string& out, double seconds, const std::string& path) {
+    const auto lines = DumpLines(out, seconds, path);
+    return lines.empty() ? std::string() : lines.front();
 }
 
 // A field of a dump line ("active", "label", "image", "sprite", "slider",

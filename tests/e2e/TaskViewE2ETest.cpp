@@ -1,24 +1,22 @@
 // The tasks screen through the sim: the main screen's tasks button opens it,
-// its achievements tab switches the page, and claiming a finished daily task
-// from a save made for the test pays its coins.
+// its achievements tab switches the page, claiming a finished daily task from
+// a save made for the test pays its coins with the fly effect, and the weekly
+// bar's countdown follows the clock.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
-#include <sys/wait.h>
-#include "SimRun.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "SimRun.h"
+
 namespace {
 
+using e2e::Dumped;
 using e2e::RunSim;
 using e2e::SimRun;
 
@@ -54,72 +52,92 @@ TEST_F(TaskViewE2ETest, TheAchievementsTabShowsTheAchievementsPage) {
     EXPECT_GT(std::filesystem::file_size(dir + "/achievements.png"), 10000u);
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The save as protobuf text, or back; the build's own protoc reads the model.
-bool Protoc(const std::string& mode, const std::string& from, const std::string& to) {
-    const std::string cmd = "protoc -I" + std::string(CHAATARA_SOURCE_DIR) + "/game/data --" + mode +
-                            "=GameData GameModel.proto < " + from + " > " + to;
-    return std::system(cmd.c_str()) == 0;
-}
-
-int64_t Coins(const std::string& saveText) {
-    std::smatch m;
-    static const std::regex coin(R"(key: 1001\s+value \{\s+id: 1001\s+count: (\d+))");
-    return std::regex_search(saveText, m, coin) ? std::stoll(m[1].str()) : -1;
-}
-
-TEST_F(TaskViewE2ETest, ClaimingAFinishedDailyTaskPaysItsCoins) {
-    const std::string save = dir + "/SaveData/GameData.dat", text = dir + "/save.txt";
-    ASSERT_EQ(RunSim("--data-dir " + dir + " --no-log-file --seconds 3").exitCode, 0);
-    ASSERT_TRUE(Protoc("decode", save, text));
-    std::string saveText = ReadFile(text);
-    const int64_t before = Coins(saveText);
-    ASSERT_GT(before, 0) << saveText;
-
-    // The first daily task drawn today heads the list: make it finished.
-    const nlohmann::json tasks = nlohmann::json::parse(
-        ReadFile(std::string(CHAATARA_BIN_DIR) + "/Assets/GameRes/Table/game_tbtask.json"));
-    const nlohmann::json groups = nlohmann::json::parse(
-        ReadFile(std::string(CHAATARA_BIN_DIR) + "/Assets/GameRes/Table/prop_tbdropgroup.json"));
-    int32_t taskId = 0, reward = 0;
+// The daily task that heads today's list in a save the game has started:
+// the first of the table's daily tasks that is drawn (in progress). 0 when none.
+int HeadDailyTask(const nlohmann::json& save, const nlohmann::json& tasks) {
     for (const auto& row : tasks) {
         if (row["task_type"] != 10) continue;
-        const std::regex started("id: " + std::to_string(row["id"].get<int>()) +
-                                 R"(\n(\s+progress: \d+\n)?\s+status: Progressing)");
-        std::smatch m;
-        if (!std::regex_search(saveText, m, started)) continue;
-        taskId = row["id"];
-        reward = row["reward"];
-        const std::string found = m[0].str();
-        saveText.replace(m.position(0), found.size(),
-                         std::regex_replace(found, std::regex("Progressing"), "WaitReward"));
-        break;
+        const nlohmann::json::json_pointer status("/taskData/items/" + std::to_string(row["id"].get<int>()) +
+                                                  "/status");
+        if (save.contains(status) && save[status] == "Progressing") return row["id"];
     }
-    ASSERT_NE(taskId, 0) << saveText;
-    int64_t coins = 0;
-    for (const auto& group : groups)
-        if (group["id"] == reward && !group["items"].empty() && group["items"][0]["Id"] == 1001)
-            coins = group["items"][0]["Count"];
-    ASSERT_GT(coins, 0) << "task " << taskId << " pays no coins first";
-    std::ofstream(text, std::ios::binary | std::ios::trunc) << saveText;
-    ASSERT_TRUE(Protoc("encode", text, save));
+    return 0;
+}
 
-    // The first row's claim button.
+TEST_F(TaskViewE2ETest, ClaimingAFinishedDailyTaskPaysItsCoinsWithTheFlyEffect) {
+    // The first start draws today's tasks; the second reads them back.
+    ASSERT_EQ(RunSim("--data-dir " + dir + " --no-log-file --seconds 3").exitCode, 0);
+    const SimRun started = RunSim("--data-dir " + dir + " --no-log-file --seconds 3");
+    ASSERT_EQ(started.exitCode, 0) << started.out;
+    const nlohmann::json save = e2e::LoadedSave(started.out);
+    const int64_t before = e2e::SavedCount(save, 1001);
+    ASSERT_GT(before, 0) << started.out;
+
+    const int taskId = HeadDailyTask(save, e2e::Table("game_tbtask"));
+    ASSERT_NE(taskId, 0) << started.out;
+    const nlohmann::json group = e2e::TableRow(e2e::Table("prop_tbdropgroup"),
+                                               e2e::TableRow(e2e::Table("game_tbtask"), taskId)["reward"]);
+    ASSERT_FALSE(group.is_null());
+    ASSERT_EQ(group["items"][0]["Id"], 1001) << "task " << taskId << " pays no coins first";
+    const int64_t coins = group["items"][0]["Count"];
+
+    // Finished, it heads the list with its claim button.
+    const std::string row = "TaskView/Panel/Daily/List/Content/Item";
     const SimRun run =
-        RunSim("--data-dir " + dir + " --no-log-file --seconds 9 --tap-button MainView/BtnTask@0" +
-               " --tap 880,959@6");
+        RunSim("--data-dir " + dir + " --no-log-file --seconds 9 --set-task " + std::to_string(taskId) +
+               "=WaitReward --tap-button MainView/BtnTask@0" + " --dump-node " + row + "@1 --tap-button " +
+               row + "/BtnClaim@2 --dump-node " + row + "@3 --dump-node TaskView/UITopBar@3");
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    ASSERT_TRUE(Protoc("decode", save, text));
-    const std::string after = ReadFile(text);
-    EXPECT_EQ(Coins(after), before + coins) << after;
-    EXPECT_NE(after.find("id: " + std::to_string(taskId) + "\n"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(after, std::regex("id: " + std::to_string(taskId) +
-                                                    R"(\n(\s+progress: \d+\n)?\s+status: Compeleted)")))
-        << after;
+    EXPECT_EQ(Dumped(run.out, 1, row + "/BtnClaim", "active"), "1") << run.out;
+    EXPECT_EQ(Dumped(run.out, 1, row + "/Reward", "active"), "0");
+    EXPECT_EQ(Dumped(run.out, 1, row + "/Finish", "active"), "0");
+    // Claimed: the button gives way to the reward and the done stamp, the icon goes.
+    EXPECT_EQ(Dumped(run.out, 3, row + "/BtnClaim", "active"), "0");
+    EXPECT_EQ(Dumped(run.out, 3, row + "/Reward", "active"), "1");
+    EXPECT_EQ(Dumped(run.out, 3, row + "/Finish", "active"), "1");
+    EXPECT_EQ(Dumped(run.out, 3, row + "/Icon", "image"), "0");
+    // The coin fly plays in a copy of the effect under the top bar.
+    bool flying = false;
+    for (const std::string& line : e2e::DumpLines(run.out, 3, "TaskView/UITopBar/PropFlyEffect/Coin"))
+        flying = flying || (e2e::DumpField(line, "active") == "1" &&
+                            e2e::DumpField(line, "particles").value_or("").rfind("1:", 0) == 0);
+    EXPECT_TRUE(flying) << run.out;
+    for (const std::string& line : e2e::DumpLines(run.out, 3, "TaskView/UITopBar/PropFlyEffect/Diamond"))
+        EXPECT_NE(e2e::DumpField(line, "particles").value_or("").rfind("1:", 0), 0u) << line;
+
+    const SimRun after = RunSim("--data-dir " + dir + " --no-log-file --seconds 3");
+    ASSERT_EQ(after.exitCode, 0) << after.out;
+    const nlohmann::json saved = e2e::LoadedSave(after.out);
+    EXPECT_EQ(e2e::SavedCount(saved, 1001), before + coins) << after.out;
+    EXPECT_EQ(
+        saved.value(nlohmann::json::json_pointer("/taskData/items/" + std::to_string(taskId) + "/status"),
+                    std::string()),
+        "Compeleted")
+        << after.out;
+}
+
+// The weekly bar counts down the hours and minutes to midnight, on the
+// clock, and again a minute later.
+TEST_F(TaskViewE2ETest, TheCountdownShowsTheTimeToMidnightAndTicksEveryMinute) {
+    const std::string countdown = "TaskView/Panel/Daily/Weekly/CountDown";
+    // The view is open about five seconds into the run.
+    const SimRun evening =
+        RunSim("--data-dir " + dir + " --no-log-file --seconds 8 --clock 2026-12-23T22:30:30" +
+               " --tap-button MainView/BtnTask@0 --dump-node " + countdown + "@2");
+    ASSERT_EQ(evening.exitCode, 0) << evening.out;
+    EXPECT_EQ(Dumped(evening.out, 2, countdown + "/Hour", "label"), "1") << evening.out;
+    EXPECT_EQ(Dumped(evening.out, 2, countdown + "/Min", "label"), "29");
+
+    // Half a minute before midnight nothing is left; the tick a minute later
+    // counts towards the next midnight.
+    const SimRun midnight = RunSim(
+        "--data-dir " + dir + " --no-log-file --seconds 67 --clock 2026-12-23T23:59:30" +
+        " --tap-button MainView/BtnTask@0 --dump-node " + countdown + "@2 --dump-node " + countdown + "@66");
+    ASSERT_EQ(midnight.exitCode, 0) << midnight.out;
+    EXPECT_EQ(Dumped(midnight.out, 2, countdown + "/Hour", "label"), "0") << midnight.out;
+    EXPECT_EQ(Dumped(midnight.out, 2, countdown + "/Min", "label"), "0");
+    EXPECT_EQ(Dumped(midnight.out, 66, countdown + "/Hour", "label"), "23");
+    EXPECT_EQ(Dumped(midnight.out, 66, countdown + "/Min", "label"), "59");
 }
 
 }  // namespace

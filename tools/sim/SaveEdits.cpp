@@ -10,6 +10,7 @@
 #include "game/data/GameConstant.h"
 #include "game/data/StorageManager.h"
 #include "game/manage/ManageManager.h"
+#include "game/manage/TaskManager.h"
 
 namespace sim {
 
@@ -37,6 +38,8 @@ const char* KindName(SaveEdit::Kind kind) {
             return "equipment";
         case SaveEdit::Kind::Ingredient:
             return "ingredient";
+        case SaveEdit::Kind::Task:
+            return "task";
     }
     return "?";
 }
@@ -82,12 +85,43 @@ bool ParseLevelEdit(const std::string& text, SaveEdit& out, std::string& error) 
     return false;
 }
 
-std::string Describe(const SaveEdit& edit) {
-    return std::string(KindName(edit.kind)) + " " + std::to_string(edit.id) +
-           (edit.kind == SaveEdit::Kind::Prop ? " count " : " level ") + std::to_string(edit.value);
+bool ParseTaskEdit(const std::string& text, SaveEdit& out, std::string& error) {
+    out.kind = SaveEdit::Kind::Task;
+    out.progress = -1;
+    const size_t eq = text.find('=');
+    const size_t colon = text.find(':', eq == std::string::npos ? 0 : eq);
+    const std::string status = eq == std::string::npos
+                                   ? std::string()
+                                   : text.substr(eq + 1, colon == std::string::npos ? colon : colon - eq - 1);
+    ::TaskItemData::ETaskStatus value{};
+    const bool ok = eq != std::string::npos && ParseInt32(text.substr(0, eq), out.id) &&
+                    ::TaskItemData::ETaskStatus_Parse(status, &value) &&
+                    (colon == std::string::npos ||
+                     (ParseInt32(text.substr(colon + 1), out.progress) && out.progress >= 0));
+    if (ok) {
+        out.value = value;
+        return true;
+    }
+    error = "'" + text +
+            "' is not ID=STATUS[:PROGRESS] (STATUS WaitStart, Progressing, WaitReward or Compeleted)";
+    return false;
 }
 
-void ApplyEdits(const std::vector<SaveEdit>& edits, ::BagData* bag, ::ManageData* manage,
+std::string Describe(const SaveEdit& edit) {
+    std::string text = std::string(KindName(edit.kind)) + " " + std::to_string(edit.id);
+    switch (edit.kind) {
+        case SaveEdit::Kind::Prop:
+            return text + " count " + std::to_string(edit.value);
+        case SaveEdit::Kind::Task:
+            text += " status " +
+                    ::TaskItemData::ETaskStatus_Name(static_cast<::TaskItemData::ETaskStatus>(edit.value));
+            return edit.progress < 0 ? text : text + " progress " + std::to_string(edit.progress);
+        default:
+            return text + " level " + std::to_string(edit.value);
+    }
+}
+
+void ApplyEdits(const std::vector<SaveEdit>& edits, ::BagData* bag, ::ManageData* manage, ::TaskData* tasks,
                 std::vector<std::string>& errors) {
     for (const SaveEdit& e : edits) {
         bool done = false;
@@ -109,6 +143,16 @@ void ApplyEdits(const std::vector<SaveEdit>& edits, ::BagData* bag, ::ManageData
                 break;
             case SaveEdit::Kind::Ingredient:
                 done = SetLevel(manage ? manage->mutable_ingredients() : nullptr, e.id, e.value);
+                break;
+            case SaveEdit::Kind::Task:
+                if (tasks) {
+                    auto it = tasks->mutable_items()->find(e.id);
+                    if (it != tasks->mutable_items()->end()) {
+                        it->second.set_status(static_cast<::TaskItemData::ETaskStatus>(e.value));
+                        if (e.progress >= 0) it->second.set_progress(e.progress);
+                        done = true;
+                    }
+                }
                 break;
         }
         if (done)
@@ -137,7 +181,7 @@ bool PrepareSaveEdits(const std::vector<SaveEdit>& edits, std::string& error) {
             return false;
         }
         std::vector<std::string> errors;
-        ApplyEdits(edits, data.mutable_bagdata(), data.mutable_managedata(), errors);
+        ApplyEdits(edits, data.mutable_bagdata(), data.mutable_managedata(), data.mutable_taskdata(), errors);
         if (!errors.empty()) {
             error = errors.front();
             return false;
@@ -174,7 +218,7 @@ bool PrepareSaveEdits(const std::vector<SaveEdit>& edits, std::string& error) {
         std::vector<SaveEdit> propEdits;
         for (const SaveEdit& e : edits)
             if (e.kind == SaveEdit::Kind::Prop) propEdits.push_back(e);
-        ApplyEdits(propEdits, &bag, nullptr, LateErrors());
+        ApplyEdits(propEdits, &bag, nullptr, nullptr, LateErrors());
         for (auto& [id, count] : rows) count = bag.props().at(id).count();
         return rows;
     };
@@ -183,8 +227,17 @@ bool PrepareSaveEdits(const std::vector<SaveEdit>& edits, std::string& error) {
         ::ManageData data = manage ? manage() : Chaatara::Manage::ManageManager::CreateNewManageData();
         std::vector<SaveEdit> levelEdits;
         for (const SaveEdit& e : edits)
-            if (e.kind != SaveEdit::Kind::Prop) levelEdits.push_back(e);
-        ApplyEdits(levelEdits, nullptr, &data, LateErrors());
+            if (e.kind != SaveEdit::Kind::Prop && e.kind != SaveEdit::Kind::Task) levelEdits.push_back(e);
+        ApplyEdits(levelEdits, nullptr, &data, nullptr, LateErrors());
+        return data;
+    };
+    const auto tasks = defaults.taskData;
+    defaults.taskData = [edits, tasks] {
+        ::TaskData data = tasks ? tasks() : TaskManager::CreateNewTaskData();
+        std::vector<SaveEdit> taskEdits;
+        for (const SaveEdit& e : edits)
+            if (e.kind == SaveEdit::Kind::Task) taskEdits.push_back(e);
+        ApplyEdits(taskEdits, nullptr, nullptr, &data, LateErrors());
         return data;
     };
     StorageManager::SetNewGameDefaults(std::move(defaults));

@@ -325,6 +325,17 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
             o.saveEdits.push_back(edit);
             return true;
         });
+    p.Add("--set-task", true,
+          "ID=STATUS[:PROGRESS] - STATUS WaitStart, Progressing, WaitReward or Compeleted: before the game "
+          "loads "
+          "the save, set that task's status (and progress) in it; the task system may still redraw the day's "
+          "tasks when it starts on a new day; an id the save does not hold fails the run (repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              SaveEdit edit;
+              if (!ParseTaskEdit(v, edit, error)) return false;
+              o.saveEdits.push_back(edit);
+              return true;
+          });
     p.Add("--clock", true,
           "YYYY-MM-DDTHH:MM:SS - the local wall time when the run starts; it advances with the driven clock "
           "(UTC offset 0)",
