@@ -11,6 +11,7 @@
 #include "framework/LanguageUtility.h"
 #include "framework/ResourceManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UIUtility.h"
 #include "game/config/Tables.h"
 #include "game/config/UnlockGraph.h"
 #include "game/manage/ManageSupport.h"
@@ -25,11 +26,10 @@ using Orlenta::GameEvent;
 using Orlenta::GameEventType;
 using Orlenta::LanguageUtility;
 
-// Ink, the dimmed price and the warning red of the row.
+// Ink, the dimmed price (on the disabled face) and the warning red of the row.
 constexpr engine::Color kInk = engine::Color::FromBytes(0x3B, 0x24, 0x18);
 constexpr engine::Color kDanger = engine::Color::FromBytes(0xB3, 0x26, 0x1E);
-constexpr engine::Color kDimmed = engine::Color::FromBytes(0x5C, 0x52, 0x4A, 0x99);
-constexpr engine::Color kDimmedFace = engine::Color::FromBytes(0xD3, 0xCB, 0xC0);
+constexpr engine::Color kDimmed = engine::Color::FromBytes(0x5C, 0x52, 0x4A);
 
 using ItemKey = std::pair<EUpgradeItem, int32_t>;
 
@@ -249,15 +249,22 @@ void ManageItem::ShowItem(const ManageRow& row) {
         SetText(_txtPrice, GetTextCount(row.price->Count));
         GetIconToImage(_priceIcon.Get(), PropIconId(row.price->Id));
         SetColor(_txtPrice.Get(), short_ ? kDimmed : kInk);
-        SetColor(_priceIcon.Get(), short_ ? engine::Color{1, 1, 1, 0.45f} : engine::Color::White());
+        SetColor(_priceIcon.Get(), short_ ? engine::Color{1, 1, 1, 0.6f} : engine::Color::White());
     }
-    SetColor(_btnFace.Get(), short_ ? kDimmedFace : engine::Color::White());
+    // A price the bag cannot pay sits on the disabled face, the top on the
+    // secondary one; the button opens the window whatever its face.
+    const char* face = short_      ? "ui_btn_disabled_9s48"
+                       : row.atTop ? "ui_btn_secondary_normal_9s48"
+                                   : "ui_btn_primary_normal_9s48";
+    if (engine::Image* image = _btnFace.Get()) Orlenta::UIUtility::LoadSprite(image, "Common", face);
 
     // Without a price the button reads what it leads to.
     SetActive(_txtButton, !priced);
     if (Orlenta::UITextLocalize* text = _txtButton.Get(); text && !priced) {
         text->key = row.atTop ? "ui_manage_max" : row.locked ? "ui_upgrade_unlock" : "ui_upgrade_button";
         text->OnChangeLanguage();
+        if (auto* label = text->GetNode()->GetComponent<engine::Label>())
+            label->SetColor(row.atTop ? engine::Color::White() : kInk);
     }
 }
 

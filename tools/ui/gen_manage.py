@@ -56,7 +56,7 @@ def upgrade_button():
                          text(40, bold=True, h="Center", value="0")),
                  ]),
                  node("Label", rect((0, 0), (1, 1), (0.5, 0.5), (0, 4), (-36, -28)),
-                      loc("ui_upgrade_button", size=34, bold=True), active=False)])
+                      loc("ui_upgrade_button", size=30, bold=True), active=False)])
 
 
 def item_row():

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ViewLabelTestSupport.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "framework/LanguageUtility.h"
 #include "framework/ui/UIManager.h"
@@ -178,10 +180,38 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) eng->RunFrame();
     }
+    // Shown words wider than their label, which the line breaker would cut
+    // in two. Thai runs without spaces and breaks between words by itself.
+    std::vector<std::string> CutWords(ELanguage lang) {
+        if (lang == ELanguage::th) return {};
+        std::vector<std::string> faults;
+        std::vector<engine::Label*> labels;
+        View()->GetNode()->GetComponentsInChildren<engine::Label>(labels, true);
+        engine::Node* probeNode = engine::Node::Create("Probe");
+        auto* probe = probeNode->AddComponent<engine::Label>();
+        for (engine::Label* label : labels) {
+            engine::Node* node = label->GetNode();
+            auto* rect = node->GetComponent<engine::RectTransform>();
+            if (!node->ActiveInHierarchy() || !rect) continue;
+            probe->SetFont(label->Font());
+            probe->fontSize = label->fontSize;
+            probe->bold = label->bold;
+            std::istringstream words(label->Text());
+            for (std::string word; words >> word;) {
+                probe->SetText(word);
+                if (probe->GetPreferredWidth() > rect->Size().x + 1)
+                    faults.push_back(node->Name() + " \"" + word + "\" is wider than " +
+                                     std::to_string(rect->Size().x));
+            }
+        }
+        engine::Destroy(probeNode);
+        return faults;
+    }
 };
 
 // Every row of the list, scrolled through, in each language, once with no
-// coins (locked rows, prices short) and once rich, with an item at its top.
+// coins (locked rows, prices short) and once rich, with an item at its top:
+// every label fits without cutting a word.
 TEST_F(ManageViewTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage) {
     auto* manage = Chaatara::Manage::ManageManager::Instance();
     manage->GetEquipmentData(1003)->set_level(manage->GetEquipmentConfig(1003)->TopLevel());
@@ -202,6 +232,8 @@ TEST_F(ManageViewTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage) {
                 Scroll()->ScrollToCell(at);
                 Frames(4);
                 EXPECT_EQ(LabelFaults("ManageView", lang), std::vector<std::string>{})
+                    << "coins " << coins << " scrolled to row " << at;
+                EXPECT_EQ(CutWords(lang), std::vector<std::string>{})
                     << "coins " << coins << " scrolled to row " << at;
                 for (auto* cell : View()->_list.Get()->DisplayedItems()) {
                     auto* item = dynamic_cast<ManageItem*>(cell);
