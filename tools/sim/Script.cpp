@@ -12,6 +12,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -89,6 +90,33 @@ void DumpInto(const engine::Node& node, const std::string& head, const std::stri
     }
 }
 
+// Whether a screen point is inside the box of every mask above the node (a
+// row scrolled out of its list's viewport takes no touch: it lands on what
+// lies behind).
+bool InsideMasks(const engine::Node& node, engine::Vec2 point) {
+    for (const engine::Node* n = &node; n; n = n->Parent()) {
+        const auto* mask = n->GetComponent<engine::RectMask>();
+        const auto* rect = n->GetComponent<engine::RectTransform>();
+        if (!mask || !mask->Enabled() || !rect) continue;
+        const engine::UIRect r = rect->Rect();
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        bool first = true;
+        for (const engine::Vec2 corner :
+             {r.Min(), engine::Vec2{r.x + r.width, r.y}, engine::Vec2{r.x, r.y + r.height},
+              engine::Vec2{r.x + r.width, r.y + r.height}}) {
+            engine::Vec2 s{};
+            if (!rect->LocalToScreen(corner, s)) return false;
+            minX = first ? s.x : std::min(minX, s.x);
+            maxX = first ? s.x : std::max(maxX, s.x);
+            minY = first ? s.y : std::min(minY, s.y);
+            maxY = first ? s.y : std::max(maxY, s.y);
+            first = false;
+        }
+        if (point.x < minX || point.x > maxX || point.y < minY || point.y > maxY) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 engine::Node* FindDumpTarget(engine::Engine& engine, const std::string& path) {
@@ -131,6 +159,7 @@ bool ViewNodeCentre(const std::string& viewName, const std::string& node, float&
     auto* rect = target->GetComponent<engine::RectTransform>();
     engine::Vec2 screen{};
     if (!rect || !rect->LocalToScreen(rect->Rect().Center(), screen)) return false;
+    if (!InsideMasks(*target, screen)) return false;
     x = screen.x;
     y = screen.y;
     return true;
