@@ -216,40 +216,57 @@ TEST_F(ManageViewTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage) {
     auto* manage = Chaatara::Manage::ManageManager::Instance();
     manage->GetEquipmentData(1003)->set_level(manage->GetEquipmentConfig(1003)->TopLevel());
     auto* bag = BagManager::Instance();
-    std::vector<std::string> seenStates;
-    for (int i = 0; i < Orlenta::ELanguageCount; ++i) {
-        const auto lang = static_cast<ELanguage>(i);
-        SCOPED_TRACE(std::string(Orlenta::LanguageName(lang)));
-        SettingManager::Instance()->SetLanguage(static_cast<int32_t>(lang));
-        Frames(3);
-        for (int32_t coins : {0, 10000000}) {
-            bag->SetPropCount(1001, coins);
-            ASSERT_TRUE(OpenAndSettle("ManageView"));
-            const int count = static_cast<int>(View()->Rows().size());
-            ASSERT_GT(count, 0);
+    for (int32_t coins : {0, 10000000}) {
+        SCOPED_TRACE("coins " + std::to_string(coins));
+        bag->SetPropCount(1001, coins);
+        SettingManager::Instance()->SetLanguage(static_cast<int32_t>(ELanguage::en));
+        ASSERT_TRUE(OpenAndSettle("ManageView"));
+        const int count = static_cast<int>(View()->Rows().size());
+        ASSERT_GT(count, 0);
+        // The language changes while the list is open: the rows follow.
+        for (int i = 0; i < Orlenta::ELanguageCount; ++i) {
+            const auto lang = static_cast<ELanguage>(i);
+            SCOPED_TRACE(std::string(Orlenta::LanguageName(lang)));
+            SettingManager::Instance()->SetLanguage(static_cast<int32_t>(lang));
+            Frames(3);
             bool locked = false, shortOf = false, top = false, priced = false;
+            // The shown rows' texts in the language; notes the states met.
+            auto checkRows = [&] {
+                for (auto* cell : View()->_list.Get()->DisplayedItems()) {
+                    auto* item = dynamic_cast<ManageItem*>(cell);
+                    if (!item) continue;
+                    const ManageRow& row = item->_row;
+                    const std::string name = LanguageUtility::GetLocalText(row.nameKey, lang);
+                    if (row.header) {
+                        EXPECT_EQ(TextOf(item->_txtHeader), name);
+                        continue;
+                    }
+                    EXPECT_EQ(TextOf(item->_txtName), name);
+                    EXPECT_EQ(TextOf(item->_txtLevel),
+                              row.locked ? LanguageUtility::GetLocalText("ui_manage_locked", lang)
+                                         : LanguageUtility::FillPlaceholders(
+                                               LanguageUtility::GetLocalText("ui_manage_level", lang),
+                                               {std::to_string(row.level)}));
+                    locked |= row.locked;
+                    top |= row.atTop;
+                    shortOf |= Shown(item->_txtNotEnough);
+                    priced |= item->_price.Get()->ActiveInHierarchy() && row.affordable;
+                }
+            };
+            checkRows();  // the rows shown when the language changed, not filled again by a scroll
             for (int at = 0; at < count; at += 3) {
                 Scroll()->ScrollToCell(at);
                 Frames(4);
-                EXPECT_EQ(LabelFaults("ManageView", lang), std::vector<std::string>{})
-                    << "coins " << coins << " scrolled to row " << at;
-                EXPECT_EQ(CutWords(lang), std::vector<std::string>{})
-                    << "coins " << coins << " scrolled to row " << at;
-                for (auto* cell : View()->_list.Get()->DisplayedItems()) {
-                    auto* item = dynamic_cast<ManageItem*>(cell);
-                    if (!item || item->_row.header) continue;
-                    locked |= item->_row.locked;
-                    top |= item->_row.atTop;
-                    shortOf |= Shown(item->_txtNotEnough);
-                    priced |= item->_price.Get()->ActiveInHierarchy() && item->_row.affordable;
-                }
+                EXPECT_EQ(LabelFaults("ManageView", lang), std::vector<std::string>{}) << "row " << at;
+                EXPECT_EQ(CutWords(lang), std::vector<std::string>{}) << "row " << at;
+                checkRows();
             }
             // The walk met every state a row can show.
-            EXPECT_TRUE(locked && top) << "coins " << coins;
+            EXPECT_TRUE(locked && top);
             EXPECT_EQ(shortOf, coins == 0);
             EXPECT_EQ(priced, coins != 0);
-            CloseAndSettle("ManageView");
         }
+        CloseAndSettle("ManageView");
     }
 }
 
