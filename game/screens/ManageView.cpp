@@ -221,7 +221,13 @@ void ManageItem::Show(const ManageRow& row) {
 
 void ManageItem::ShowHeader(const ManageRow& row) {
     SetText(_txtHeader, LanguageUtility::GetLocalText(row.nameKey));
-    ShowSprite(_headerIcon, row.sprite);
+    // The closing group has no dish: a tool glyph stands in for the picture.
+    if (row.id == 0) {
+        if (engine::Image* icon = _headerIcon.Get())
+            Orlenta::UIUtility::LoadSprite(icon, "Common", "ico_hammer");
+    } else {
+        ShowSprite(_headerIcon, row.sprite);
+    }
 }
 
 void ManageItem::ShowItem(const ManageRow& row) {
