@@ -54,7 +54,9 @@ TEST(SoundE2ETest, TheStartUpStartsTheSoundManagerBeforeTheProcedures) {
     ASSERT_LT(sound, count) << all;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "===音频管理器启动==="), 1);
     EXPECT_LT(tables, sound) << all;
-    if (ui < count) EXPECT_LT(ui, sound) << all;
+    if (ui < count) {
+        EXPECT_LT(ui, sound) << all;
+    }
     EXPECT_LT(sound, procedures) << all;
     for (const auto& l : lines) {
         EXPECT_EQ(l.find("声音管理器失败"), std::string::npos) << l;
