@@ -165,10 +165,18 @@ std::vector<ManageRow> MakeManageRows(const cfg::Tables& tables, const ::ManageD
         for (ManageRow& row : group) rows.push_back(std::move(row));
     };
 
+    // A dish lists what unlocks it and what it is made of, then what those
+    // need first (the chopper of chopped onions, the rice cooker of rice).
+    const cfg::UnlockGraph graph(tables);
     for (const cfg::FoodInfo& food : tables.TbFood().DataList()) {
+        std::vector<cfg::ItemRef> own;
+        if (const auto gate = cfg::UnlockGraph::Gate(food)) own.push_back(*gate);
+        for (int32_t id : food.IngredientIds) own.push_back({cfg::ItemKind::Ingredient, id});
         std::vector<ItemKey> items;
-        if (const auto gate = cfg::UnlockGraph::Gate(food)) items.emplace_back(KindOf(gate->Kind), gate->Id);
-        for (int32_t id : food.IngredientIds) items.emplace_back(EUpgradeItem::Ingredient, id);
+        for (const cfg::ItemRef& item : own) items.emplace_back(KindOf(item.Kind), item.Id);
+        for (const cfg::ItemRef& item : own)
+            for (const cfg::ItemRef& before : graph.Closure(item))
+                items.emplace_back(KindOf(before.Kind), before.Id);
         ManageRow header;
         header.header = true;
         header.id = food.Id;

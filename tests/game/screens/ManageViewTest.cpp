@@ -64,9 +64,10 @@ std::string Ingredient(int id, const std::string& levels) {
     return R"({"Id": )" + std::to_string(id) +
            R"(, "IsFood": false, "PrefabPath": "P", "level": 1, "Levels": [)" + levels + "]}";
 }
-std::string Equipment(int id, const std::string& levels) {
+std::string Equipment(int id, const std::string& levels, int output = 0) {
     return R"({"id": )" + std::to_string(id) + R"(, "name": "equipment_name_)" + std::to_string(id) +
-           R"(", "inputIds": [], "outputId": 0, "level": 1, "levels": [)" + levels + "]}";
+           R"(", "inputIds": [], "outputId": )" + std::to_string(output) + R"(, "level": 1, "levels": [)" +
+           levels + "]}";
 }
 std::string Food(int id, int equipment, int ingredient, const std::string& ingredients, int showImg,
                  const std::string& pictures) {
@@ -86,6 +87,7 @@ TEST(ManageRowsTest, GroupsByDishOnceEachWithLevelsPricesAndAffordability) {
                             EqLevel(3, 15, "eq_a_l3")),
         Equipment(4002, EqLevel(1, 0, "eq_b_l1") + "," + EqLevel(2, 13, "eq_b_l2")),  // no dish names it
         Equipment(4003, ""),                                                          // no ladder
+        Equipment(4004, EqLevel(1, 10, "eq_d_l1"), 2001),  // makes 2001: listed after the dish's own items
     });
     files["game_tbingredient"] = Rows({
         Ingredient(2001, Level(1, 0, "i1_l1") + "," + Level(2, 0, "i1_l2") + "," + Level(3, 10, "i1_l3")),
@@ -139,6 +141,7 @@ TEST(ManageRowsTest, GroupsByDishOnceEachWithLevelsPricesAndAffordability) {
         "E4001 equipment_name_4001 lv0/3 locked price 1001x40 ok [eq_a_l1]",
         "I2001 ingredient_name_2001 lv1/3 no price ok [i1_l1]",
         "I2002 ingredient_name_2002 lv2/2 top no price ok [i2_l2]",
+        "E4004 equipment_name_4004 lv1/1 top no price ok [eq_d_l1]",
         "dish 1002 food_name_1002 [d2_l2]",
         "I2003 ingredient_name_2003 lv2/3 price 1001x500 short [i3_l2]",
         "dish 0 ui_manage_other []",
