@@ -207,7 +207,9 @@ void UpgradeWindow::OnOpen(const std::any& userData) {
 }
 
 void UpgradeWindow::Refresh() {
-    if (_curInfo.itemType == EUpgradeItem::Aroundings)
+    const bool truck = _curInfo.itemType == EUpgradeItem::Aroundings;
+    SetTitle(truck ? "ui_upgrade_title" : "ui_upgrade_title_kitchen");
+    if (truck)
         RefreshAroundings();
     else
         RefreshKitchen();
@@ -274,11 +276,21 @@ void UpgradeWindow::OnUpgrade() {
     }
 }
 
-void UpgradeWindow::SetUpgradeLabel(const char* key) {
-    if (Orlenta::UITextLocalize* text = _txtUpgrade.Get()) {
+namespace {
+void SetKey(const engine::Ref<Orlenta::UITextLocalize>& ref, const char* key) {
+    if (Orlenta::UITextLocalize* text = ref.Get()) {
         text->key = key;
         text->OnChangeLanguage();
     }
+}
+}  // namespace
+
+void UpgradeWindow::SetUpgradeLabel(const char* key) {
+    SetKey(_txtUpgrade, key);
+}
+
+void UpgradeWindow::SetTitle(const char* key) {
+    SetKey(_txtTitle, key);
 }
 
 void UpgradeWindow::RefreshKitchen() {
@@ -406,6 +418,7 @@ void UpgradeWindow::Describe(engine::FieldVisitor& v) {
     v.Field("_consumeIcon", _consumeIcon);
     v.Field("_completedEffect", _completedEffect);
     v.Field("_txtUpgrade", _txtUpgrade);
+    v.Field("_txtTitle", _txtTitle);
 }
 
 // ---- StartView

@@ -110,6 +110,7 @@ public:
     engine::Ref<engine::Node> _completedEffect;
     engine::Ref<Orlenta::UITextLocalize>
         _txtUpgrade;  // the button's label: "upgrade", or "unlock" while locked
+    engine::Ref<Orlenta::UITextLocalize> _txtTitle;  // decorating the truck or upgrading the kitchen
     UpgradeInfo _curInfo;
 
     void OnLoad() override;
@@ -122,6 +123,7 @@ public:
     void RefreshAroundings();
     void RefreshKitchen();
     void SetUpgradeLabel(const char* key);
+    void SetTitle(const char* key);
     void OnUpgrade();
     void OnAroundinsgLevelUp(int32_t id);
     void OnIngredientLevelUp(int32_t id);

@@ -166,7 +166,8 @@ def upgrade_window():
               "_levelDescLines": [p + "Lines/Line%d" % i for i in range(N_LINES)],
               "_txtNotEnough": p + "NotEnough", "_priceParent": p + "Price", "_btnUpgrade": p + "BtnUpgrade", "_btnClose": p + "BtnClose",
               "_consumeCount": p + "Price/Count", "_consumeIcon": p + "Price/Icon",
-              "_completedEffect": p + "Completed", "_txtUpgrade": p + "BtnUpgrade/Label"}
+              "_completedEffect": p + "Completed", "_txtUpgrade": p + "BtnUpgrade/Label",
+              "_txtTitle": p + "Title"}
     root = node("UpgradeWindow", fill(),
                 [{"type": "UpgradeWindow", "fields": fields},
                  {"type": "UIViewAnimation", "fields": {"openType": "Alpha", "closeType": "Alpha", "animTime": 0.2}}],

@@ -77,6 +77,8 @@ TEST_F(KitchenUpgradeLabelTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage)
                 EXPECT_EQ(button, Orlenta::LanguageUtility::GetLocalText(
                                       level == 0 ? "ui_upgrade_unlock" : "ui_upgrade_button", lang))
                     << "item " << item.id << " level " << level;
+                EXPECT_EQ(window->_txtTitle.Get()->GetNode()->GetComponent<engine::Label>()->Text(),
+                          Orlenta::LanguageUtility::GetLocalText("ui_upgrade_title_kitchen", lang));
                 CloseAndSettle("UpgradeWindow");
             }
         }
