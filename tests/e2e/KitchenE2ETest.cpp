@@ -1,6 +1,6 @@
 // The kitchen through the sim: the start view's kitchen button opens the list
-// of equipment and ingredients, a row's button opens the upgrade window for
-// that item, and its button unlocks or levels the item for its price; the
+// of equipment and ingredients, scrolled to an item's row; the row's button
+// opens the upgrade window for that item, and its button unlocks or levels the item for its price; the
 // next start reads the level and the coins back.
 #include <gtest/gtest.h>
 
@@ -59,18 +59,18 @@ TEST_P(KitchenE2ETest, TheListsButtonOpensTheWindowWhoseButtonPaysAndRaisesTheLe
     TempDir dir;
     ASSERT_FALSE(dir.path.empty());
     const int price = LevelPrice(c.table, c.id, c.level + 1);
-    ASSERT_GT(price, 0) << c.name;
+    ASSERT_GE(price, 0) << c.name;
     const bool locked = c.level == 0;
     const std::string row = std::string("ManageView/Panel/List/Content/") + c.row + "/Item",
                       panel = "UpgradeWindow/Panel";
 
     // The row (at 1) and the window (at 3) before the window's button, both after it (at 5).
-    const SimRun run =
-        RunSim("--data-dir " + dir.path + " --no-log-file --lang en --seconds 12 --set-prop 1001=5000" +
-               " --tap-button MainView/BtnGoToManage@0 --tap-button StartView/BtnKitchen@0 --dump-node " +
-               row + "@1" + " --tap-button " + row + "/Button@2 --dump-node " + panel +
-               "@3 --tap-button UpgradeWindow/BtnUpgrade@4" + " --dump-node " + panel + "@5 --dump-node " +
-               row + "@5");
+    const SimRun run = RunSim(
+        "--data-dir " + dir.path + " --no-log-file --lang en --seconds 12 --set-prop 1001=5000" +
+        " --tap-button MainView/BtnGoToManage@0 --tap-button StartView/BtnKitchen@0" +
+        " --scroll-to ManageView/Panel/List:" + c.row + "@0 --dump-node " + row + "@1" + " --tap-button " +
+        row + "/Button@2 --dump-node " + panel + "@3 --tap-button UpgradeWindow/BtnUpgrade@4" +
+        " --dump-node " + panel + "@5 --dump-node " + row + "@5");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const nlohmann::json saved = LoadedSave(run.out);
     ASSERT_EQ(SavedLevel(saved, c.kind, c.id), c.level) << run.out;
@@ -79,7 +79,11 @@ TEST_P(KitchenE2ETest, TheListsButtonOpensTheWindowWhoseButtonPaysAndRaisesTheLe
     EXPECT_EQ(Dumped(run.out, 1, row + "/Slot/Lock", "active"), locked ? "1" : "0") << run.out;
     EXPECT_EQ(Dumped(run.out, 3, panel + "/BtnUpgrade/Label", "label"), locked ? "Unlock" : "Upgrade");
     EXPECT_EQ(Dumped(run.out, 3, panel + "/Stars/Star0/On", "image"), locked ? "0" : "1");
-    EXPECT_EQ(Digits(Dumped(run.out, 3, panel + "/Price/Count", "label")), std::to_string(price));
+    if (price > 0) {
+        EXPECT_EQ(Digits(Dumped(run.out, 3, panel + "/Price/Count", "label")), std::to_string(price));
+    } else {
+        EXPECT_EQ(Dumped(run.out, 3, panel + "/Price", "active"), "0");
+    }
     // After: one level up, in the window and in the list behind it.
     EXPECT_EQ(Dumped(run.out, 5, panel + "/BtnUpgrade/Label", "label"), "Upgrade");
     EXPECT_EQ(Dumped(run.out, 5, panel + "/Stars/Star" + std::to_string(c.level) + "/On", "image"), "1");
@@ -99,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A locked pot, unlocked for coins.
         KitchenCase{"LockedEquipment", "Equipment1005", "game_tbequipment", "equipments", 1005, 0},
+        // A locked ingredient whose first level is free.
+        KitchenCase{"FreeIngredient", "Ingredient100102", "game_tbingredient", "ingredients", 100102, 0},
         // An ingredient at level 1, raised to 2.
         KitchenCase{"IngredientLevelUp", "Ingredient100101", "game_tbingredient", "ingredients", 100101, 1}),
     [](const ::testing::TestParamInfo<KitchenCase>& info) { return std::string(info.param.name); });

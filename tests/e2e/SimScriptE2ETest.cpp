@@ -1,7 +1,7 @@
 // The runner's means of making a test's save and looking at the screen:
 // malformed values are refused before the boot, an edit of something the
 // save does not hold fails the run, an unreadable save is left as it is, and
-// a print that never happens fails the run.
+// a print or a scroll that never happens fails the run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +30,8 @@ TEST(SimScriptE2ETest, MalformedValuesAreRefusedBeforeTheBoot) {
           "--set-level decoration:1001=2", "--set-level aroundings:1001=", "--set-task 1101",
           "--set-task 1101=Done", "--set-task 1101=WaitReward:-2", "--clock 2026-02-30T10:00:00",
           "--clock 2026-12-23T24:00:00", "--clock 2026-12-23", "--dump-node Aroundings",
-          "--dump-node /Aroundings@1", "--dump-node Aroundings/@1"}) {
+          "--dump-node /Aroundings@1", "--dump-node Aroundings/@1", "--scroll-to ManageView/Panel/List@1",
+          "--scroll-to List:Row@1", "--scroll-to ManageView/Panel/List:Content/Row@1"}) {
         SCOPED_TRACE(args);
         const SimRun run = RunSim("--data-dir " + dir.path + " --no-log-file " + args);
         EXPECT_EQ(run.exitCode, 2) << run.out;
@@ -79,16 +80,28 @@ TEST(SimScriptE2ETest, AnUnreadableSaveIsLeftAsItIs) {
     EXPECT_EQ(ReadFile(save), before);
 }
 
-TEST(SimScriptE2ETest, ADumpThatNeverHappensFailsTheRun) {
+TEST(SimScriptE2ETest, ADumpOrAScrollThatNeverHappensFailsTheRun) {
     TempDir dir;
     ASSERT_FALSE(dir.path.empty());
-    const SimRun run =
+    const SimRun dump =
         RunSim("--data-dir " + dir.path +
                " --no-log-file --seconds 8 --dump-node MainView/NoSuchNode@1 --dump-node MainView/Day@1");
-    EXPECT_EQ(run.exitCode, 1) << run.out;
-    EXPECT_NE(run.out.find("the dump of MainView/NoSuchNode never happened"), std::string::npos) << run.out;
+    EXPECT_EQ(dump.exitCode, 1) << dump.out;
+    EXPECT_NE(dump.out.find("the dump of MainView/NoSuchNode never happened"), std::string::npos) << dump.out;
     // The other one found its node.
-    EXPECT_EQ(e2e::Dumped(run.out, 1, "MainView/Day", "active"), "1") << run.out;
+    EXPECT_EQ(e2e::Dumped(dump.out, 1, "MainView/Day", "active"), "1") << dump.out;
+
+    // The whole list goes by, twice, without that row; the tap behind it waits.
+    const SimRun scroll =
+        RunSim("--data-dir " + dir.path +
+               " --no-log-file --seconds 10 --tap-button MainView/BtnGoToManage@0"
+               " --tap-button StartView/BtnKitchen@0 --scroll-to ManageView/Panel/List:Equipment4242@0"
+               " --tap-button ManageView/BtnClose@0");
+    EXPECT_EQ(scroll.exitCode, 1) << scroll.out;
+    EXPECT_NE(scroll.out.find("the row Equipment4242 of ManageView/Panel/List never showed"),
+              std::string::npos)
+        << scroll.out;
+    EXPECT_EQ(scroll.out.find("tap: ManageView/BtnClose"), std::string::npos) << scroll.out;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Widgets.h"
 #include "framework/ui/UIManager.h"
@@ -208,6 +209,34 @@ void Script::RunActions() {
     }
 }
 
+bool Script::ScrollStep(Tap& tap) {
+    if (!ViewReady(tap.spec.view)) return false;
+    engine::Node* root = Orlenta::UIManager::Instance()->GetViewLogic(tap.spec.view)->Instance();
+    engine::Node* list = root->Find(tap.spec.node);
+    auto* scroll = list && list->ActiveInHierarchy() ? list->GetComponent<engine::ScrollView>() : nullptr;
+    engine::RectTransform* content = scroll ? scroll->content.Get() : nullptr;
+    engine::RectTransform* view = scroll ? scroll->ViewRect() : nullptr;
+    if (!content || !view) return false;
+    if (engine::Node* row = FindByName(content->GetNode(), tap.spec.scrollRow)) {
+        auto* rect = row->GetComponent<engine::RectTransform>();
+        engine::Vec2 centre{};
+        if (rect && rect->LocalToScreen(rect->Rect().Center(), centre) && InsideMasks(*row, centre))
+            return true;
+    }
+    const float hidden = content->Rect().height - view->Rect().height;
+    if (hidden <= 0 || tap.sweeps > 1) return false;
+    const float at = scroll->NormalizedPosition().y;
+    if (at <= 0.001f) {
+        // At the bottom without the row: once more from the top (the row may lie above the start).
+        ++tap.sweeps;
+        if (tap.sweeps <= 1) scroll->SetVerticalNormalizedPosition(1);
+        return false;
+    }
+    // Half a viewport a frame.
+    scroll->SetVerticalNormalizedPosition(std::max(0.0f, at - 0.5f * view->Rect().height / hidden));
+    return false;
+}
+
 void Script::BeforeFrame() {
     RunActions();
     bool fingerBusy = false;
@@ -227,6 +256,14 @@ void Script::BeforeFrame() {
         if (std::any_of(_dumps.begin(), _dumps.end(),
                         [&tap](const Dump& d) { return !d.done && d.spec.seconds < tap.spec.seconds; }))
             break;
+        if (!tap.spec.scrollRow.empty()) {
+            if (!ScrollStep(tap)) break;  // later taps wait for the row
+            tap.down = tap.done = true;
+            std::printf("scroll: %s/%s to %s at %.2f s\n", tap.spec.view.c_str(), tap.spec.node.c_str(),
+                        tap.spec.scrollRow.c_str(), Now());
+            std::fflush(stdout);
+            break;
+        }
         if (!tap.spec.view.empty() && !ViewNodeCentre(tap.spec.view, tap.spec.node, tap.spec.x, tap.spec.y))
             break;  // waits for its view; later taps wait behind it
         engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Began, tap.spec.x, tap.spec.y);
@@ -303,7 +340,10 @@ std::vector<std::string> Script::Failures() const {
             out.push_back("the dump of " + dump.spec.path + " never happened");
     for (const Tap& tap : _taps) {
         if (tap.down || tap.spec.view.empty() || Now() < tap.spec.seconds) continue;
-        out.push_back("the tap on " + tap.spec.view + "/" + tap.spec.node + " never happened");
+        out.push_back(tap.spec.scrollRow.empty()
+                          ? "the tap on " + tap.spec.view + "/" + tap.spec.node + " never happened"
+                          : "the row " + tap.spec.scrollRow + " of " + tap.spec.view + "/" + tap.spec.node +
+                                " never showed");
     }
     return out;
 }

@@ -39,7 +39,10 @@ private:
         ScriptedTap spec;
         bool down = false;  // touched down; lifted on the next frame
         bool done = false;
+        int sweeps = 0;  // a scroll: times it went back to the top
     };
+    // One step of a scroll; true once its row shows.
+    static bool ScrollStep(Tap& tap);
     struct Shot {
         TimedScreenshot spec;
         bool done = false;

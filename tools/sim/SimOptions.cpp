@@ -104,6 +104,24 @@ bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& err
     return true;
 }
 
+bool ParseScrollTo(const std::string& value, ScriptedTap& out, std::string& error) {
+    std::string target;
+    if (!SplitAt(value, target, out.seconds, error)) return false;
+    const size_t colon = target.rfind(':');
+    ScriptedTap list;
+    std::string ignored;
+    if (colon == std::string::npos || colon + 1 >= target.size() ||
+        target.find('/', colon) != std::string::npos ||
+        !ParseTapButton(target.substr(0, colon) + "@0", list, ignored)) {
+        error = "'" + value + "' is not VIEW/LIST:ROW@SECONDS";
+        return false;
+    }
+    out.view = list.view;
+    out.node = list.node;
+    out.scrollRow = target.substr(colon + 1);
+    return true;
+}
+
 bool ParseViewAction(const std::string& value, ScriptedAction::Kind kind, ScriptedAction& out,
                      std::string& error) {
     if (!SplitAt(value, out.view, out.seconds, error)) return false;
@@ -261,6 +279,17 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
           [&o](const std::string& v, std::string& error) {
               ScriptedTap tap;
               if (!ParseTapButton(v, tap, error)) return false;
+              o.taps.push_back(std::move(tap));
+              return true;
+          });
+    p.Add("--scroll-to", true,
+          "VIEW/LIST:ROW@SECONDS - from that moment, once the view is ready, move the vertical list at LIST "
+          "(a node with a scroll view under the view's root) down step by step, as a player's flicks would, "
+          "until its row named ROW shows inside the list; after the bottom it starts once more from the top; "
+          "later taps wait for it (repeatable; a row never shown fails the run)",
+          [&o](const std::string& v, std::string& error) {
+              ScriptedTap tap;
+              if (!ParseScrollTo(v, tap, error)) return false;
               o.taps.push_back(std::move(tap));
               return true;
           });

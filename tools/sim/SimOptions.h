@@ -23,6 +23,9 @@ struct ScriptedTap {
     float x = 0, y = 0;
     std::string view;  // set for a tap on a view's node
     std::string node;  // a path under the view's root ("Panel/BtnOk") or one node name
+    // Set for a scroll instead of a touch: the list at `node` is moved until
+    // its row of this name shows inside the list's masks.
+    std::string scrollRow;
 };
 
 // A call made at a moment of the run, as soon as it can be made (once the
@@ -101,6 +104,8 @@ private:
 // "X,Y@SECONDS" and "VIEW/NODE@SECONDS"; false with `error` set when malformed.
 bool ParseTapAt(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& error);
+// "VIEW/LIST:ROW@SECONDS".
+bool ParseScrollTo(const std::string& value, ScriptedTap& out, std::string& error);
 // "NAME@SECONDS" (a view) and "LANG@SECONDS" (en, hi, ms, th, tl, vi).
 bool ParseViewAction(const std::string& value, ScriptedAction::Kind kind, ScriptedAction& out,
                      std::string& error);
