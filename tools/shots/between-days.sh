@@ -51,10 +51,13 @@ for lang in en hi; do
         --tap-button StartView/BtnUpgrade@0
     shot manage "$lang" "${kitchen[@]}"
     shot upgrade-ingredient "$lang" --set-prop 1001=5000 "${kitchen[@]}" \
+        --scroll-to ManageView/Panel/List:Ingredient100101@0 \
         --tap-button ManageView/Panel/List/Content/Ingredient100101/Item/Button@0
     shot upgrade-equipment-locked "$lang" "${kitchen[@]}" \
+        --scroll-to ManageView/Panel/List:Equipment1005@0 \
         --tap-button ManageView/Panel/List/Content/Equipment1005/Item/Button@0
     shot upgrade-equipment-level "$lang" --set-level equipment:1003=2 --set-prop 1001=20000 "${kitchen[@]}" \
+        --scroll-to ManageView/Panel/List:Equipment1003@0 \
         --tap-button ManageView/Panel/List/Content/Equipment1003/Item/Button@0
     shot tasks "$lang" --tap-button MainView/BtnTask@0
     shot achievements "$lang" --tap-button MainView/BtnTask@0 --tap-button TaskView/TabAchievements@0
