@@ -92,6 +92,7 @@ bool ContentValidator::Run(const std::string& assetRoot) {
     }
     CheckDocuments();
     CheckJsonFiles();
+    CheckSvgFiles();
     auto& added = Added();
     for (auto& a : _addresses) {
         auto [from, to] = added.fileChecks.equal_range(Extension(a));
@@ -160,6 +161,24 @@ void ContentValidator::CheckJsonFiles() {
         } catch (const nlohmann::json::parse_error& e) {
             Report(a, std::string("not valid JSON: ") + e.what());
         }
+    }
+}
+
+void ContentValidator::CheckSvgFiles() {
+    for (auto& a : _addresses) {
+        if (!EndsWith(a, ".svg")) continue;
+        auto text = AssetPaths::ReadText(a);
+        if (!text) {
+            Report(a, "cannot be read");
+            continue;
+        }
+        // SDL_image's rasteriser reads memory it never wrote when it cuts a
+        // stroke into dashes: the sprite gets stray lines and blocks that
+        // differ from run to run.
+        if (text->find("stroke-dasharray") != std::string::npos)
+            Report(a,
+                   "uses stroke-dasharray, which the SVG rasteriser draws with stray marks; draw each dash "
+                   "as a path of its own");
     }
 }
 

@@ -43,6 +43,7 @@ public:
 private:
     void CheckDocuments();
     void CheckJsonFiles();
+    void CheckSvgFiles();
     void CheckCatalog(const std::string& assetRoot);
     std::vector<std::string> _errors;
     std::vector<std::string> _addresses;

@@ -314,11 +314,40 @@ def street(defs):
 
 # ---------------------------------------------------------------- surroundings, one look per level
 
+def dashed_ellipse(cx, cy, rx, ry, dash, gap):
+    """An ellipse's outline cut into dashes, each an open path of its own: the
+    rasteriser draws stroke-dasharray with stray marks."""
+    steps = 720
+    pts = [(cx + rx * math.cos(2 * math.pi * i / steps), cy + ry * math.sin(2 * math.pi * i / steps))
+           for i in range(steps + 1)]
+    lengths = [0.0]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        lengths.append(lengths[-1] + math.hypot(x1 - x0, y1 - y0))
+    total = lengths[-1]
+    count = max(1, round(total / (dash + gap)))
+    period = total / count  # whole dashes all round, the gaps evened out
+    on = period * dash / (dash + gap)
+    subpaths, i = [], 0
+    for k in range(count):
+        start, end = k * period, k * period + on
+        seg = []
+        while i < len(pts) and lengths[i] < start:
+            i += 1
+        j = i
+        while j < len(pts) and lengths[j] <= end:
+            seg.append(pts[j])
+            j += 1
+        if len(seg) < 2:
+            continue
+        seg = seg[::max(1, len(seg) // 6)] + [seg[-1]]
+        subpaths.append("M" + " L".join("%.1f %.1f" % p for p in seg))
+    return " ".join(subpaths)
+
+
 def spot(cx, cy, rx, ry):
     """The bare placeholder of level 0: a soft spot with a dashed ring and a small plus."""
     return [ellipse(cx, cy, rx, ry, fill=INK, opacity=0.12),
-            ellipse(cx, cy, rx - 6, ry - 4, fill="none", stroke="#FFF2D6", sw=5, stroke_dasharray="16 12",
-                    opacity=0.9),
+            path(dashed_ellipse(cx, cy, rx - 6, ry - 4, 16, 12), stroke="#FFF2D6", sw=5, opacity=0.9),
             path(d("M", cx - 12, cy, "H", cx + 12, "M", cx, cy - 8, "V", cy + 8), stroke="#FFF2D6", sw=5,
                  opacity=0.9)]
 

@@ -96,6 +96,14 @@ TEST_F(ContentValidatorTest, EachBreakageIsReportedWithItsFile) {
         {"an atlas sprite without its SVG",
          [](auto& r) { std::filesystem::remove(r.Dir() + "/GameRes/Sprites/Atlas/UI/dot.svg"); },
          "Assets/GameRes/Sprites/Atlas/UI/Dots.spriteatlas: sprite dot"},
+        {"a dashed stroke, which the rasteriser draws with stray marks",
+         [](auto& r) {
+             r.Write(
+                 "Assets/GameRes/Sprites/Atlas/UI/dot.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle cx="4" cy="4" r="3" )"
+                 R"(fill="none" stroke="#000" stroke-dasharray="2 1"/></svg>)");
+         },
+         "Assets/GameRes/Sprites/Atlas/UI/dot.svg: uses stroke-dasharray"},
         {"a catalogue entry without its file",
          [](auto& r) { std::filesystem::remove(r.Dir() + "/GameRes/Configs/Game.asset"); },
          "Assets/GameRes/Configs/Game.asset: is in the catalogue but not in the asset root"},
