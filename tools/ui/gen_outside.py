@@ -132,7 +132,12 @@ def upgrade_window():
                                  node("Next", center((105, 0), (124, 70)), [label("0", 32, "#2E7D32", bold=True)]),
                                  node("Completed", center((0, 0), (300, 70)), [label("0", 32, INK, bold=True)],
                                       active=False)])]))
-    desc_lines = node("Lines", top((0, -550), (780, 330)), [], lines, active=False)
+    # The shown lines are centred in their block, so one line does not leave a gap under it.
+    desc_lines = node("Lines", top((0, -550), (780, 330)),
+                      [{"type": "VerticalLayoutGroup", "fields": {
+                          "spacing": 2, "childAlignment": "MiddleCenter", "childControlWidth": False,
+                          "childControlHeight": False, "childForceExpandWidth": False,
+                          "childForceExpandHeight": False}}], lines, active=False)
     price = node("Price", top((0, -890), (780, 160)), [],
                  [text_node("CostLabel", top((0, 0), (780, 66)), "ui_upgrade_cost", size=38),
                   node("Icon", top((-110, -72), (80, 80)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
