@@ -1,0 +1,66 @@
+// The kitchen list's rows from the shipped tables and a new save's levels:
+// the work of one redraw of the list (it redraws on every level-up and every
+// change of a prop while it is open).
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "game/config/Tables.h"
+#include "game/screens/ManageView.h"
+
+namespace {
+
+std::shared_ptr<const cfg::Tables> ShippedTables() {
+    std::map<std::string, std::string> texts;
+    for (const char* name : cfg::kTableNames) {
+        std::ifstream in(std::string(CHAATARA_SOURCE_DIR) + "/Assets/GameRes/Table/" + name + ".json",
+                         std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        texts[name] = text.str();
+    }
+    std::string error;
+    return cfg::Tables::Load(
+        [&texts](const std::string& name) -> std::optional<std::string> {
+            auto it = texts.find(name);
+            if (it == texts.end()) return std::nullopt;
+            return it->second;
+        },
+        &error);
+}
+
+void BM_ManageRows(benchmark::State& state) {
+    const auto tables = ShippedTables();
+    if (!tables) {
+        state.SkipWithError("the shipped tables do not load");
+        return;
+    }
+    ::ManageData manage;
+    for (const auto& e : tables->TbEquipment().DataList()) {
+        (*manage.mutable_equipments())[e.Id].set_id(e.Id);
+        (*manage.mutable_equipments())[e.Id].set_level(e.Level);
+    }
+    for (const auto& i : tables->TbIngredient().DataList()) {
+        (*manage.mutable_ingredients())[i.Id].set_id(i.Id);
+        (*manage.mutable_ingredients())[i.Id].set_level(i.Level);
+    }
+    ::BagData bag;
+    (*bag.mutable_props())[1001].set_count(300);
+    size_t rows = 0;
+    for (auto _ : state) {
+        auto list = Chaatara::Game::MakeManageRows(*tables, manage, bag);
+        rows = list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_ManageRows)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
