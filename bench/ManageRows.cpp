@@ -2,40 +2,20 @@
 // the work of one redraw of the list (it redraws on every level-up and every
 // change of a prop while it is open).
 
-#include <fstream>
 #include <map>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "ShippedTables.h"
 #include "game/config/Tables.h"
 #include "game/screens/ManageView.h"
 
 namespace {
 
-std::shared_ptr<const cfg::Tables> ShippedTables() {
-    std::map<std::string, std::string> texts;
-    for (const char* name : cfg::kTableNames) {
-        std::ifstream in(std::string(CHAATARA_SOURCE_DIR) + "/Assets/GameRes/Table/" + name + ".json",
-                         std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        texts[name] = text.str();
-    }
-    std::string error;
-    return cfg::Tables::Load(
-        [&texts](const std::string& name) -> std::optional<std::string> {
-            auto it = texts.find(name);
-            if (it == texts.end()) return std::nullopt;
-            return it->second;
-        },
-        &error);
-}
-
 void BM_ManageRows(benchmark::State& state) {
-    const auto tables = ShippedTables();
+    const auto texts = benchsupport::ReadShippedTables();
+    const std::shared_ptr<const cfg::Tables> tables = cfg::Tables::Load(benchsupport::MemoryLoader(texts));
     if (!tables) {
         state.SkipWithError("the shipped tables do not load");
         return;

@@ -12,6 +12,7 @@
 
 namespace {
 
+using e2e::Digits;
 using e2e::Dumped;
 using e2e::LoadedSave;
 using e2e::RunSim;
@@ -19,11 +20,6 @@ using e2e::SavedCount;
 using e2e::SavedLevel;
 using e2e::SimRun;
 using e2e::TempDir;
-
-std::string Digits(std::string text) {
-    std::erase(text, ',');
-    return text;
-}
 
 // The coins an item's ladder asks for the given level: 0 when that level is
 // free, -1 when the table has no such level or asks for another prop.

@@ -11,6 +11,7 @@
 
 namespace {
 
+using e2e::Digits;
 using e2e::Dumped;
 using e2e::LoadedSave;
 using e2e::RunSim;
@@ -18,12 +19,6 @@ using e2e::SavedCount;
 using e2e::SavedLevel;
 using e2e::SimRun;
 using e2e::TempDir;
-
-// A count as a label shows it, group separators left out.
-std::string Digits(std::string text) {
-    std::erase(text, ',');
-    return text;
-}
 
 // The coins of a level's price (consume group) of the awning's ladder.
 int CoinPrice(int consumeGroup) {

@@ -106,6 +106,12 @@ inline std::string Dumped(const std::string& out, double seconds, const std::str
     return DumpField(DumpLine(out, seconds, path), key).value_or("");
 }
 
+// A count as a label shows it, group separators left out ("1,500" -> "1500").
+inline std::string Digits(std::string text) {
+    std::erase(text, ',');
+    return text;
+}
+
 // The save as the game logged it at start-up, after its load; null when the
 // run printed none.
 inline nlohmann::json LoadedSave(const std::string& out) {

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_screens import (ICONS, INK, rect, fill, center, node, image, label, loc, write)  # noqa: E402
+from gen_screens import (ICONS, INK, rect, fill, center, node, image, label, loc, scroll_list, write)  # noqa: E402
 
 V = "ManageView/"
 P = V + "Panel/"
@@ -92,18 +92,6 @@ def row_template():
                 [{"type": "ManageItem", "fields": fields}], [header(), item_row()], active=False)
 
 
-def scroll_list(y, height):
-    path = P + "List"
-    return node("List", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -y), (920, height)),
-                [image(None, color="#00000000", raycast=True), {"type": "RectMask"},
-                 {"type": "RecyclingList", "fields": {"content": path + "/Content", "vertical": True,
-                                                      "horizontal": False, "spacing": [0, 14],
-                                                      "padding": {"left": 10, "right": 10, "top": 8,
-                                                                  "bottom": 8}}},
-                 {"type": "LoopScrollList", "fields": {"item": path + "/Item"}}],
-                [node("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 200))), row_template()])
-
-
 def manage_view():
     H = 1560
     panel = node("Panel", center((0, -60), (980, H)), [image("ui_panel_window_9s56", raycast=True)],
@@ -112,7 +100,7 @@ def manage_view():
                   node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (110, 110)),
                        [image("ui_btn_close_normal", sliced=False, raycast=True),
                         {"type": "UIButton", "fields": {"targetGraphic": P + "BtnClose"}}]),
-                  scroll_list(150, H - 150 - 40)])
+                  scroll_list(P + "List", 150, H - 150 - 40, row_template())])
     root = node("ManageView", fill(),
                 [{"type": "ManageView", "fields": {"_list": P + "List", "_btnClose": P + "BtnClose"}},
                  {"type": "UIViewAnimation", "fields": {"openType": "Alpha", "closeType": "Alpha", "animTime": 0.2}}],

@@ -79,6 +79,18 @@ def button(name, path, r, key, kind="secondary", size=40, color="#FFFFFF"):
                       loc(key, size=size, color=lbl_color, bold=True))])
 
 
+def scroll_list(path, y, height, item):
+    """A vertical recycling list of `item` rows, 920 wide, `y` below its parent's top."""
+    return node("List", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -y), (920, height)),
+                [image(None, color="#00000000", raycast=True), {"type": "RectMask"},
+                 {"type": "RecyclingList", "fields": {"content": path + "/Content", "vertical": True,
+                                                      "horizontal": False, "spacing": [0, 14],
+                                                      "padding": {"left": 10, "right": 10, "top": 8,
+                                                                  "bottom": 8}}},
+                 {"type": "LoopScrollList", "fields": {"item": path + "/Item"}}],
+                [node("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 200))), item])
+
+
 def write(name, root):
     path = os.path.join(OUT, name + ".prefab")
     with open(path, "w", encoding="utf-8") as f:

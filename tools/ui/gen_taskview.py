@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_screens import (COMMON, ICONS, INK, CREAM, rect, fill, top, center, node, image, label, loc,  # noqa: E402
-                         button, write)
+                         button, scroll_list, write)
 
 V = "TaskView/"
 P = V + "Panel/"
@@ -74,17 +74,6 @@ def row_template(kind):
     return node("Item", top((0, 0), (900, 190)), [image("ui_row_9s40"), comp], children, active=False)
 
 
-def scroll_list(kind, path, y, height):
-    return node("List", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -y), (920, height)),
-                [image(None, color="#00000000", raycast=True), {"type": "RectMask"},
-                 {"type": "RecyclingList", "fields": {"content": path + "/Content", "vertical": True,
-                                                      "horizontal": False, "spacing": [0, 14],
-                                                      "padding": {"left": 10, "right": 10, "top": 8,
-                                                                  "bottom": 8}}},
-                 {"type": "LoopScrollList", "fields": {"item": path + "/Item"}}],
-                [node("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 200))), row_template(kind)])
-
-
 def weekly_bar():
     b = P + "Daily/Weekly"
     return node("Weekly", top((0, 0), (920, 300)),
@@ -146,9 +135,9 @@ def tab(name, path, x, key, on):
 def task_view():
     H = 1560
     daily = node("Daily", top((0, -290), (920, H - 320)), [],
-                 [weekly_bar(), scroll_list("Task", P + "Daily/List", 320, H - 320 - 330)])
+                 [weekly_bar(), scroll_list(P + "Daily/List", 320, H - 320 - 330, row_template("Task"))])
     ach = node("Achievement", top((0, -290), (920, H - 320)), [],
-               [achievement_bar(), scroll_list("Achievement", P + "Achievement/List", 160, H - 320 - 170)],
+               [achievement_bar(), scroll_list(P + "Achievement/List", 160, H - 320 - 170, row_template("Achievement"))],
                active=False)
     tabs = node("Tabs", top((0, 0), (0, 0)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}])
     panel = node("Panel", center((0, -60), (980, H)), [image("ui_panel_window_9s56", raycast=True)],
