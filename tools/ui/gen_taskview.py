@@ -26,11 +26,14 @@ def slider(name, path, r, fill_sprite="ui_bar_fill_green_9s24"):
 def item_count(name, path, r, size=36):
     return node(name, r,
                 [image("ui_icon_slot"), {"type": "ComItemCount", "fields": {"_icon": path + "/Icon",
-                                                                           "_txtCount": path + "/Count"}}],
-                [node("Icon", rect((0, 0), (1, 1), (0.5, 0.5), (0, 10), (-24, -24)),
+                                                                           "_txtCount": path + "/Count/Text"}}],
+                [node("Icon", rect((0, 0), (1, 1), (0.5, 0.5), (0, 12), (-30, -30)),
                       [image("ico_coin", atlas=ICONS, sliced=False, aspect=True)]),
-                 node("Count", rect((0, 0), (1, 0), (0.5, 0), (0, -14), (20, 60)),
-                      [label("0", size, INK, "Center", "Middle", True)])])
+                 # The count on a pill across the slot's foot, readable over the icon and the frame.
+                 node("Count", rect((0, 0), (1, 0), (0.5, 0.5), (0, 6), (16, round(size * 1.3))),
+                      [image("ui_counter_pill_9s44")],
+                      [node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-12, 0)),
+                            [label("0", size - 6, CREAM, "Center", "Middle", True)])])])
 
 
 def claim_button(name, path, r):
