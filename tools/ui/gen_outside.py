@@ -100,14 +100,14 @@ def upgrade_window():
                           [image("ui_star_off", sliced=False, aspect=True)],
                           [node("On", fill(), [image("ui_star_on", sliced=False, aspect=True)])]))
     d = p + "Desc/"
-    desc = node("Desc", top((0, -550), (780, 330)),
+    desc = node("Desc", top((0, -640), (860, 350)),
                 [image("ui_row_9s40"),
                  {"type": "ComLevelDescItem", "fields": {
                      "_txtDesc": d + "Text", "_valueParent": d + "Values", "_txtLastValue": d + "Values/Last",
                      "_txtNextValue": d + "Values/Next", "_arrow": d + "Values/Arrow",
                      "_txtCompletedValue": d + "Values/Completed"}}],
-                [node("Text", top((0, -14), (720, 180)), [label("", 38, INK), {"type": "UIFontLocalize"}]),
-                 node("Values", top((0, -210), (720, 100)), [],
+                [node("Text", top((0, -14), (800, 190)), [label("", 40, INK), {"type": "UIFontLocalize"}]),
+                 node("Values", top((0, -226), (800, 100)), [],
                       [node("Last", center((-200, 0), (240, 90)), [label("0", 52, INK, bold=True)]),
                        node("Arrow", center((0, 0), (90, 90)), [image("ico_arrow_right", sliced=False, aspect=True)]),
                        node("Next", center((200, 0), (240, 90)), [label("0", 52, "#2E7D32", bold=True)]),
@@ -117,13 +117,13 @@ def upgrade_window():
     lines = []
     for i in range(N_LINES):
         b = p + "Lines/Line%d/" % i
-        lines.append(node("Line%d" % i, top((0, -i * 83), (780, 82)),
+        lines.append(node("Line%d" % i, top((0, -i * 83), (860, 82)),
                           [image("ui_row_9s40"),
                            {"type": "ComLevelDescItem", "fields": {
                                "_txtDesc": b + "Text", "_valueParent": b + "Values", "_txtLastValue": b + "Values/Last",
                                "_txtNextValue": b + "Values/Next", "_arrow": b + "Values/Arrow",
                                "_txtCompletedValue": b + "Values/Completed"}}],
-                          [node("Text", rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (420, 80)),
+                          [node("Text", rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (500, 80)),
                                 [label("", 28, INK, h="Left"), {"type": "UIFontLocalize"}]),
                            node("Values", rect((1, 0.5), (1, 0.5), (1, 0.5), (-10, 0), (320, 74)), [],
                                 [node("Last", center((-105, 0), (124, 70)), [label("0", 32, INK, bold=True)]),
@@ -133,24 +133,24 @@ def upgrade_window():
                                  node("Completed", center((0, 0), (300, 70)), [label("0", 32, INK, bold=True)],
                                       active=False)])]))
     # The shown lines are centred in their block, so one line does not leave a gap under it.
-    desc_lines = node("Lines", top((0, -550), (780, 330)),
+    desc_lines = node("Lines", top((0, -640), (860, 350)),
                       [{"type": "VerticalLayoutGroup", "fields": {
                           "spacing": 2, "childAlignment": "MiddleCenter", "childControlWidth": False,
                           "childControlHeight": False, "childForceExpandWidth": False,
                           "childForceExpandHeight": False}}], lines, active=False)
-    price = node("Price", top((0, -890), (780, 160)), [],
+    price = node("Price", top((0, -1010), (780, 160)), [],
                  [text_node("CostLabel", top((0, 0), (780, 66)), "ui_upgrade_cost", size=38),
                   node("Icon", top((-110, -72), (80, 80)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
                   node("Count", top((60, -67), (220, 90)), [label("0", 52, INK, h="Left", bold=True)])])
-    not_enough = node("NotEnough", top((0, -1050), (780, 56)), [label("", 32, "#C62828", bold=True)], active=False)
-    completed = node("Completed", top((0, -1110), (600, 130)),
+    not_enough = node("NotEnough", top((0, -1172), (860, 56)), [label("", 32, "#C62828", bold=True)], active=False)
+    completed = node("Completed", top((0, -1250), (600, 130)),
                      [image("fx_glow", color="#FFE08A", sliced=False)],
                      [text_node("Text", fill(), "ui_upgrade_max_level", size=46, bold=True)], active=False)
-    panel = node("Panel", center((0, 0), (880, 1320)), [image("ui_panel_window_9s56", raycast=True)],
-                 [text_node("Title", top((0, -36), (780, 100)), "ui_upgrade_title", size=48, bold=True),
-                  node("Name", top((0, -140), (780, 100)), [label("", 50, INK, bold=True), {"type": "UIFontLocalize"}]),
-                  node("Icon", top((0, -240), (200, 200)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
-                  node("Stars", top((0, -448), (700, 92)),
+    panel = node("Panel", center((0, -60), (980, 1560)), [image("ui_panel_window_9s56", raycast=True)],
+                 [text_node("Title", top((0, -40), (860, 100)), "ui_upgrade_title", size=48, bold=True),
+                  node("Name", top((0, -146), (860, 100)), [label("", 50, INK, bold=True), {"type": "UIFontLocalize"}]),
+                  node("Icon", top((0, -250), (260, 260)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
+                  node("Stars", top((0, -528), (700, 92)),
                        [{"type": "HorizontalLayoutGroup", "fields": {
                            "spacing": 14, "childAlignment": "MiddleCenter", "childControlWidth": False,
                            "childControlHeight": False, "childForceExpandWidth": False,
@@ -159,10 +159,10 @@ def upgrade_window():
                   desc_lines,
                   price,
                   not_enough,
-                  button("BtnUpgrade", p + "BtnUpgrade", top((0, -1110), (460, 130)), "ui_upgrade_button",
+                  button("BtnUpgrade", p + "BtnUpgrade", top((0, -1250), (460, 130)), "ui_upgrade_button",
                          "primary", 44),
                   completed,
-                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-30, -30), (110, 110)),
+                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (110, 110)),
                        [image("ui_btn_close_normal", sliced=False, raycast=True),
                         {"type": "UIButton", "fields": {"targetGraphic": p + "BtnClose"}}])])
     fields = {"_txtName": p + "Name", "_icon": p + "Icon",
