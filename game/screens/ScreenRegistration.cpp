@@ -33,6 +33,7 @@ void RegisterScreenTypes(engine::TypeRegistry& r) {
     r.Add<AroundingsItem>("AroundingsItem");
     r.Add<AroundingsParent>("AroundingsParent");
     r.Add<ComLevelDescItem>("ComLevelDescItem");
+    r.Add<ComLevelStar>("ComLevelStar");
     r.Add<UpgradeWindow>("UpgradeWindow");
     r.Add<StartView>("StartView");
     r.Add<ManageView>("ManageView");

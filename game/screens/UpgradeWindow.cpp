@@ -6,6 +6,8 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 #include "framework/AAPath.h"
 #include "framework/GameEvent.h"
 #include "framework/LanguageUtility.h"
@@ -149,11 +151,34 @@ KitchenUpgradeView MakeEquipmentUpgradeView(const cfg::EquipmentInfo& row, int32
     return view;
 }
 
+// ---- ComLevelStar
+
+void ComLevelStar::UpdateData(const std::any& data) {
+    LoopScrollItem::UpdateData(data);
+    GetNode()->SetName("Star" + std::to_string(index));
+    if (const auto* level = std::any_cast<int32_t>(&data)) ShowLevel(*level);
+}
+
+void ComLevelStar::ShowLevel(int32_t level) {
+    if (engine::Image* on = _on.Get()) on->SetEnabled(level >= index + 1);
+}
+
+void ComLevelStar::Describe(engine::FieldVisitor& v) {
+    LoopScrollItem::Describe(v);
+    v.Field("_on", _on);
+}
+
 // ---- ComLevelDescItem
 
-void ComLevelDescItem::UpdateData(const UpgradeDescInfo& info) {
-    _info = info;
-    ShowDesc();
+void ComLevelDescItem::UpdateData(const std::any& data) {
+    LoopScrollItem::UpdateData(data);
+    GetNode()->SetName("Line" + std::to_string(index));
+    if (const auto* info = std::any_cast<UpgradeDescInfo>(&data)) {
+        _info = *info;
+        ShowDesc();
+    } else if (const auto* line = std::any_cast<UpgradeValueLine>(&data)) {
+        ShowLine(line->desc, line->oldValue, line->newValue, line->atTop);
+    }
 }
 
 void ComLevelDescItem::ShowDesc() {
@@ -184,6 +209,7 @@ void ComLevelDescItem::ShowLine(const std::string& desc, const std::string& oldV
 }
 
 void ComLevelDescItem::Describe(engine::FieldVisitor& v) {
+    LoopScrollItem::Describe(v);
     v.Field("_txtDesc", _txtDesc);
     v.Field("_valueParent", _valueParent);
     v.Field("_txtLastValue", _txtLastValue);
@@ -321,35 +347,58 @@ void UpgradeWindow::RefreshKitchen() {
         icon->SetEnabled(has);
     }
     ShowStars(view.stars, view.litStars);
-    SetNodeActive(_levelDescItem, false);
-    SetNodeActive(_levelDescLinesParent, true);
-    for (size_t i = 0; i < _levelDescLines.size(); ++i) {
-        ComLevelDescItem* item = _levelDescLines[i].Get();
-        if (!item) continue;
-        item->GetNode()->SetActive(i < view.lines.size());
-        if (i >= view.lines.size()) continue;
-        const UpgradeValueLine& line = view.lines[i];
+    // The lines with their texts in the current language.
+    std::vector<UpgradeValueLine> lines;
+    for (const UpgradeValueLine& line : view.lines) {
         auto text = [&line](const std::string& v) {
             return line.valuesAreKeys && !v.empty() ? Orlenta::LanguageUtility::GetLocalText(v) : v;
         };
-        item->ShowLine(Orlenta::LanguageUtility::GetLocalText(line.desc), text(line.oldValue),
-                       text(line.newValue), line.atTop);
+        lines.push_back({Orlenta::LanguageUtility::GetLocalText(line.desc), text(line.oldValue),
+                         text(line.newValue), line.atTop, false});
     }
+    ShowDescLines(Orlenta::MakeScrollData(lines));
     SetNodeActive(_completedEffect, view.atMax);
     SetNodeActive(_btnUpgrade, !view.atMax);
     SetUpgradeLabel(view.locked ? "ui_upgrade_unlock" : "ui_upgrade_button");
     ShowPrice(view.atMax ? 0 : view.consumeGroup);
 }
 
+namespace {
+
+// Sizes a list along its axis to `count` cells, so that a short list stays
+// centred where its rectangle's pivot is.
+void FitToCells(Orlenta::LoopScrollList& list, int32_t count) {
+    engine::RecyclingList* scroll = list.ScrollRect();
+    engine::RectTransform* rect = list.GetNode()->GetComponent<engine::RectTransform>();
+    engine::Node* item = list.item.Get();
+    engine::RectTransform* cell = item ? item->GetComponent<engine::RectTransform>() : nullptr;
+    if (!scroll || !rect || !cell || count <= 0) return;
+    const auto n = static_cast<float>(count);
+    const engine::LayoutPadding& pad = scroll->padding;
+    if (scroll->verticalList)
+        rect->SetSizeWithCurrentAnchors(
+            engine::RectAxis::Vertical,
+            n * cell->SizeDelta().y + (n - 1) * scroll->spacing.y + pad.top + pad.bottom);
+    else
+        rect->SetSizeWithCurrentAnchors(
+            engine::RectAxis::Horizontal,
+            n * cell->SizeDelta().x + (n - 1) * scroll->spacing.x + pad.left + pad.right);
+}
+
+}  // namespace
+
 void UpgradeWindow::ShowStars(int32_t stars, int32_t lit) {
-    for (size_t i = 0; i < _levelStarList.size(); ++i) {
-        engine::Image* on = _levelStarList[i].Get();
-        if (!on) continue;
-        const auto index = static_cast<int32_t>(i);
-        // The star's frame is the lit image's parent.
-        if (engine::Node* star = on->GetNode()->Parent()) star->SetActive(index < stars);
-        on->SetEnabled(lit >= index + 1);
-    }
+    Orlenta::LoopScrollList* list = _levelStarList.Get();
+    if (!list) return;
+    list->UpdateList(std::vector<int32_t>(static_cast<size_t>(std::max(0, stars)), lit));
+    FitToCells(*list, stars);
+}
+
+void UpgradeWindow::ShowDescLines(const Orlenta::ScrollDataListPtr& lines) {
+    Orlenta::LoopScrollList* list = _levelDescList.Get();
+    if (!list) return;
+    list->UpdateList(lines);
+    FitToCells(*list, Orlenta::ScrollDataCount(lines));
 }
 
 void UpgradeWindow::ShowPrice(int32_t consumeGroup) {
@@ -394,9 +443,7 @@ void UpgradeWindow::RefreshAroundings() {
     AroundingsUpgradeView view = MakeAroundingsUpgradeView(*row, data->level());
     ShowStars(view.stars, view.litStars);
     view.desc.desc = Orlenta::LanguageUtility::GetLocalText(view.desc.desc);
-    SetNodeActive(_levelDescLinesParent, false);
-    SetNodeActive(_levelDescItem, true);
-    if (ComLevelDescItem* item = _levelDescItem.Get()) item->UpdateData(view.desc);
+    ShowDescLines(Orlenta::MakeScrollData(std::vector<UpgradeDescInfo>{view.desc}));
     SetNodeActive(_completedEffect, view.atMax);
     SetNodeActive(_btnUpgrade, !view.atMax);
     ShowPrice(view.atMax ? 0 : view.consumeGroup);
@@ -407,9 +454,7 @@ void UpgradeWindow::Describe(engine::FieldVisitor& v) {
     v.Field("_txtName", _txtName);
     v.Field("_icon", _icon);
     v.Field("_levelStarList", _levelStarList);
-    v.Field("_levelDescItem", _levelDescItem);
-    v.Field("_levelDescLinesParent", _levelDescLinesParent);
-    v.Field("_levelDescLines", _levelDescLines);
+    v.Field("_levelDescList", _levelDescList);
     v.Field("_txtNotEnough", _txtNotEnough);
     v.Field("_priceParent", _priceParent);
     v.Field("_btnUpgrade", _btnUpgrade);

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
+#include "framework/ui/LoopScrollItem.h"
+#include "framework/ui/LoopScrollList.h"
 #include "framework/ui/UITextLocalize.h"
 #include "framework/ui/UIView.h"
 
@@ -74,8 +76,19 @@ KitchenUpgradeView MakeEquipmentUpgradeView(const cfg::EquipmentInfo& row, int32
 // A work time in seconds as shown: up to two decimals, trailing zeros dropped ("2.5s", "3s").
 std::string FormatWorkTime(float seconds);
 
+// One star of the level row, lit when the current level reaches it.
+class ComLevelStar : public Orlenta::LoopScrollItem {
+public:
+    engine::Ref<engine::Image> _on;
+
+    // data: the current level (int32_t).
+    void UpdateData(const std::any& data) override;
+    void ShowLevel(int32_t level);
+    void Describe(engine::FieldVisitor& v);
+};
+
 // One description line: old value → new value, or the value reached at the top.
-class ComLevelDescItem : public engine::Component {
+class ComLevelDescItem : public Orlenta::LoopScrollItem {
 public:
     engine::Ref<engine::Label> _txtDesc;
     engine::Ref<engine::Node> _valueParent;
@@ -84,7 +97,9 @@ public:
     engine::Ref<engine::Label> _txtCompletedValue;
     UpgradeDescInfo _info;
 
-    void UpdateData(const UpgradeDescInfo& info);
+    // data: an UpgradeDescInfo (a decoration's line), or an UpgradeValueLine
+    // whose texts are already localized (a kitchen item's line).
+    void UpdateData(const std::any& data) override;
     void ShowDesc();
     // A line with text values; at the top only the value reached, while locked only the new one.
     void ShowLine(const std::string& desc, const std::string& oldValue, const std::string& newValue,
@@ -97,11 +112,9 @@ class UpgradeWindow : public Orlenta::UIView {
 public:
     engine::Ref<engine::Label> _txtName;
     engine::Ref<engine::Image> _icon;
-    std::vector<engine::Ref<engine::Image>> _levelStarList;  // the lit image of each star
-    engine::Ref<ComLevelDescItem> _levelDescItem;            // a decoration's line
-    // An ingredient's or a piece of equipment's lines, one per value the next level changes.
-    engine::Ref<engine::Node> _levelDescLinesParent;
-    std::vector<engine::Ref<ComLevelDescItem>> _levelDescLines;
+    engine::Ref<Orlenta::LoopScrollList> _levelStarList;  // of ComLevelStar, one per level
+    // Of ComLevelDescItem: a decoration's one line, or one per value a kitchen item's next level changes.
+    engine::Ref<Orlenta::LoopScrollList> _levelDescList;
     engine::Ref<engine::Label> _txtNotEnough;  // shown while the bag cannot pay the price
     engine::Ref<engine::Node> _priceParent;    // the price with its label; hidden when there is none
     engine::Ref<engine::Button> _btnUpgrade, _btnClose;
@@ -130,6 +143,7 @@ public:
     void OnEquipmentLevelUp(int32_t id);
     void OnPropChange(int32_t propId, int32_t amount);
     void ShowStars(int32_t stars, int32_t lit);
+    void ShowDescLines(const Orlenta::ScrollDataListPtr& lines);
     // Shows the price of a consume group and whether the bag can pay it.
     void ShowPrice(int32_t consumeGroup);
 

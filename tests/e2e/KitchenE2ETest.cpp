@@ -74,7 +74,7 @@ TEST_P(KitchenE2ETest, TheListsButtonOpensTheWindowWhoseButtonPaysAndRaisesTheLe
     // Before: the row and the window show the level of the new save.
     EXPECT_EQ(Dumped(run.out, 1, row + "/Slot/Lock", "active"), locked ? "1" : "0") << run.out;
     EXPECT_EQ(Dumped(run.out, 3, panel + "/BtnUpgrade/Label", "label"), locked ? "Unlock" : "Upgrade");
-    EXPECT_EQ(Dumped(run.out, 3, panel + "/Stars/Star0/On", "image"), locked ? "0" : "1");
+    EXPECT_EQ(Dumped(run.out, 3, panel + "/Stars/Content/Star0/On", "image"), locked ? "0" : "1");
     if (price > 0) {
         EXPECT_EQ(Digits(Dumped(run.out, 3, panel + "/Price/Count", "label")), std::to_string(price));
     } else {
@@ -82,8 +82,11 @@ TEST_P(KitchenE2ETest, TheListsButtonOpensTheWindowWhoseButtonPaysAndRaisesTheLe
     }
     // After: one level up, in the window and in the list behind it.
     EXPECT_EQ(Dumped(run.out, 5, panel + "/BtnUpgrade/Label", "label"), "Upgrade");
-    EXPECT_EQ(Dumped(run.out, 5, panel + "/Stars/Star" + std::to_string(c.level) + "/On", "image"), "1");
-    EXPECT_EQ(Dumped(run.out, 5, panel + "/Stars/Star" + std::to_string(c.level + 1) + "/On", "image"), "0");
+    EXPECT_EQ(Dumped(run.out, 5, panel + "/Stars/Content/Star" + std::to_string(c.level) + "/On", "image"),
+              "1");
+    EXPECT_EQ(
+        Dumped(run.out, 5, panel + "/Stars/Content/Star" + std::to_string(c.level + 1) + "/On", "image"),
+        "0");
     EXPECT_EQ(Dumped(run.out, 5, row + "/Slot/Lock", "active"), "0");
     EXPECT_EQ(Dumped(run.out, 5, row + "/Level", "label"), "Lv. " + std::to_string(c.level + 1));
 

@@ -67,13 +67,13 @@ TEST(OutSideE2ETest, TheAwningUpgradedFromTheStartViewCostsItsPriceAndKeepsItsLe
         EXPECT_EQ(Dumped(run.out, s.at, look + "/L0", "active"), s.l0) << run.out;
         EXPECT_EQ(Dumped(run.out, s.at, look + "/L1", "active"), s.l1);
         EXPECT_EQ(Dumped(run.out, s.at, look + "/L2", "active"), "0");
-        EXPECT_EQ(Dumped(run.out, s.at, panel + "/Stars/Star0/On", "image"), s.star0);
-        EXPECT_EQ(Dumped(run.out, s.at, panel + "/Stars/Star1/On", "image"), s.star1);
-        EXPECT_EQ(Dumped(run.out, s.at, panel + "/Desc/Values/Last", "label"),
+        EXPECT_EQ(Dumped(run.out, s.at, panel + "/Stars/Content/Star0/On", "image"), s.star0);
+        EXPECT_EQ(Dumped(run.out, s.at, panel + "/Stars/Content/Star1/On", "image"), s.star1);
+        EXPECT_EQ(Dumped(run.out, s.at, panel + "/Desc/Content/Line0/Values/Last", "label"),
                   std::to_string(ladder["Values"][s.lastValue].get<int>()));
-        EXPECT_EQ(Dumped(run.out, s.at, panel + "/Desc/Values/Next", "label"),
+        EXPECT_EQ(Dumped(run.out, s.at, panel + "/Desc/Content/Line0/Values/Next", "label"),
                   std::to_string(ladder["Values"][s.nextValue].get<int>()));
-        EXPECT_EQ(Dumped(run.out, s.at, panel + "/Desc/Values/Completed", "active"), "0");
+        EXPECT_EQ(Dumped(run.out, s.at, panel + "/Desc/Content/Line0/Values/Completed", "active"), "0");
         EXPECT_EQ(Digits(Dumped(run.out, s.at, panel + "/Price/Count", "label")), std::to_string(s.price));
         EXPECT_EQ(Dumped(run.out, s.at, panel + "/BtnUpgrade", "active"), "1");
     }
@@ -118,7 +118,7 @@ TEST(OutSideE2ETest, AnUpgradeBeyondTheCoinsChangesNothingAndSaysWhatIsLacking) 
     const std::string panel = "UpgradeWindow/Panel";
     EXPECT_EQ(Dumped(run.out, 11, panel + "/NotEnough", "active"), "1") << run.out;
     EXPECT_NE(Dumped(run.out, 11, panel + "/NotEnough", "label"), "");
-    EXPECT_EQ(Dumped(run.out, 11, panel + "/Stars/Star0/On", "image"), "0");
+    EXPECT_EQ(Dumped(run.out, 11, panel + "/Stars/Content/Star0/On", "image"), "0");
     EXPECT_EQ(Digits(Dumped(run.out, 11, panel + "/Price/Count", "label")), std::to_string(price));
     EXPECT_EQ(Dumped(run.out, 11, "Aroundings/Awning/L0", "active"), "1");
 

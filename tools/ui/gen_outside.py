@@ -13,7 +13,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_screens import (COMMON, ICONS, INK, ROOT, button, center, fill, image, label, loc, node, rect,  # noqa: E402
                          text_node, top, write)
 
-N_LINES = 4  # the most values a level changes: work time, capacity, places, automatic work
+# The description block holds the most lines a level changes (work time,
+# capacity, places, automatic work).
+ROW_H, ROW_GAP = 116, 6
+DESC_H = 4 * ROW_H + 3 * ROW_GAP
 ATLAS = "Assets/GameRes/Sprites/Atlas/Scene/OutSide.spriteatlas"
 
 # id, node name, sprite stem, levels, composition box (x0, x1, y0, y1), order in layer
@@ -92,83 +95,65 @@ def start_view():
 
 def upgrade_window():
     p = "UpgradeWindow/Panel/"
-    stars = []
-    n_stars = 6
-    for i in range(n_stars):
-        x = (i - (n_stars - 1) / 2.0) * 110
-        stars.append(node("Star%d" % i, center((x, 0), (88, 88)),
-                          [image("ui_star_off", sliced=False, aspect=True)],
-                          [node("On", fill(), [image("ui_star_on", sliced=False, aspect=True)])]))
-    d = p + "Desc/"
-    desc = node("Desc", top((0, -640), (860, 350)),
+    # The level stars: a row of ComLevelStar cells, as wide as its stars.
+    sp = p + "Stars/"
+    star = node("Item", rect((0, 1), (0, 1), (0, 1), (0, 0), (88, 88)),
+                [image("ui_star_off", sliced=False, aspect=True),
+                 {"type": "ComLevelStar", "fields": {"canSelected": False, "_on": sp + "Item/On"}}],
+                [node("On", fill(), [image("ui_star_on", sliced=False, aspect=True)])], active=False)
+    stars = node("Stars", top((0, -528), (700, 92)),
+                 [{"type": "RecyclingList", "fields": {"content": sp + "Content", "vertical": False,
+                                                       "horizontal": False, "verticalList": False,
+                                                       "spacing": [14, 0]}},
+                  {"type": "LoopScrollList", "fields": {"item": sp + "Item"}}],
+                 [node("Content", rect((0, 0), (0, 1), (0, 1), (0, 0), (200, 0))), star])
+    # The description lines: a column of ComLevelDescItem cells (the text on the
+    # left, old -> new on the right), centred in their block.
+    dp = p + "Desc/"
+    d = dp + "Item/"
+    line = node("Item", top((0, 0), (860, ROW_H)),
                 [image("ui_row_9s40"),
                  {"type": "ComLevelDescItem", "fields": {
-                     "_txtDesc": d + "Text", "_valueParent": d + "Values", "_txtLastValue": d + "Values/Last",
-                     "_txtNextValue": d + "Values/Next", "_arrow": d + "Values/Arrow",
-                     "_txtCompletedValue": d + "Values/Completed"}}],
-                [node("Text", top((0, -14), (800, 190)), [label("", 40, INK), {"type": "UIFontLocalize"}]),
-                 node("Values", top((0, -226), (800, 100)), [],
-                      [node("Last", center((-200, 0), (240, 90)), [label("0", 52, INK, bold=True)]),
-                       node("Arrow", center((0, 0), (90, 90)), [image("ico_arrow_right", sliced=False, aspect=True)]),
-                       node("Next", center((200, 0), (240, 90)), [label("0", 52, "#2E7D32", bold=True)]),
-                       node("Completed", center((0, 0), (400, 90)), [label("0", 52, INK, bold=True)],
-                            active=False)])])
-    # An ingredient's or a piece of equipment's lines: name on the left, old -> new on the right.
-    lines = []
-    for i in range(N_LINES):
-        b = p + "Lines/Line%d/" % i
-        lines.append(node("Line%d" % i, top((0, -i * 83), (860, 82)),
-                          [image("ui_row_9s40"),
-                           {"type": "ComLevelDescItem", "fields": {
-                               "_txtDesc": b + "Text", "_valueParent": b + "Values", "_txtLastValue": b + "Values/Last",
-                               "_txtNextValue": b + "Values/Next", "_arrow": b + "Values/Arrow",
-                               "_txtCompletedValue": b + "Values/Completed"}}],
-                          [node("Text", rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (500, 80)),
-                                [label("", 28, INK, h="Left"), {"type": "UIFontLocalize"}]),
-                           node("Values", rect((1, 0.5), (1, 0.5), (1, 0.5), (-10, 0), (320, 74)), [],
-                                [node("Last", center((-105, 0), (124, 70)), [label("0", 32, INK, bold=True)]),
-                                 node("Arrow", center((0, 0), (44, 44)),
-                                      [image("ico_arrow_right", sliced=False, aspect=True)]),
-                                 node("Next", center((105, 0), (124, 70)), [label("0", 32, "#2E7D32", bold=True)]),
-                                 node("Completed", center((0, 0), (300, 70)), [label("0", 32, INK, bold=True)],
-                                      active=False)])]))
-    # The shown lines are centred in their block, so one line does not leave a gap under it.
-    desc_lines = node("Lines", top((0, -640), (860, 350)),
-                      [{"type": "VerticalLayoutGroup", "fields": {
-                          "spacing": 2, "childAlignment": "MiddleCenter", "childControlWidth": False,
-                          "childControlHeight": False, "childForceExpandWidth": False,
-                          "childForceExpandHeight": False}}], lines, active=False)
-    price = node("Price", top((0, -1010), (780, 160)), [],
+                     "canSelected": False, "_txtDesc": d + "Text", "_valueParent": d + "Values",
+                     "_txtLastValue": d + "Values/Last", "_txtNextValue": d + "Values/Next",
+                     "_arrow": d + "Values/Arrow", "_txtCompletedValue": d + "Values/Completed"}}],
+                [node("Text", rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (500, ROW_H - 6)),
+                      [label("", 26, INK, h="Left"), {"type": "UIFontLocalize"}]),
+                 node("Values", rect((1, 0.5), (1, 0.5), (1, 0.5), (-10, 0), (320, ROW_H - 10)), [],
+                      [node("Last", center((-105, 0), (124, 70)), [label("0", 34, INK, bold=True)]),
+                       node("Arrow", center((0, 0), (44, 44)), [image("ico_arrow_right", sliced=False, aspect=True)]),
+                       node("Next", center((105, 0), (124, 70)), [label("0", 34, "#2E7D32", bold=True)]),
+                       node("Completed", center((0, 0), (300, 70)), [label("0", 34, INK, bold=True)],
+                            active=False)])], active=False)
+    desc = node("Desc", rect((0.5, 1), (0.5, 1), (0.5, 0.5), (0, -640 - DESC_H / 2), (860, DESC_H)),
+                [{"type": "RecyclingList", "fields": {"content": dp + "Content", "vertical": False,
+                                                      "horizontal": False, "spacing": [0, ROW_GAP]}},
+                 {"type": "LoopScrollList", "fields": {"item": dp + "Item"}}],
+                [node("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 200))), line])
+    price = node("Price", top((0, -1130), (780, 160)), [],
                  [text_node("CostLabel", top((0, 0), (780, 66)), "ui_upgrade_cost", size=38),
                   node("Icon", top((-110, -72), (80, 80)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
                   node("Count", top((60, -67), (220, 90)), [label("0", 52, INK, h="Left", bold=True)])])
-    not_enough = node("NotEnough", top((0, -1172), (860, 56)), [label("", 32, "#C62828", bold=True)], active=False)
-    completed = node("Completed", top((0, -1250), (600, 130)),
+    not_enough = node("NotEnough", top((0, -1290), (860, 56)), [label("", 32, "#C62828", bold=True)], active=False)
+    completed = node("Completed", top((0, -1350), (600, 130)),
                      [image("fx_glow", color="#FFE08A", sliced=False)],
                      [text_node("Text", fill(), "ui_upgrade_max_level", size=46, bold=True)], active=False)
     panel = node("Panel", center((0, -60), (980, 1560)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (860, 100)), "ui_upgrade_title", size=48, bold=True),
                   node("Name", top((0, -146), (860, 100)), [label("", 50, INK, bold=True), {"type": "UIFontLocalize"}]),
                   node("Icon", top((0, -250), (260, 260)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
-                  node("Stars", top((0, -528), (700, 92)),
-                       [{"type": "HorizontalLayoutGroup", "fields": {
-                           "spacing": 14, "childAlignment": "MiddleCenter", "childControlWidth": False,
-                           "childControlHeight": False, "childForceExpandWidth": False,
-                           "childForceExpandHeight": False}}], stars),
+                  stars,
                   desc,
-                  desc_lines,
                   price,
                   not_enough,
-                  button("BtnUpgrade", p + "BtnUpgrade", top((0, -1250), (460, 130)), "ui_upgrade_button",
+                  button("BtnUpgrade", p + "BtnUpgrade", top((0, -1350), (460, 130)), "ui_upgrade_button",
                          "primary", 44),
                   completed,
                   node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (110, 110)),
                        [image("ui_btn_close_normal", sliced=False, raycast=True),
                         {"type": "UIButton", "fields": {"targetGraphic": p + "BtnClose"}}])])
     fields = {"_txtName": p + "Name", "_icon": p + "Icon",
-              "_levelStarList": [p + "Stars/Star%d/On" % i for i in range(n_stars)],
-              "_levelDescItem": p + "Desc", "_levelDescLinesParent": p + "Lines",
-              "_levelDescLines": [p + "Lines/Line%d" % i for i in range(N_LINES)],
+              "_levelStarList": p + "Stars", "_levelDescList": p + "Desc",
               "_txtNotEnough": p + "NotEnough", "_priceParent": p + "Price", "_btnUpgrade": p + "BtnUpgrade", "_btnClose": p + "BtnClose",
               "_consumeCount": p + "Price/Count", "_consumeIcon": p + "Price/Icon",
               "_completedEffect": p + "Completed", "_txtUpgrade": p + "BtnUpgrade/Label",

@@ -4,6 +4,7 @@
 // the top; a locked item's button reads "unlock".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "framework/GameBoot.h"
 #include "framework/GameManager.h"
 #include "framework/LanguageUtility.h"
+#include "framework/ui/LoopScrollItem.h"
+#include "framework/ui/LoopScrollList.h"
 #include "framework/ui/UIFontLocalize.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITextLocalize.h"
@@ -98,30 +101,47 @@ TEST_F(KitchenUpgradeLabelTest, TheButtonUnlocksAndTheWindowRedraws) {
     ASSERT_TRUE(OpenAndSettle("UpgradeWindow", std::any(UpgradeInfo{EUpgradeItem::Equipment, kId})));
     auto* window = UIManager::Instance()->GetView<Chaatara::Game::UpgradeWindow>("UpgradeWindow");
     ASSERT_NE(window, nullptr);
-    ASSERT_FALSE(window->_levelStarList.empty());
+    ASSERT_NE(window->_levelStarList.Get(), nullptr);
+    ASSERT_NE(window->_levelDescList.Get(), nullptr);
+    // The shown cells of a list, in index order.
+    auto cells = []<class Item>(Orlenta::LoopScrollList* list, Item*) {
+        std::vector<Item*> out;
+        for (Orlenta::LoopScrollItem* item : list->DisplayedItems())
+            if (auto* cell = dynamic_cast<Item*>(item)) out.push_back(cell);
+        std::sort(out.begin(), out.end(), [](Item* a, Item* b) { return a->index < b->index; });
+        return out;
+    };
+    auto stars = [&] {
+        return cells(window->_levelStarList.Get(), static_cast<Chaatara::Game::ComLevelStar*>(nullptr));
+    };
+    auto lines = [&] {
+        return cells(window->_levelDescList.Get(), static_cast<Chaatara::Game::ComLevelDescItem*>(nullptr));
+    };
+    const int32_t top = static_cast<int32_t>(manage->GetEquipmentConfig(kId)->Levels.size());
+    ASSERT_EQ(stars().size(), static_cast<size_t>(top));
     auto buttonText = [window] {
         return window->_txtUpgrade.Get()->GetNode()->GetComponent<engine::Label>()->Text();
     };
     EXPECT_EQ(buttonText(), Orlenta::LanguageUtility::GetLocalText("ui_upgrade_unlock"));
-    EXPECT_FALSE(window->_levelStarList[0].Get()->Enabled());
+    EXPECT_FALSE(stars()[0]->_on.Get()->Enabled());
     window->_btnUpgrade.Get()->Press();
     for (int i = 0; i < 3; ++i) eng->RunFrame();
     EXPECT_EQ(manage->GetEquipmentLevel(kId), 1);
     EXPECT_LT(BagManager::Instance()->GetPropCount(1001), coins);
     EXPECT_EQ(buttonText(), Orlenta::LanguageUtility::GetLocalText("ui_upgrade_button"));
-    EXPECT_TRUE(window->_levelStarList[0].Get()->Enabled());
+    ASSERT_EQ(stars().size(), static_cast<size_t>(top));
+    EXPECT_TRUE(stars()[0]->_on.Get()->Enabled());
+    EXPECT_FALSE(stars()[1]->_on.Get()->Enabled());
 
     // One shown line per value the next level changes, in the view's order.
     const auto view = Chaatara::Game::MakeEquipmentUpgradeView(*manage->GetEquipmentConfig(kId), 1);
     ASSERT_FALSE(view.lines.empty());
-    ASSERT_GE(window->_levelDescLines.size(), view.lines.size());
-    EXPECT_FALSE(window->_levelDescItem.Get()->GetNode()->ActiveSelf());
-    for (size_t i = 0; i < window->_levelDescLines.size(); ++i) {
-        auto* line = window->_levelDescLines[i].Get();
-        ASSERT_EQ(line->GetNode()->ActiveSelf(), i < view.lines.size()) << i;
-        if (i >= view.lines.size()) continue;
-        EXPECT_EQ(line->_txtDesc.Get()->Text(), Orlenta::LanguageUtility::GetLocalText(view.lines[i].desc));
-        EXPECT_EQ(line->_txtNextValue.Get()->Text(), view.lines[i].newValue);
+    const auto shown = lines();
+    ASSERT_EQ(shown.size(), view.lines.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->_txtDesc.Get()->Text(),
+                  Orlenta::LanguageUtility::GetLocalText(view.lines[i].desc));
+        EXPECT_EQ(shown[i]->_txtNextValue.Get()->Text(), view.lines[i].newValue);
     }
 }
 
