@@ -266,6 +266,11 @@ void UpgradeWindow::OnRemoveListener() {
     GameEvent::Instance()->RemoveListener(GameEventType::UseProp, this, &UpgradeWindow::OnPropChange);
 }
 
+void UpgradeWindow::OnLanguageChange() {
+    UIView::OnLanguageChange();
+    Refresh();
+}
+
 void UpgradeWindow::CloseSelf() {
     Orlenta::UIManager::Instance()->Close("UpgradeWindow");
 }

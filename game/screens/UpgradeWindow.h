@@ -130,6 +130,9 @@ public:
     void OnOpen(const std::any& userData) override;
     void OnAddListener() override;
     void OnRemoveListener() override;
+    // The name, the lines and the hint are texts of the language they were
+    // filled in: filled again.
+    void OnLanguageChange() override;
 
     void CloseSelf();
     void Refresh();

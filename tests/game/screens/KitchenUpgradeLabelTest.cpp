@@ -1,7 +1,8 @@
 // The upgrade window of every ingredient and piece of equipment over the real
 // content after a real boot: in each of the six languages every label it shows
 // is in the language, in its font, and fits, locked, at the first level and at
-// the top; a locked item's button reads "unlock".
+// the top; a locked item's button reads "unlock"; a language picked while the
+// window is open re-texts it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,6 +173,56 @@ TEST_F(KitchenUpgradeLabelTest, ShortOfThePriceTheWindowSaysSoUntilTheBagCanPay)
     bag->AddProp(1001, 100000);
     for (int i = 0; i < 3; ++i) eng->RunFrame();
     EXPECT_FALSE(hint->GetNode()->ActiveInHierarchy());
+}
+
+// The language changes while the window is open, for each kind of item and
+// short of the price (the hint names the prop): every shown text is what the
+// window shows when it is filled in that language.
+TEST_F(KitchenUpgradeLabelTest, ALanguagePickedWhileOpenReTextsTheWindow) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    auto* bag = BagManager::Instance();
+    bag->UseProp(1001, bag->GetPropCount(1001));
+    // Each shown label under the window, by its path, with its text.
+    auto shownTexts = [] {
+        std::vector<std::string> out;
+        auto* window = UIManager::Instance()->GetView<Chaatara::Game::UpgradeWindow>("UpgradeWindow");
+        if (!window) return out;
+        std::vector<engine::Label*> labels;
+        window->GetNode()->GetComponentsInChildren<engine::Label>(labels, false);
+        for (engine::Label* label : labels) {
+            std::string path;
+            for (engine::Node* n = label->GetNode(); n && n != window->GetNode(); n = n->Parent())
+                path = "/" + n->Name() + path;
+            out.push_back(path + " \"" + label->Text() + "\"");
+        }
+        return out;
+    };
+    const UpgradeInfo items[] = {
+        {EUpgradeItem::Aroundings, 1001},
+        {EUpgradeItem::Equipment, 1002},
+        {EUpgradeItem::Ingredient, 100101},
+    };
+    for (const UpgradeInfo& info : items) {
+        SCOPED_TRACE(info.id);
+        SettingManager::Instance()->SetLanguage(static_cast<int32_t>(ELanguage::en));
+        ASSERT_TRUE(OpenAndSettle("UpgradeWindow", std::any(info)));
+        const std::vector<std::string> english = shownTexts();
+        SettingManager::Instance()->SetLanguage(static_cast<int32_t>(ELanguage::hi));
+        for (int f = 0; f < 3; ++f) eng->RunFrame();
+        const std::vector<std::string> changed = shownTexts();
+        auto* window = UIManager::Instance()->GetView<Chaatara::Game::UpgradeWindow>("UpgradeWindow");
+        ASSERT_NE(window, nullptr);
+        window->Refresh();
+        for (int f = 0; f < 3; ++f) eng->RunFrame();
+        const std::vector<std::string> filled = shownTexts();
+        EXPECT_NE(filled, english);
+        EXPECT_EQ(changed, filled);
+        ASSERT_NE(window->_txtNotEnough.Get(), nullptr);
+        EXPECT_TRUE(window->_txtNotEnough.Get()->GetNode()->ActiveInHierarchy());
+        CloseAndSettle("UpgradeWindow");
+    }
+    SettingManager::Instance()->SetLanguage(static_cast<int32_t>(ELanguage::en));
 }
 
 }  // namespace
