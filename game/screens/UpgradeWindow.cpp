@@ -6,6 +6,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "framework/AAPath.h"
@@ -293,6 +294,9 @@ void UpgradeWindow::OnPropChange(int32_t, int32_t) {
 
 void UpgradeWindow::OnUpgrade() {
     if (!Manage::ManageManager::HasInstance()) return;
+    const int64_t frame = engine::Time::FrameCount();
+    if (frame == _upgradeFrame) return;
+    _upgradeFrame = frame;
     auto* manage = Manage::ManageManager::Instance();
     switch (_curInfo.itemType) {
         case EUpgradeItem::Aroundings:

@@ -125,6 +125,9 @@ public:
         _txtUpgrade;  // the button's label: "upgrade", or "unlock" while locked
     engine::Ref<Orlenta::UITextLocalize> _txtTitle;  // decorating the truck or upgrading the kitchen
     UpgradeInfo _curInfo;
+    // The frame of the last level-up asked for: two taps that land in one
+    // frame (two fingers, a bounced touch) buy one level.
+    int64_t _upgradeFrame = -1;
 
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;

@@ -12,6 +12,7 @@
 
 #include "ViewLabelTestSupport.h"
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameBoot.h"
@@ -223,6 +224,59 @@ TEST_F(KitchenUpgradeLabelTest, ALanguagePickedWhileOpenReTextsTheWindow) {
         CloseAndSettle("UpgradeWindow");
     }
     SettingManager::Instance()->SetLanguage(static_cast<int32_t>(ELanguage::en));
+}
+
+// Two fingers lift off the upgrade button in the same frame: one level-up,
+// paid once. A tap in a later frame levels up again.
+TEST_F(KitchenUpgradeLabelTest, TwoTapsInOneFrameLevelUpOnce) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    auto* manage = Chaatara::Manage::ManageManager::Instance();
+    auto* bag = BagManager::Instance();
+    const UpgradeInfo items[] = {
+        {EUpgradeItem::Aroundings, 1001},
+        {EUpgradeItem::Equipment, 1003},
+    };
+    for (const UpgradeInfo& info : items) {
+        SCOPED_TRACE(info.id);
+        auto level = [&] {
+            return info.itemType == EUpgradeItem::Aroundings ? manage->GetAroundingsLevel(info.id)
+                                                             : manage->GetEquipmentLevel(info.id);
+        };
+        if (info.itemType == EUpgradeItem::Aroundings)
+            manage->GetAroundingsData(info.id)->set_level(0);
+        else
+            manage->GetEquipmentData(info.id)->set_level(1);
+        bag->AddProp(1001, 10000000);
+        bag->AddProp(1002, 100000);
+        ASSERT_TRUE(OpenAndSettle("UpgradeWindow", std::any(info)));
+        auto* window = UIManager::Instance()->GetView<Chaatara::Game::UpgradeWindow>("UpgradeWindow");
+        ASSERT_NE(window, nullptr);
+        engine::Button* button = window->_btnUpgrade.Get();
+        ASSERT_NE(button, nullptr);
+        auto* rect = button->GetNode()->GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        engine::Vec2 at{};
+        ASSERT_TRUE(rect->LocalToScreen(rect->Rect().Center(), at));
+        // Down with two fingers in one frame, up with both in the next.
+        auto tap = [&](std::initializer_list<int> fingers) {
+            for (int finger : fingers)
+                engine::Input::InjectTouch(finger, engine::TouchPhase::Began, at.x, at.y);
+            eng->RunFrame();
+            for (int finger : fingers)
+                engine::Input::InjectTouch(finger, engine::TouchPhase::Ended, at.x, at.y);
+            eng->RunFrame();
+        };
+        const int32_t before = level();
+        const int64_t coins = bag->GetPropCount(1001), diamonds = bag->GetPropCount(1002);
+        tap({1, 2});
+        EXPECT_EQ(level(), before + 1);
+        const int64_t paid = coins - bag->GetPropCount(1001) + diamonds - bag->GetPropCount(1002);
+        EXPECT_GT(paid, 0);
+        tap({1});
+        EXPECT_EQ(level(), before + 2);
+        CloseAndSettle("UpgradeWindow");
+    }
 }
 
 }  // namespace
