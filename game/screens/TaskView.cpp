@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/ClipAnimation.h"
+#include "engine/ui/RecyclingList.h"
 #include "framework/GameEvent.h"
 #include "framework/LanguageUtility.h"
 #include "framework/TimerManager.h"
@@ -394,6 +395,13 @@ void TaskView::OnOpen(const std::any& userData) {
 
 void TaskView::OnClose() {
     UIView::OnClose();
+}
+
+void TaskView::OnLanguageChange() {
+    UIView::OnLanguageChange();
+    for (const auto& ref : {_taskList, _achievementList})
+        if (Orlenta::LoopScrollList* list = ref.Get())
+            if (engine::RecyclingList* scroll = list->ScrollRect()) scroll->RefreshCells();
 }
 
 void TaskView::OnPageChanged(int32_t page) {

@@ -136,6 +136,9 @@ public:
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
     void OnClose() override;
+    // The rows' descriptions are texts of the language they were filled in:
+    // the rows shown are filled again where they stand.
+    void OnLanguageChange() override;
     void CloseSelf() override;
     // 0: tasks, 1: achievements; any other page hides both.
     void OnPageChanged(int32_t page);

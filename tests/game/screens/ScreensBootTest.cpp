@@ -1,7 +1,7 @@
 // The main screen, the settings screen, the language window and the tasks screen over the real
 // content, after a real boot: every label is localized in each of the six
 // languages, in that language's font, and a language picked in the language
-// window re-texts the open views at once.
+// window re-texts the open views at once, the rows of the tasks screen included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "framework/GameManager.h"
 #include "framework/LanguageUtility.h"
 #include "framework/ProcedureManager.h"
+#include "framework/ui/LoopScrollList.h"
 #include "framework/ui/UIFontLocalize.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITextLocalize.h"
@@ -171,6 +172,49 @@ TEST_F(ScreensBootTest, PickingALanguageReTextsTheOpenViews) {
     EXPECT_EQ(dayLabel->Text(), english);
     for (const char* view : {"MainView", "SettingView", "LanguageWindow"})
         EXPECT_EQ(LabelFaults(view, ELanguage::en), std::vector<std::string>{});
+}
+
+// The tasks screen open on either page while the language changes: the rows
+// and bars shown are re-texted where they stand, as a refill of the page
+// would show them.
+TEST_F(ScreensBootTest, ALanguagePickedWhileTheTasksScreenIsOpenReTextsItsRows) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    ASSERT_TRUE(OpenAndSettle("TaskView"));
+    auto* tasks = UIManager::Instance()->GetView<Chaatara::Game::TaskView>("TaskView");
+    ASSERT_NE(tasks, nullptr);
+    // Each shown label under the tasks screen, by its path, with its text.
+    auto shownTexts = [this] {
+        std::vector<std::string> out;
+        engine::Node* root = Root("TaskView");
+        std::vector<engine::Label*> labels;
+        if (root) root->GetComponentsInChildren<engine::Label>(labels, false);
+        for (engine::Label* label : labels) {
+            std::string path;
+            for (engine::Node* n = label->GetNode(); n && n != root; n = n->Parent())
+                path = "/" + n->Name() + path;
+            out.push_back(path + " \"" + label->Text() + "\"");
+        }
+        return out;
+    };
+    for (int32_t page : {0, 1}) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        SetLanguage(ELanguage::en);
+        tasks->OnPageChanged(page);
+        for (int f = 0; f < 3; ++f) eng->RunFrame();
+        Orlenta::LoopScrollList* list = (page == 0 ? tasks->_taskList : tasks->_achievementList).Get();
+        ASSERT_NE(list, nullptr);
+        ASSERT_FALSE(list->DisplayedItems().empty());
+        const std::vector<std::string> english = shownTexts();
+        SetLanguage(ELanguage::hi);
+        const std::vector<std::string> changed = shownTexts();
+        tasks->OnPageChanged(page);
+        for (int f = 0; f < 3; ++f) eng->RunFrame();
+        const std::vector<std::string> filled = shownTexts();
+        EXPECT_NE(filled, english);
+        EXPECT_EQ(changed, filled);
+    }
+    SetLanguage(ELanguage::en);
 }
 
 }  // namespace
