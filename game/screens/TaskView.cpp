@@ -397,6 +397,22 @@ void TaskView::OnClose() {
     UIView::OnClose();
 }
 
+void TaskView::OnAddListener() {
+    UIView::OnAddListener();
+    GameEvent::Instance()->AddListener(GameEventType::DayRefresh, this, &TaskView::OnDayRefresh);
+}
+
+void TaskView::OnRemoveListener() {
+    UIView::OnRemoveListener();
+    if (GameEvent::HasInstance())
+        GameEvent::Instance()->RemoveListener(GameEventType::DayRefresh, this, &TaskView::OnDayRefresh);
+}
+
+void TaskView::OnDayRefresh(bool) {
+    // The task system, subscribed since the start, has drawn the new day's tasks.
+    if (_page == 0) OnPageChanged(0);
+}
+
 void TaskView::OnLanguageChange() {
     UIView::OnLanguageChange();
     for (const auto& ref : {_taskList, _achievementList})

@@ -136,6 +136,10 @@ public:
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
     void OnClose() override;
+    void OnAddListener() override;
+    void OnRemoveListener() override;
+    // A new day draws other daily tasks: the tasks page, when shown, lists them.
+    void OnDayRefresh(bool newWeek);
     // The rows' descriptions are texts of the language they were filled in:
     // the rows shown are filled again where they stand.
     void OnLanguageChange() override;

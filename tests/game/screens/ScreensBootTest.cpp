@@ -13,9 +13,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameBoot.h"
+#include "framework/GameEvent.h"
 #include "framework/GameManager.h"
 #include "framework/LanguageUtility.h"
 #include "framework/ProcedureManager.h"
+#include "framework/ui/LoopScrollItem.h"
 #include "framework/ui/LoopScrollList.h"
 #include "framework/ui/UIFontLocalize.h"
 #include "framework/ui/UIManager.h"
@@ -177,6 +179,41 @@ TEST_F(ScreensBootTest, PickingALanguageReTextsTheOpenViews) {
 // The tasks screen open on either page while the language changes: the rows
 // and bars shown are re-texted where they stand, as a refill of the page
 // would show them.
+// A new day comes while the tasks page is open: the page lists the daily
+// tasks drawn for the new day, not those of the day before.
+TEST_F(ScreensBootTest, ANewDayWhileTheTasksPageIsOpenListsTheNewDaysTasks) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    ASSERT_TRUE(OpenAndSettle("TaskView"));
+    auto* tasks = UIManager::Instance()->GetView<Chaatara::Game::TaskView>("TaskView");
+    ASSERT_NE(tasks, nullptr);
+    Orlenta::LoopScrollList* list = tasks->_taskList.Get();
+    ASSERT_NE(list, nullptr);
+    auto pageIds = [] {
+        std::vector<int32_t> ids;
+        for (const ::TaskItemData* t : Chaatara::Game::TaskPageList()) ids.push_back(t->id());
+        return ids;
+    };
+    const std::vector<int32_t> before = pageIds();
+    // The draw is random: new days until it draws other tasks.
+    for (int day = 0; day < 20 && pageIds() == before; ++day) {
+        Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::DayRefresh, false);
+        for (int f = 0; f < 3; ++f) eng->RunFrame();
+    }
+    const std::vector<int32_t> after = pageIds();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(Orlenta::ScrollDataCount(list->DataList()), static_cast<int>(after.size()));
+    const auto cells = list->DisplayedItems();
+    ASSERT_FALSE(cells.empty());
+    for (Orlenta::LoopScrollItem* cell : cells) {
+        auto* row = dynamic_cast<Chaatara::Game::ComTaskItem*>(cell);
+        ASSERT_NE(row, nullptr);
+        ASSERT_GE(row->index, 0);
+        ASSERT_LT(row->index, static_cast<int>(after.size()));
+        EXPECT_EQ(row->_taskID, after[static_cast<size_t>(row->index)]) << "row " << row->index;
+    }
+}
+
 TEST_F(ScreensBootTest, ALanguagePickedWhileTheTasksScreenIsOpenReTextsItsRows) {
     ASSERT_TRUE(
         RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
