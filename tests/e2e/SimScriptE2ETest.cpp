@@ -104,4 +104,17 @@ TEST(SimScriptE2ETest, ADumpOrAScrollThatNeverHappensFailsTheRun) {
     EXPECT_EQ(scroll.out.find("tap: ManageView/BtnClose"), std::string::npos) << scroll.out;
 }
 
+// A tap on a view under a window that is still closing waits for the window
+// to go: it lands on the node it names, not on the window's last frames.
+TEST(SimScriptE2ETest, ATapWaitsForAClosingWindowAboveItsNode) {
+    TempDir dir;
+    ASSERT_FALSE(dir.path.empty());
+    const SimRun run = RunSim("--data-dir " + dir.path +
+                              " --no-log-file --seconds 14 --tap-button MainView/BtnGoToManage@0"
+                              " --tap-button StartView/TapFlowerPots@0 --tap-button UpgradeWindow/BtnClose@0"
+                              " --tap-button StartView/TapAwning@0 --tap-button UpgradeWindow/BtnClose@0");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("never happened"), std::string::npos) << run.out;
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Widgets.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewAnimation.h"
@@ -118,6 +119,18 @@ bool InsideMasks(const engine::Node& node, engine::Vec2 point) {
     return true;
 }
 
+// Whether the topmost UI graphic at a screen point, if any, lies under `root`.
+bool TopHitInside(const engine::Node& root, engine::Vec2 point) {
+    engine::UISystem* ui = engine::UISystem::Current();
+    if (!ui) return true;
+    std::vector<engine::UIRaycastHit> hits;
+    ui->Raycast(point, hits);
+    if (hits.empty() || !hits.front().graphic) return true;
+    for (const engine::Node* n = hits.front().graphic->GetNode(); n; n = n->Parent())
+        if (n == &root) return true;
+    return false;
+}
+
 }  // namespace
 
 engine::Node* FindDumpTarget(engine::Engine& engine, const std::string& path) {
@@ -161,6 +174,8 @@ bool ViewNodeCentre(const std::string& viewName, const std::string& node, float&
     engine::Vec2 screen{};
     if (!rect || !rect->LocalToScreen(rect->Rect().Center(), screen)) return false;
     if (!InsideMasks(*target, screen)) return false;
+    // A window still on top (its closing transition running) would take the touch.
+    if (!TopHitInside(*root, screen)) return false;
     x = screen.x;
     y = screen.y;
     return true;

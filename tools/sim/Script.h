@@ -75,8 +75,9 @@ private:
 bool ViewReady(const std::string& viewName);
 // The screen point (reference pixels, origin top-left) of the centre of the
 // node `node` of an open, ready view: a path under the view's root, or else
-// the first active node of that name in it. False when there is none or when
-// the centre lies outside a mask above it (a list row scrolled out of sight).
+// the first active node of that name in it. False when there is none, when
+// the centre lies outside a mask above it (a list row scrolled out of sight)
+// or when another view's graphic lies on top there (a window still closing).
 bool ViewNodeCentre(const std::string& viewName, const std::string& node, float& x, float& y);
 // The node at PATH: VIEW/NODE/... under the root of an open, ready view, else
 // a path of a loaded scene's nodes (the scene kept across scene changes
