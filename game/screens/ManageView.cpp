@@ -59,11 +59,20 @@ ManageRow MakeItemRow(const cfg::Tables& tables, const ::BagData& bag, const std
     const size_t shown = static_cast<size_t>(std::max(row.level, 1) - 1);
     row.sprite = levels[std::min(shown, levels.size() - 1)].SpritePath;
     const auto next = static_cast<size_t>(row.level);
-    if (!row.atTop && next < levels.size()) {
-        const cfg::ConsumeGroup* group = tables.TbConsumeGroup().GetOrDefault(levels[next].UnlockConsume);
-        if (group && !group->Items.empty()) row.price = group->Items.front();
+    const cfg::ConsumeGroup* group = nullptr;
+    if (!row.atTop && next < levels.size())
+        group = tables.TbConsumeGroup().GetOrDefault(levels[next].UnlockConsume);
+    if (group && !group->Items.empty()) {
+        row.price = group->Items.front();
+        // The level is paid with the whole group, not only the prop shown.
+        for (const cfg::prop::PropExchange& item : group->Items) {
+            if (BagCount(bag, item.Id) < item.Count) {
+                row.lacking = item.Id;
+                break;
+            }
+        }
     }
-    row.affordable = !row.price || BagCount(bag, row.price->Id) >= row.price->Count;
+    row.affordable = row.lacking == 0;
     return row;
 }
 
@@ -255,7 +264,7 @@ void ManageItem::ShowItem(const ManageRow& row) {
     if (short_)
         SetText(_txtNotEnough,
                 LanguageUtility::GetLocalText("ui_not_enough",
-                                              {LanguageUtility::GetLocalText(PropNameKey(row.price->Id))}));
+                                              {LanguageUtility::GetLocalText(PropNameKey(row.lacking))}));
     SetColor(_txtNotEnough.Get(), kDanger);
 
     SetActive(_price, priced);

@@ -47,8 +47,10 @@ struct ManageRow {
     // The first item of the next level's consume group; none at the top or
     // when the next level is free.
     std::optional<cfg::prop::PropExchange> price;
-    // The bag holds the price (true without one).
+    // The bag holds every item of the price's consume group (true without a price).
     bool affordable = true;
+    // The first prop of that group the bag lacks; 0 when affordable.
+    int32_t lacking = 0;
 };
 
 // The text key of the closing group's header.

@@ -46,7 +46,7 @@ std::string Describe(const ManageRow& r) {
     if (r.atTop) s += " top";
     s += r.price ? " price " + std::to_string(r.price->Id) + "x" + std::to_string(r.price->Count)
                  : " no price";
-    s += r.affordable ? " ok" : " short";
+    s += r.affordable ? " ok" : " short of " + std::to_string(r.lacking);
     return s + " [" + r.sprite + "]";
 }
 
@@ -143,10 +143,11 @@ TEST(ManageRowsTest, GroupsByDishOnceEachWithLevelsPricesAndAffordability) {
         "I2002 ingredient_name_2002 lv2/2 top no price ok [i2_l2]",
         "E4004 equipment_name_4004 lv1/1 top no price ok [eq_d_l1]",
         "dish 1002 food_name_1002 [d2_l2]",
-        "I2003 ingredient_name_2003 lv2/3 price 1001x500 short [i3_l2]",
+        "I2003 ingredient_name_2003 lv2/3 price 1001x500 short of 1001 [i3_l2]",
         "dish 0 ui_manage_other []",
         "E4002 equipment_name_4002 lv1/2 no price ok [eq_b_l1]",
-        "I2005 ingredient_name_2005 lv1/2 price 1001x10 ok [i5_l1]",
+        // The coins shown are held, the diamonds after them are not.
+        "I2005 ingredient_name_2005 lv1/2 price 1001x10 short of 1002 [i5_l1]",
     };
     EXPECT_EQ(got, want);
 }
