@@ -51,3 +51,13 @@ bool ConsumeManager::ExcuteConsumeGroup(int32_t groupID) {
     }
     return true;
 }
+
+int32_t ConsumeManager::LackingProp(const cfg::ConsumeGroup& group,
+                                    const std::function<int64_t(int32_t)>& held) {
+    std::map<int32_t, int64_t> needed;
+    for (const cfg::prop::PropExchange& item : group.Items) needed[item.Id] += item.Count;
+    for (const cfg::prop::PropExchange& item : group.Items) {
+        if (item.Count < 0 || held(item.Id) < needed[item.Id]) return item.Id;
+    }
+    return 0;
+}

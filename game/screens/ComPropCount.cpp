@@ -31,6 +31,12 @@ void GetIconToImage(engine::Image* target, int32_t iconID) {
     target->SetEnabled(found);
 }
 
+std::string PropNameKey(int32_t propID) {
+    const auto tables = Manage::CurrentTables();
+    const cfg::Prop* prop = tables ? tables->TbProp().GetOrDefault(propID) : nullptr;
+    return prop && !prop->Name.empty() ? prop->Name : "prop_name_" + std::to_string(propID);
+}
+
 int32_t PropIconId(int32_t propID) {
     const auto tables = Chaatara::Manage::CurrentTables();
     const cfg::Prop* row = tables ? tables->TbProp().GetOrDefault(propID) : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/task/Routine.h"
@@ -78,5 +79,7 @@ public:
 void GetIconToImage(engine::Image* target, int32_t iconID);
 // The prop's IconId, or 0 when the prop table has no row `propID`.
 int32_t PropIconId(int32_t propID);
+// The text key of a prop's name: its TbProp name, or "prop_name_<id>".
+std::string PropNameKey(int32_t propID);
 
 }  // namespace Chaatara::Game

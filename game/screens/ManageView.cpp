@@ -14,6 +14,7 @@
 #include "framework/ui/UIUtility.h"
 #include "game/config/Tables.h"
 #include "game/config/UnlockGraph.h"
+#include "game/manage/ConsumeManager.h"
 #include "game/manage/ManageSupport.h"
 #include "game/screens/ComPropCount.h"
 #include "game/screens/CountText.h"
@@ -65,12 +66,7 @@ ManageRow MakeItemRow(const cfg::Tables& tables, const ::BagData& bag, const std
     if (group && !group->Items.empty()) {
         row.price = group->Items.front();
         // The level is paid with the whole group, not only the prop shown.
-        for (const cfg::prop::PropExchange& item : group->Items) {
-            if (BagCount(bag, item.Id) < item.Count) {
-                row.lacking = item.Id;
-                break;
-            }
-        }
+        row.lacking = ConsumeManager::LackingProp(*group, [&bag](int32_t id) { return BagCount(bag, id); });
     }
     row.affordable = row.lacking == 0;
     return row;
@@ -140,12 +136,6 @@ void SetActive(const engine::Ref<T>& ref, bool on) {
 }
 void SetActive(const engine::Ref<engine::Node>& ref, bool on) {
     if (engine::Node* n = ref.Get()) n->SetActive(on);
-}
-
-std::string PropNameKey(int32_t propId) {
-    const auto tables = Manage::CurrentTables();
-    const cfg::Prop* prop = tables ? tables->TbProp().GetOrDefault(propId) : nullptr;
-    return prop && !prop->Name.empty() ? prop->Name : "prop_name_" + std::to_string(propId);
 }
 
 // The cell's node name, so that a row can be found by what it shows.

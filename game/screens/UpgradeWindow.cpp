@@ -17,6 +17,7 @@
 #include "game/config/Tables.h"
 #include "game/flow/SceneUtility.h"
 #include "game/manage/BagManager.h"
+#include "game/manage/ConsumeManager.h"
 #include "game/manage/ManageManager.h"
 #include "game/manage/ManageSupport.h"
 #include "game/screens/ComPropCount.h"
@@ -418,21 +419,16 @@ void UpgradeWindow::ShowPrice(int32_t consumeGroup) {
     SetNodeActive(_consumeCount, priced);
     SetNodeActive(_consumeIcon, priced);
     // The first prop of the group the bag lacks, if any.
-    int32_t lacking = 0;
-    if (priced && ::BagManager::HasInstance()) {
-        for (const auto& item : group->Items) {
-            if (::BagManager::Instance()->GetPropCount(item.Id) < item.Count) {
-                lacking = item.Id;
-                break;
-            }
-        }
-    }
+    const int32_t lacking =
+        priced && ::BagManager::HasInstance()
+            ? ConsumeManager::LackingProp(
+                  *group, [](int32_t id) -> int64_t { return ::BagManager::Instance()->GetPropCount(id); })
+            : 0;
     SetNodeActive(_txtNotEnough, lacking != 0);
     if (lacking != 0)
         SetText(_txtNotEnough,
                 Orlenta::LanguageUtility::GetLocalText(
-                    "ui_not_enough",
-                    {Orlenta::LanguageUtility::GetLocalText("prop_name_" + std::to_string(lacking))}));
+                    "ui_not_enough", {Orlenta::LanguageUtility::GetLocalText(PropNameKey(lacking))}));
     if (!priced) return;
     SetText(_consumeCount, GetTextCount(group->Items.front().Count));
     if (tables->TbProp().GetOrDefault(group->Items.front().Id))

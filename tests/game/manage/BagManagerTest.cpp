@@ -8,6 +8,7 @@
 
 #include "ManageTestSupport.h"
 #include "game/data/GameConstant.h"
+#include "game/manage/ManageSupport.h"
 
 namespace {
 
@@ -161,14 +162,15 @@ TEST_F(BagManagerTest, AConsumeGroupIsPaidWholeOrNotAtAll) {
         int32_t group, coins, diamonds;
         bool paid;
         int32_t coinsAfter, diamondsAfter;
+        int32_t lacking;  // the prop a screen names as missing (0: none)
     } cases[] = {
-        {"one item", 10, 100, 5, true, 60, 5},
-        {"one prop twice: the sum is compared", 11, 100, 5, false, 100, 5},
-        {"one prop twice, affordable", 11, 120, 5, true, 0, 5},
-        {"second item unaffordable", 12, 100, 5, false, 100, 5},
-        {"no items", 13, 100, 5, true, 100, 5},
-        {"an item of a prop the bag lacks", 14, 100, 5, false, 100, 5},
-        {"a negative amount", 16, 100, 5, false, 100, 5},
+        {"one item", 10, 100, 5, true, 60, 5, 0},
+        {"one prop twice: the sum is compared", 11, 100, 5, false, 100, 5, kCoin},
+        {"one prop twice, affordable", 11, 120, 5, true, 0, 5, 0},
+        {"second item unaffordable", 12, 100, 5, false, 100, 5, kDiamond},
+        {"no items", 13, 100, 5, true, 100, 5, 0},
+        {"an item of a prop the bag lacks, for nothing", 14, 100, 5, false, 100, 5, 0},
+        {"a negative amount", 16, 100, 5, false, 100, 5, kCoin},
     };
     Start();
     auto* consume = ConsumeManager::Instance();
@@ -177,6 +179,16 @@ TEST_F(BagManagerTest, AConsumeGroupIsPaidWholeOrNotAtAll) {
         Bag()->SetPropCount(kCoin, c.coins);
         Bag()->SetPropCount(kDiamond, c.diamonds);
         events.clear();
+        const cfg::ConsumeGroup* group =
+            Chaatara::Manage::CurrentTables()->TbConsumeGroup().GetOrDefault(c.group);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(ConsumeManager::LackingProp(*group,
+                                              [this](int32_t id) -> int64_t {
+                                                  return id == kCoin || id == kDiamond
+                                                             ? Bag()->GetPropCount(id)
+                                                             : 0;
+                                              }),
+                  c.lacking);
         EXPECT_EQ(consume->CheckCanConsume(c.group), c.paid);
         EXPECT_EQ(consume->ExcuteConsumeGroup(c.group), c.paid);
         EXPECT_EQ(Bag()->GetPropCount(kCoin), c.coinsAfter);
