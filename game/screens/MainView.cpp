@@ -10,6 +10,7 @@
 #include "game/data/RecordManager.h"
 #include "game/flow/SceneUtility.h"
 #include "game/manage/TaskManager.h"
+#include "game/screens/ViewRefs.h"
 
 namespace Chaatara::Game {
 
@@ -17,10 +18,6 @@ namespace {
 
 using Orlenta::GameEvent;
 using Orlenta::GameEventType;
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* l = label.Get()) l->SetText(text);
-}
 
 // The float's shortest round-trip text ("12.5", "100", "33.333336").
 std::string FloatText(float value) {

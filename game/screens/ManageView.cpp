@@ -18,6 +18,7 @@
 #include "game/manage/ManageSupport.h"
 #include "game/screens/ComPropCount.h"
 #include "game/screens/CountText.h"
+#include "game/screens/ViewRefs.h"
 
 namespace Chaatara::Game {
 
@@ -122,20 +123,8 @@ void ShowSprite(const engine::Ref<engine::Image>& image, const std::string& name
     target->SetEnabled(found);
 }
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
 void SetColor(engine::Graphic* graphic, engine::Color color) {
     if (graphic) graphic->SetColor(color);
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& ref, bool on) {
-    if (T* c = ref.Get()) c->GetNode()->SetActive(on);
-}
-void SetActive(const engine::Ref<engine::Node>& ref, bool on) {
-    if (engine::Node* n = ref.Get()) n->SetActive(on);
 }
 
 // The cell's node name, so that a row can be found by what it shows.

@@ -16,6 +16,7 @@
 #include "game/manage/ManageSupport.h"
 #include "game/manage/TaskManager.h"
 #include "game/screens/ComPropCount.h"
+#include "game/screens/ViewRefs.h"
 
 namespace Chaatara::Game {
 
@@ -25,18 +26,6 @@ using Orlenta::GameEvent;
 using Orlenta::GameEventType;
 using ETaskStatus = TaskManager::ETaskStatus;
 using ETaskType = TaskManager::ETaskType;
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& ref, bool on) {
-    if (T* c = ref.Get()) c->GetNode()->SetActive(on);
-}
-void SetActive(const engine::Ref<engine::Node>& ref, bool on) {
-    if (engine::Node* n = ref.Get()) n->SetActive(on);
-}
 
 void SetSlider(const engine::Ref<engine::Slider>& slider, float max, float value) {
     if (engine::Slider* s = slider.Get()) {

@@ -22,6 +22,7 @@
 #include "game/manage/ManageSupport.h"
 #include "game/screens/ComPropCount.h"
 #include "game/screens/CountText.h"
+#include "game/screens/ViewRefs.h"
 
 namespace Chaatara::Game {
 
@@ -29,19 +30,6 @@ namespace {
 
 using Orlenta::GameEvent;
 using Orlenta::GameEventType;
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* l = label.Get()) l->SetText(text);
-}
-
-template <class T>
-void SetNodeActive(const engine::Ref<T>& ref, bool active) {
-    if (T* t = ref.Get()) t->GetNode()->SetActive(active);
-}
-
-void SetNodeActive(const engine::Ref<engine::Node>& ref, bool active) {
-    if (engine::Node* n = ref.Get()) n->SetActive(active);
-}
 
 template <class V>
 void Bind(const engine::Ref<engine::Button>& button, V* view, void (V::*method)()) {
@@ -185,12 +173,12 @@ void ComLevelDescItem::UpdateData(const std::any& data) {
 
 void ComLevelDescItem::ShowDesc() {
     SetText(_txtDesc, _info.desc);
-    SetNodeActive(_valueParent, _info.showValue);
+    SetActive(_valueParent, _info.showValue);
     const bool hasNext = _info.newValue != 0;
-    SetNodeActive(_arrow, hasNext);
-    SetNodeActive(_txtLastValue, hasNext);
-    SetNodeActive(_txtNextValue, hasNext);
-    SetNodeActive(_txtCompletedValue, !hasNext);
+    SetActive(_arrow, hasNext);
+    SetActive(_txtLastValue, hasNext);
+    SetActive(_txtNextValue, hasNext);
+    SetActive(_txtCompletedValue, !hasNext);
     SetText(_txtLastValue, std::to_string(_info.oldValue));
     SetText(_txtNextValue, std::to_string(_info.newValue));
     SetText(_txtCompletedValue, std::to_string(_info.oldValue));
@@ -199,12 +187,12 @@ void ComLevelDescItem::ShowDesc() {
 void ComLevelDescItem::ShowLine(const std::string& desc, const std::string& oldValue,
                                 const std::string& newValue, bool atTop) {
     SetText(_txtDesc, desc);
-    SetNodeActive(_valueParent, true);
+    SetActive(_valueParent, true);
     const bool hasOld = !oldValue.empty();
-    SetNodeActive(_arrow, !atTop && hasOld);
-    SetNodeActive(_txtLastValue, !atTop && hasOld);
-    SetNodeActive(_txtNextValue, !atTop);
-    SetNodeActive(_txtCompletedValue, atTop);
+    SetActive(_arrow, !atTop && hasOld);
+    SetActive(_txtLastValue, !atTop && hasOld);
+    SetActive(_txtNextValue, !atTop);
+    SetActive(_txtCompletedValue, atTop);
     SetText(_txtLastValue, oldValue);
     SetText(_txtNextValue, newValue);
     SetText(_txtCompletedValue, oldValue);
@@ -367,8 +355,8 @@ void UpgradeWindow::RefreshKitchen() {
                          text(line.newValue), line.atTop, false});
     }
     ShowDescLines(Orlenta::MakeScrollData(lines));
-    SetNodeActive(_completedEffect, view.atMax);
-    SetNodeActive(_btnUpgrade, !view.atMax);
+    SetActive(_completedEffect, view.atMax);
+    SetActive(_btnUpgrade, !view.atMax);
     SetUpgradeLabel(view.locked ? "ui_upgrade_unlock" : "ui_upgrade_button");
     ShowPrice(view.atMax ? 0 : view.consumeGroup);
 }
@@ -415,16 +403,16 @@ void UpgradeWindow::ShowPrice(int32_t consumeGroup) {
     const auto tables = Manage::CurrentTables();
     const cfg::ConsumeGroup* group = tables ? tables->TbConsumeGroup().GetOrDefault(consumeGroup) : nullptr;
     const bool priced = group && !group->Items.empty();
-    SetNodeActive(_priceParent, priced);
-    SetNodeActive(_consumeCount, priced);
-    SetNodeActive(_consumeIcon, priced);
+    SetActive(_priceParent, priced);
+    SetActive(_consumeCount, priced);
+    SetActive(_consumeIcon, priced);
     // The first prop of the group the bag lacks, if any.
     const int32_t lacking =
         priced && ::BagManager::HasInstance()
             ? ConsumeManager::LackingProp(
                   *group, [](int32_t id) -> int64_t { return ::BagManager::Instance()->GetPropCount(id); })
             : 0;
-    SetNodeActive(_txtNotEnough, lacking != 0);
+    SetActive(_txtNotEnough, lacking != 0);
     if (lacking != 0)
         SetText(_txtNotEnough,
                 Orlenta::LanguageUtility::GetLocalText(
@@ -449,8 +437,8 @@ void UpgradeWindow::RefreshAroundings() {
     ShowStars(view.stars, view.litStars);
     view.desc.desc = Orlenta::LanguageUtility::GetLocalText(view.desc.desc);
     ShowDescLines(Orlenta::MakeScrollData(std::vector<UpgradeDescInfo>{view.desc}));
-    SetNodeActive(_completedEffect, view.atMax);
-    SetNodeActive(_btnUpgrade, !view.atMax);
+    SetActive(_completedEffect, view.atMax);
+    SetActive(_btnUpgrade, !view.atMax);
     ShowPrice(view.atMax ? 0 : view.consumeGroup);
 }
 
