@@ -11,6 +11,7 @@
 #include "framework/LanguageUtility.h"
 #include "framework/ProcedureManager.h"
 #include "game/data/SettingManager.h"
+#include "game/cooking/CookingRegistration.h"
 #include "game/flow/ProcedureChangeScene.h"
 #include "game/flow/ProcedureGame.h"
 #include "game/flow/ProcedureMain.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // Screens.
     registry.Add<LoadingView>();
     Game::RegisterScreenTypes(registry);
+    Game::RegisterCookingTypes(registry);
 }
 
 void RegisterGame() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnMessage(std::string_view /*name*/, const std::any& /*arg*/) {}
+    // A one-line account of the component's state for testers ("mood=Happy
+    // patience=0.82"), printed by the headless runner's node dumps; empty
+    // when there is nothing to tell.
+    virtual std::string DebugState() const { return {}; }
 
 private:
     friend class Node;
