@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/NodeTemplate.h"
+#include "framework/GameLogger.h"
 #include "framework/Utility.h"
 
 namespace Orlenta {
@@ -53,12 +54,22 @@ engine::Node* PrefabPool::Get(engine::Node* parent) {
     return go;
 }
 
-void PrefabPool::Recycle(engine::Node* go) {
-    if (!go) return;
+bool PrefabPool::IsIdle(const engine::Node* go) const {
+    if (!go) return false;
+    return std::any_of(_pool.begin(), _pool.end(), [go](const auto& r) { return r.Get() == go; });
+}
+
+bool PrefabPool::Recycle(engine::Node* go) {
+    if (!go) return false;
+    if (IsIdle(go)) {
+        GameLogger::LogError("PrefabPool {0}: {1} is already in the pool", _poolName, go->Name());
+        return false;
+    }
     go->SetActive(false);
     _pool.emplace_back(go);
     auto it = std::find_if(_useList.begin(), _useList.end(), [go](const auto& r) { return r.Raw() == go; });
     if (it != _useList.end()) _useList.erase(it);
+    return true;
 }
 
 void PrefabPool::RecycleUseList() {

@@ -27,8 +27,12 @@ public:
     // The first idle instance or a new one, under `parent` at zero local
     // position, no rotation, scale one, shown, as the parent's last child.
     engine::Node* Get(engine::Node* parent);
-    // Hides `go` and makes it idle; it stays under its parent.
-    void Recycle(engine::Node* go);
+    // Hides `go` and makes it idle; it stays under its parent. An object
+    // already idle in this pool is refused with one error line (taking it in
+    // twice would hand it out twice); false then and for none.
+    bool Recycle(engine::Node* go);
+    // Whether `go` waits idle in this pool.
+    bool IsIdle(const engine::Node* go) const;
     // Hides every instance in use and makes them idle, in use order.
     void RecycleUseList();
     // Destroys every instance, unregisters the pool and drops its template.
