@@ -2,20 +2,20 @@
 
 #include "game/cooking/GameController.h"
 
-// Until the controller's definitions are in the tree the kitchen sees no day.
-#if __has_include("game/cooking/GameController.cpp")
-#define KITCHEN_HAS_CONTROLLER 1
-#endif
-
 namespace Chaatara::Game {
 
+namespace {
+std::optional<bool> g_running;
+}
+
 bool IsKitchenDayRunning() {
-#ifdef KITCHEN_HAS_CONTROLLER
+    if (g_running) return *g_running;
     GameController* controller = GameController::Instance();
     return controller && controller->IsPlaying();
-#else
-    return false;
-#endif
+}
+
+void SetKitchenDayRunning(std::optional<bool> running) {
+    g_running = running;
 }
 
 }  // namespace Chaatara::Game

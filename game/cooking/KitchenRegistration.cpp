@@ -1,22 +1,43 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/cooking/Container.h"
 #include "game/cooking/CookingRegistration.h"
+#include "game/cooking/ElectricCookerEquipment.h"
 #include "game/cooking/EquipmentManager.h"
+#include "game/cooking/GarbageCan.h"
 #include "game/cooking/Ingredient.h"
 #include "game/cooking/IngredientPoolManager.h"
+#include "game/cooking/Rice.h"
+#include "game/cooking/Skin.h"
+#include "game/cooking/Storage.h"
 #include "game/cooking/TouchController.h"
 #include "game/cooking/Tray.h"
 
 namespace Chaatara::Game {
 
+// The kitchen's component types by the names templates and scenes use. A new
+// ingredient kind or equipment family adds its one line here.
 void RegisterKitchenTypes(engine::TypeRegistry& registry) {
+    // Input and pools.
     registry.Add<TouchController>("TouchController");
     registry.Add<IngredientPoolManager>("IngredientPoolManager");
-    registry.Add<EquipmentManager>("EquipmentManager");
+    // Ingredients.
     registry.Add<DragIngredient>("DragIngredient");
     registry.Add<ClickIngredient>("ClickIngredient");
+    registry.Add<Rice>("Rice");
+    // Containers, storages and the bin.
     registry.Add<Tray>("Tray");
     registry.Add<ContainerDealPlatform>("ContainerDealPlatform");
+    registry.Add<ClickStorage>("ClickStorage");
+    registry.Add<CrispBallStorage>("CrispBallStorage");
+    registry.Add<DragStorage>("DragStorage");
+    registry.Add<IngredientStorage>("IngredientStorage");
+    registry.Add<StoragePlace>("StoragePlace");
+    registry.Add<GarbageCan>("GarbageCan");
+    // Equipment and skins.
+    registry.Add<EquipmentManager>("EquipmentManager");
+    registry.Add<ElectricCookerEquipment>("ElectricCookerEquipment");
+    registry.Add<FoodGoSkin>("FoodGoSkin");
+    registry.Add<FoodSpriteSkin>("FoodSpriteSkin");
 }
 
 }  // namespace Chaatara::Game
