@@ -1,8 +1,21 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/cooking/CookingRegistration.h"
+#include "game/cooking/Customer.h"
+#include "game/cooking/CustomerManager.h"
+#include "game/cooking/CustomerPoolManager.h"
+#include "game/cooking/FoodImage.h"
+#include "game/cooking/FoodSlot.h"
+#include "game/cooking/GameController.h"
 
 namespace Chaatara::Game {
 
-void RegisterDayTypes(engine::TypeRegistry& /*registry*/) {}
+void RegisterDayTypes(engine::TypeRegistry& r) {
+    r.Add<GameController>("GameController");
+    r.Add<CustomerManager>("CustomerManager");
+    r.Add<CustomerPoolManager>("CustomerPoolManager");
+    r.Add<Customer>("Customer");
+    r.Add<FoodSlot>("FoodSlot");
+    r.Add<FoodImage>("FoodImage");
+}
 
 }  // namespace Chaatara::Game

@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/Singleton.h"
+#include "game/cooking/Capabilities.h"
 #include "game/config/FoodInfo.h"
 #include "game/config/Tables.h"
 

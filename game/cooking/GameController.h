@@ -41,7 +41,7 @@ public:
     float Timer() const { return _timer; }
 
     // Mode is Game and the day is not over.
-    bool IsPlaying() const { return _mode == Chaatara::Game::Mode::Game && !_isComplete; }
+    bool IsPlaying() const { return _mode == Chaatara::Game::Mode::Game && !_isComplete && !_leaving; }
 
     // The day's own random stream, seeded once when the day starts.
     DayRandom& Random() { return _random; }
@@ -54,6 +54,11 @@ public:
     // Starts the day afresh: the Game scene is loaded again, so no customer,
     // product or timer of the interrupted day survives.
     void Replay();
+
+    // The scene is about to be left (exit or restart): the clock stops, no
+    // customer comes and nothing more is recorded.
+    void LeaveDay() { _leaving = true; }
+    bool IsLeaving() const { return _leaving; }
 
     // One frame of the day clock with the scaled time step `dt`.
     void TickClock(float dt);
@@ -79,6 +84,7 @@ private:
     bool _isComplete = false;
     float _limitTime = 0.0f;
     float _timer = 0.0f;
+    bool _leaving = false;
     DayRandom _random;
 };
 
