@@ -95,8 +95,8 @@ TEST_F(DrawPassTest, SortsByLayerThenOrderThenTree) {
 TEST_F(DrawPassTest, LayerListLoadsFromDataAndRejectsBadLists) {
     AppInfo::SetAssetRoot(std::string(CHAATARA_BIN_DIR) + "/Assets");
     EXPECT_TRUE(SortingLayers::LoadAsset()) << "the shipped asset";
-    const std::vector<std::string> shipped{"Default", "Background",    "Equipment",     "Food",
-                                           "Drag",    "CustomerEnter", "CustomerLeave", "UI"};
+    const std::vector<std::string> shipped{"Default", "Background", "CustomerEnter", "CustomerLeave", "Kitchen",
+                                           "Equipment", "Food",     "Drag",          "UI"};
     EXPECT_EQ(SortingLayers::Names(), shipped);
     for (const char* bad : {R"({"layers": []})", R"({"layers": ["A", "A"]})", R"({"layers": [3]})",
                             R"({"layer": ["A"]})", "not json"}) {
