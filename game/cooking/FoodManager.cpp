@@ -7,10 +7,7 @@
 #include "framework/TableManager.h"
 #include "framework/ui/UIUtility.h"
 #include "game/cooking/KitchenLevels.h"
-#if __has_include("game/cooking/Ingredient.h")
 #include "game/cooking/Ingredient.h"
-#define DAY_HAS_INGREDIENT_TYPE 1
-#endif
 
 namespace Chaatara::Game {
 
@@ -59,14 +56,12 @@ int32_t FoodManager::GetFoodId(engine::Node* obj) const {
     if (!obj || !_foodTable) return 0;
     // A tray (and any other servable whole) names its dish itself.
     if (IFood* food = obj->GetComponent<IFood>()) return food->GetFoodId();
-#ifdef DAY_HAS_INGREDIENT_TYPE
     if (Ingredient* ingredient = obj->GetComponent<Ingredient>()) {
         const int32_t id = ingredient->GetId();
         for (const cfg::FoodInfo& row : _foodTable->DataList())
             if (std::find(row.IngredientIds.begin(), row.IngredientIds.end(), id) != row.IngredientIds.end())
                 return row.Id;
     }
-#endif
     return 0;
 }
 

@@ -22,18 +22,9 @@
 #include "game/flow/SceneUtility.h"
 #include "game/manage/TaskManager.h"
 #include "game/screens/GameView.h"
-#if __has_include("game/cooking/ContainerManager.h")
 #include "game/cooking/ContainerManager.h"
-#define DAY_HAS_CONTAINERS 1
-#endif
-#if __has_include("game/cooking/IngredientManager.h")
 #include "game/cooking/IngredientManager.h"
-#define DAY_HAS_INGREDIENTS 1
-#endif
-#if __has_include("game/cooking/EquipmentManager.h")
 #include "game/cooking/EquipmentManager.h"
-#define DAY_HAS_EQUIPMENT 1
-#endif
 
 namespace Chaatara::Game {
 
@@ -55,15 +46,9 @@ void GameController::InitManagers() {
     GameProgressManager::Instance()->Init();
     DayInfoManager::Instance()->Init();
     FoodManager::Instance()->Init();
-#ifdef DAY_HAS_CONTAINERS
     ContainerManager::Instance()->Init();
-#endif
-#ifdef DAY_HAS_INGREDIENTS
     IngredientManager::Instance()->Init();
-#endif
-#ifdef DAY_HAS_EQUIPMENT
     if (EquipmentManager* equipment = EquipmentManager::Instance()) equipment->Init();
-#endif
     if (CustomerManager* customers = CustomerManager::Instance()) customers->Init();
     OrderManager::Instance()->Init();
 }

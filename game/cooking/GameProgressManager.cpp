@@ -1,10 +1,7 @@
 #include "game/cooking/GameProgressManager.h"
 
 #include "framework/TableManager.h"
-#if __has_include("game/cooking/EquipmentManager.h")
 #include "game/cooking/EquipmentManager.h"
-#define DAY_HAS_EQUIPMENT 1
-#endif
 
 namespace Chaatara::Game {
 
@@ -25,10 +22,8 @@ const cfg::GameProgress* GameProgressManager::StageOf(const cfg::game::TbGamePro
 }
 
 const cfg::GameProgress* GameProgressManager::CurrentStage(const cfg::game::TbGameProgress& table) {
-#ifdef DAY_HAS_EQUIPMENT
     EquipmentManager* equipment = EquipmentManager::Instance();
     if (equipment) return StageOf(table, equipment->GetEquipmentUnlockNum(), equipment->MaxUnlockNum());
-#endif
     return StageOf(table, 0, 0);
 }
 
