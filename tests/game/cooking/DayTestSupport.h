@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../manage/ManageTestSupport.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -186,7 +187,7 @@ public:
     }
 
     // Runs frames of 1/60 s until `seconds` of scaled time have passed.
-    void Run(float seconds) {
+    void RunFor(float seconds) {
         const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
         for (int i = 0; i < frames; ++i) eng->RunFrame();
     }
