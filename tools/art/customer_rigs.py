@@ -113,7 +113,7 @@ def animations():
     a["Happy2"] = {"duration": 1.0, "bones": {
         "root": {"translate": tr((0, 0, 0), (0.25, 0, 8), (0.5, 0, 0), (0.75, 0, 8), (1.0, 0, 0))},
         "shoulder_f": {"rotate": rot((0, 110), (1.0, 110))},
-        "elbow_f": {"rotate": rot((0, 20), (0.25, -20), (0.5, 20), (0.75, -20), (1.0, 20))},
+        "elbow_f": {"rotate": rot((0, 30), (0.25, 60), (0.5, 30), (0.75, 60), (1.0, 30))},
         "head": {"rotate": rot((0, -4), (0.5, 4), (1.0, -4))},
     }, "slots": face("happy")}
     a["Sad1"] = {"duration": 2.0, "bones": {

@@ -519,14 +519,6 @@ def bubble_tail():
     return s
 
 
-def plate():
-    s = Svg(128, 128, outline=4, inner=2.5)
-    s.circle(64, 66, 58, mix(C["cream"], C["wood_hi"], 0.35), stroke=None)
-    s.circle(64, 62, 58, WHITE, stroke=mix(C["wood_hi"], C["wood"], 0.4), sw=3)
-    s.circle(64, 62, 44, "none", stroke=mix(C["cream"], C["wood_hi"], 0.5), sw=2.5)
-    return s
-
-
 def bar_frame():
     s = Svg(200, 32, outline=3, inner=2)
     s.rect(1.5, 1.5, 197, 29, 14.5, C["wood_sh"], sw=3)
@@ -565,7 +557,6 @@ def bubble_sprites():
     return [
         ("cus_bubble_9s48", bubble(), [0.5, 0.5], [48, 48, 48, 48]),
         ("cus_bubble_tail", bubble_tail(), [0.5, 1.0], None),
-        ("cus_bubble_plate", plate(), [0.5, 0.5], None),
         ("cus_moodbar_9s16", bar_frame(), [0.5, 0.5], [16, 0, 16, 0]),
         ("cus_moodbar_fill_happy_9s16", bar_fill("happy"), [0.5, 0.5], [16, 0, 32, 0]),
         ("cus_moodbar_fill_normal_9s16", bar_fill("normal"), [0.5, 0.5], [16, 0, 32, 0]),

@@ -1,7 +1,7 @@
 """The cooking scene: the street seen through the serving hatch, the counter
 the customers stand behind, the truck's interior with its shelves, the
-raw-rice crate, the tray, the bin with its two lids, the steam, and the rice
-cooker's station looks (pot, lid open and shut, rice in the pot).
+raw-rice crate, the tray, the bin with its two lids, the steam and sparkle,
+and the rice cooker's station looks (pot, lid open and shut, rice in the pot).
 
 Screen layout at 1080x1920 (y down), which the scene's places follow:
   street  y 0-900     hatch under the awning; customers' hips at y 910
@@ -188,6 +188,14 @@ def steam():
     return s
 
 
+def sparkle():
+    """The glint over food that is ready."""
+    s = Svg(64, 64, outline=3, inner=2)
+    s.sparkle(32, 32, 26)
+    s.glint(50, 14, 8)
+    return s
+
+
 # ---------------------------------------------------------------- the rice cooker's looks
 RC_FRAME = (256, 320)
 RC_CROP = (16, 24, 224, 176)  # x, y, w, h of the pot-top pictures in the station frame
@@ -245,46 +253,31 @@ def rc_lid(lv, open_):
     return s
 
 
-def rice_mound(s, rx, h, raw=False):
+def rice_mound(s, rx, h):
     """Rice heaped in the pot's mouth: the front follows the rim's lower arc."""
     x0, x1 = 128 - rx, 128 + rx
     mound = d("M", x0, 146, "C", x0 + 4, 146 - h * 1.25, x1 - 4, 146 - h * 1.25, x1, 146, "A", 66, 7, 0, 0, 1, x0, 146,
               "Z")
-    if raw:
-        s.path(mound, fill=mix(C["rice"], C["grey"], 0.55), sw=3)
-        n = max(3, rx // 12)
-        for i in range(n):
-            x = x0 + 10 + (x1 - x0 - 20) * i / max(n - 1, 1)
-            y = 146 - h * 0.45 - (i % 2) * h * 0.25
-            a = (i * 47) % 90 - 45
-            s.open("rotate(%d %s %s)" % (a, int(x), int(y)))
-            s.path(d("M", x - 7, y, "L", x - 2, y - 3, "L", x + 7, y - 1, "L", x + 2, y + 3, "Z"),
-                   fill=mix(C["rice"], C["wood_hi"], 0.35), sw=2)
-            s.close()
-    else:
-        s.path(mound, fill=C["rice"], sw=3)
-        for i in range(max(2, rx // 14)):
-            x = x0 + 14 + i * 24
-            if x > x1 - 12:
-                break
-            y = 146 - h * 0.55 + (i % 2) * 6
-            s.ellipse(x, y, 6, 3.5, mix(C["rice"], C["wood_hi"], 0.3), stroke=None)
-        s.shine(d("M", x0 + 16, 146 - h * 0.7, "Q", 128 - rx * 0.3, 146 - h * 1.05, 128, 146 - h * 0.95), w=4, op=0.9)
+    s.path(mound, fill=C["rice"], sw=3)
+    for i in range(max(2, rx // 14)):
+        x = x0 + 14 + i * 24
+        if x > x1 - 12:
+            break
+        y = 146 - h * 0.55 + (i % 2) * 6
+        s.ellipse(x, y, 6, 3.5, mix(C["rice"], C["wood_hi"], 0.3), stroke=None)
+    s.shine(d("M", x0 + 16, 146 - h * 0.7, "Q", 128 - rx * 0.3, 146 - h * 1.05, 128, 146 - h * 0.95), w=4, op=0.9)
 
 
-def rc_rice(lv, portions=None, raw=False):
+def rc_rice(lv, portions):
+    """Rice heaped in the pot for 1 to 3 portions. The fullest heap is also
+    the pot filled with raw rice: the lid (shut while cooking) and the steam
+    with its sparkle (shown while portions are ready) tell the two apart."""
     whole = equipment.rice_cooker(lv)
     s = rc_svg()
     s.els = [whole.els[0]]
     s.depth = 1
-    if raw:
-        rice_mound(s, 62, 26, raw=True)
-    else:
-        rx, h = {1: (40, 26), 2: (54, 38), 3: (66, 52)}[portions]
-        rice_mound(s, rx, h)
-        if portions == 3:
-            s.leaf(150, 146 - h - 2, 14, -30)
-            s.glint(96, 146 - h * 1.15, 8)
+    rx, h = {1: (40, 26), 2: (54, 38), 3: (66, 52)}[portions]
+    rice_mound(s, rx, h)
     s.close()
     return s
 
@@ -310,15 +303,15 @@ def kitchen_sprites():
         ("st_bin_lid", bin_lid(False), [0.5, 0.0]),
         ("st_bin_lid_open", bin_lid(True), [0.5, 0.0]),
         ("fx_steam", steam(), [0.5, 0.0]),
+        ("fx_sparkle", sparkle(), [0.5, 0.5]),
     ]
     for lv in (1, 2, 3):
         out.append(("eq_rice_cooker_pot_l%d" % lv, rc_pot(lv), [0.5, 0.0]))
         for name, s in (("eq_rice_cooker_lid_open_l%d" % lv, rc_lid(lv, True)),
                         ("eq_rice_cooker_lid_l%d_cooking" % lv, rc_lid(lv, False)),
-                        ("eq_rice_cooker_rice_1_l%d_done" % lv, rc_rice(lv, 1)),
-                        ("eq_rice_cooker_rice_2_l%d_done" % lv, rc_rice(lv, 2)),
-                        ("eq_rice_cooker_rice_3_l%d_done" % lv, rc_rice(lv, 3)),
-                        ("eq_rice_cooker_rice_l%d_raw" % lv, rc_rice(lv, raw=True))):
+                        ("eq_rice_cooker_rice_1_l%d" % lv, rc_rice(lv, 1)),
+                        ("eq_rice_cooker_rice_2_l%d" % lv, rc_rice(lv, 2)),
+                        ("eq_rice_cooker_rice_3_l%d" % lv, rc_rice(lv, 3))):
             c, pivot = crop(s, RC_CROP)
             out.append((name, c, pivot))
     return out
