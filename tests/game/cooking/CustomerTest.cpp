@@ -67,7 +67,8 @@ TEST_F(CustomerTest, ANewcomerTakesTheHighestFreeSpot) {
         std::vector<int> taken;
         int target, free;
     };
-    for (const Case& c : {Case{{}, 2, 3}, Case{{1}, 2, 2}, Case{{2}, 1, 2}, Case{{1, 2}, 0, 1}, Case{{0, 1, 2}, 0, 0}}) {
+    for (const Case& c :
+         {Case{{}, 2, 3}, Case{{1}, 2, 2}, Case{{2}, 1, 2}, Case{{1, 2}, 0, 1}, Case{{0, 1, 2}, 0, 0}}) {
         occupy(c.taken);
         EXPECT_EQ(customers->GetTargetIndex(), c.target) << ::testing::PrintToString(c.taken);
         EXPECT_EQ(customers->GetFreePlaceCount(), c.free);

@@ -16,11 +16,13 @@ using Orlenta::GameEventType;
 class DayClockTest : public ::testing::Test, public DayFixture {
 public:
     void SetUp() override {
-        GameEvent::Instance()->AddListener(GameEventType::GameTimeUpdate, Orlenta::ListenerKey::Tagged(this, 7),
-                                           std::function<void(float)>([this](float t) { ticks.push_back(t); }));
+        GameEvent::Instance()->AddListener(
+            GameEventType::GameTimeUpdate, Orlenta::ListenerKey::Tagged(this, 7),
+            std::function<void(float)>([this](float t) { ticks.push_back(t); }));
     }
     void TearDown() override {
-        GameEvent::Instance()->RemoveListener(GameEventType::GameTimeUpdate, Orlenta::ListenerKey::Tagged(this, 7));
+        GameEvent::Instance()->RemoveListener(GameEventType::GameTimeUpdate,
+                                              Orlenta::ListenerKey::Tagged(this, 7));
     }
     // A controller whose hooks do not run: the test drives its clock.
     GameController* MakeController() {
@@ -112,8 +114,9 @@ TEST_F(DayClockTest, StoppedTimeHoldsTheClockInTheFrameLoop) {
 
 TEST_F(DayClockTest, TheDayPlayedIsTheRecordedDayPlusOneAndItsLengthComesByPosition) {
     std::string rows = "[";
-    for (int d = 1; d <= 30; ++d) rows += (d > 1 ? "," : "") + std::string("{\"Day\": ") + std::to_string(100 + d) +
-                                          ", \"LimitTime\": " + std::to_string(60 + d) + "}";
+    for (int d = 1; d <= 30; ++d)
+        rows += (d > 1 ? "," : "") + std::string("{\"Day\": ") + std::to_string(100 + d) +
+                ", \"LimitTime\": " + std::to_string(60 + d) + "}";
     tables["game_tbdayinfo"] = rows + "]";
     StartDay();
     struct Case {
@@ -154,8 +157,9 @@ TEST_F(DayClockTest, TheStageIsTheLastRowNotAboveTheShareOfLevelsBought) {
     tables["game_tbgameprogress"] =
         R"([{"Id": 9, "EquipmentProgress": 0.2, "Interval": 8, "MinWaitTime": 20, "MaxWaitTime": 30}])";
     StartDay();
-    EXPECT_EQ(GameProgressManager::StageOf(Orlenta::TableManager::Instance()->Tables()->TbGameProgress(), 1, 10),
-              nullptr);
+    EXPECT_EQ(
+        GameProgressManager::StageOf(Orlenta::TableManager::Instance()->Tables()->TbGameProgress(), 1, 10),
+        nullptr);
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ inline std::string FoodRow(int id, const std::vector<int>& ingredients, int equi
     for (size_t i = 0; i < ingredients.size(); ++i) ids += (i ? "," : "") + std::to_string(ingredients[i]);
     return R"({"Id": )" + std::to_string(id) + R"(, "MainIngredientIds": [], "IngredientIds": [)" + ids +
            R"(], "EquipmentId": )" + std::to_string(equipment) + R"(, "IngredientId": 0, "ShowImgId": )" +
-           std::to_string(equipment) + R"(, "ProbabilityMap": )" + chances + R"(, "FoodImgPath": )" + pictures +
-           "}";
+           std::to_string(equipment) + R"(, "ProbabilityMap": )" + chances + R"(, "FoodImgPath": )" +
+           pictures + "}";
 }
 
 // Dishes 1001..1007 made of ingredients 101..107 (1003 of 101 and 102),

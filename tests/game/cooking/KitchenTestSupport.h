@@ -178,11 +178,29 @@ public:
         Up(finger, to);
         Frames(1);
     }
+    // A swipe from `at` by `by` world units over 12 frames.
+    void Swipe(Vec2 at, Vec2 by, int finger = 0) {
+        Down(finger, at);
+        Frames(1);
+        for (int i = 1; i <= 12; ++i) {
+            Move(finger, at + by * (i / 12.0f));
+            Frames(1);
+        }
+        Up(finger, at + by);
+        Frames(1);
+    }
     void Tap(Vec2 at, int finger = 0) {
         Down(finger, at);
         Frames(1);
         Up(finger, at);
         Frames(1);
+    }
+
+    std::vector<std::string> ErrorLines() const {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (l.type == engine::LogType::Error) out.push_back(l.text);
+        return out;
     }
 
     engine::Scene* scene = nullptr;

@@ -116,9 +116,9 @@ TEST_F(OrderTest, AtMostTwoOtherDishesAndTheCapsHoldOverManyOrders) {
 }
 
 TEST_F(OrderTest, RaiseAddsWithoutADrawAndLowerStopsOnceTheOrderIsDearEnough) {
-    tables["game_tbfood"] = managetest::Rows({FoodRow(1001, {101}, 1003, "[[1, 1.0]]"),
-                                              FoodRow(1006, {106}, 1006, "[[1, 0.0]]"),
-                                              FoodRow(1007, {107}, 1008, "[[1, 0.0]]")});
+    tables["game_tbfood"] =
+        managetest::Rows({FoodRow(1001, {101}, 1003, "[[1, 1.0]]"), FoodRow(1006, {106}, 1006, "[[1, 0.0]]"),
+                          FoodRow(1007, {107}, 1008, "[[1, 0.0]]")});
     for (int id : {1006, 1008}) kitchen.equipmentLevels[id] = 1;
     StartDay();
     for (int i = 0; i < 3; ++i) Orders()->GenerateOrder();  // curry alone: the running average is 30
@@ -226,8 +226,8 @@ TEST(FoodUtilityTest, IsSameComparesLengthAndMembershipAndIsCompatibleKeepsUniqu
     };
     for (const Same& c : {Same{{1, 2}, {2, 1}, true}, Same{{1, 1}, {1, 2}, false}, Same{{1, 2}, {1, 1}, true},
                           Same{{1}, {1, 1}, false}, Same{{}, {}, true}})
-        EXPECT_EQ(FoodUtility::IsSame(c.a, c.b), c.same) << ::testing::PrintToString(c.a) << " "
-                                                         << ::testing::PrintToString(c.b);
+        EXPECT_EQ(FoodUtility::IsSame(c.a, c.b), c.same)
+            << ::testing::PrintToString(c.a) << " " << ::testing::PrintToString(c.b);
     const V unique{100004, 100007};
     struct Compat {
         const V* uniques;
