@@ -42,7 +42,7 @@ def wy(py):
 
 ROWS = [1235, 1465, 1695, 1905]
 COLS = [135, 405, 675, 945]
-STATION_SCALE = 0.72
+STATION_SCALE = 0.85
 HIP_Y = 910
 SPOTS_X = [180, 540, 900]  # spot 0 is the farthest from the street's end customers come from
 BORN_X = 1380
@@ -215,7 +215,7 @@ def garbage_can():
 # ---------------------------------------------------------------- customers
 SLOTS = [("Curry", [1001, 1002, 1003], 1), ("CrispBall", [1004, 1005], 2), ("Tea", [1006], 2),
          ("Skewer", [1007], 2)]
-DISH_PX = 96
+DISH_PX = 88
 
 
 def customer(kid, art):
@@ -238,7 +238,8 @@ def customer(kid, art):
             ]))
         slots.append(ui(name, rect(size=(DISH_PX, DISH_PX)), active=False, comps=[
             comp("FoodSlot", FoodIds=ids, Images=["%s/Dish%d" % (path, i) for i in range(count)], MaxCount=count),
-            comp("VerticalLayoutGroup", spacing=4, childAlignment="LowerCenter", childControlWidth=True,
+            # a second serving overlaps the first, so the bubble stays low under the clock
+            comp("VerticalLayoutGroup", spacing=-20, childAlignment="LowerCenter", childControlWidth=True,
                  childControlHeight=True, childForceExpandWidth=False, childForceExpandHeight=False),
         ], children=pics))
     mood = ui("Mood", rect(size=(240, 32)), comps=[
@@ -322,7 +323,7 @@ def scene():
                      overrides=[{"node": "", "type": "ClickStorage",
                                  "fields": {"targetList": ["Kitchen/Stations/RiceCooker"]}}]),
         ]),
-        node("TrayPlace", pos=place(*TRAY_PLACE), scale=0.9, comps=[comp("ContainerDealPlatform")], children=[
+        node("TrayPlace", pos=place(*TRAY_PLACE), comps=[comp("ContainerDealPlatform")], children=[
             instance(RES + "/Prefabs/Game/Tray.prefab", "Tray", (0, 0, 0)),
         ]),
         instance(RES + "/Prefabs/Game/GarbageCan.prefab", "Bin", place(*BIN_PLACE)),
