@@ -254,10 +254,14 @@ void Engine::PumpEvents() {
                 RequestQuit();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                SendApplicationPause(true);
+                HandleAppEvent(AppEvent::WillEnterBackground);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                SendApplicationPause(false);
+                HandleAppEvent(AppEvent::DidEnterForeground);
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) HandleAppEvent(AppEvent::FocusLost);
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) HandleAppEvent(AppEvent::FocusGained);
                 break;
             case SDL_APP_TERMINATING:
                 RequestQuit();
@@ -349,6 +353,13 @@ bool Engine::RunFrame() {
 void Engine::Run() {
     while (RunFrame()) WaitForNextFrame();
     Shutdown();
+}
+
+void Engine::HandleAppEvent(AppEvent event) {
+    // Going to the background (a phone) or losing the window's focus (desktop)
+    // pauses the application; coming back resumes it; one notice per change.
+    const bool pause = event == AppEvent::WillEnterBackground || event == AppEvent::FocusLost;
+    if (pause != _appPaused) SendApplicationPause(pause);
 }
 
 void Engine::SendApplicationPause(bool paused) {

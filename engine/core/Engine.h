@@ -38,6 +38,14 @@ enum class FramePhase {
     Count
 };
 
+// The application's lifecycle as the platform reports it.
+enum class AppEvent {
+    WillEnterBackground,  // a phone: another app comes to the front
+    DidEnterForeground,
+    FocusLost,  // desktop: the window loses the keyboard focus
+    FocusGained,
+};
+
 // The engine: scenes, the frame loop, the clock, routines and the window.
 // One frame: platform events -> fixed steps of 0.02 s of scaled time ->
 // frame updates -> routine resumes -> late updates -> render -> end-of-frame
@@ -65,7 +73,13 @@ public:
     // Sends the quit notice to every component and unloads everything. Runs
     // once; the destructor calls it too.
     void Shutdown();
+    // Tells every created component OnApplicationPause(paused). The event pump
+    // sends it when the app goes to the background or the window loses focus
+    // (true) and when it comes back (false), once per change.
     void SendApplicationPause(bool paused);
+    bool ApplicationPaused() const { return _appPaused; }
+    // What the event pump does with a lifecycle event.
+    void HandleAppEvent(AppEvent event);
 
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
     int TargetFrameRate() const { return _targetFrameRate; }

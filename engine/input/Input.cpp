@@ -66,16 +66,24 @@ Input* Input::Current() {
 
 Input::~Input() = default;
 
+bool Input::FingerIdUsed(int id) const {
+    if (_mouseDown && _mouseFinger == id) return true;
+    for (const auto& [p, other] : _fingerMap)
+        if (other == id) return true;
+    return false;
+}
+
+int Input::LowestFreeFingerId() const {
+    int id = 0;
+    while (FingerIdUsed(id)) ++id;
+    return id;
+}
+
 int Input::FingerFor(int64_t platformFinger, bool create) {
     for (auto& [p, id] : _fingerMap)
         if (p == platformFinger) return id;
     if (!create) return -1;
-    int id = 0;
-    for (;; ++id) {
-        bool used = false;
-        for (auto& [p, other] : _fingerMap) used = used || other == id;
-        if (!used) break;
-    }
+    const int id = LowestFreeFingerId();
     _fingerMap.emplace_back(platformFinger, id);
     return id;
 }
@@ -84,44 +92,72 @@ void Input::ReleaseFinger(int64_t platformFinger) {
     std::erase_if(_fingerMap, [platformFinger](auto& e) { return e.first == platformFinger; });
 }
 
+void Input::HandleMouse(TouchPhase phase, float x, float y) {
+    switch (phase) {
+        case TouchPhase::Began:
+            if (_mouseDown) return;
+            _mouseFinger = LowestFreeFingerId();
+            _mouseDown = true;
+            break;
+        case TouchPhase::Moved:
+            if (!_mouseDown) return;
+            break;
+        case TouchPhase::Ended:
+            if (!_mouseDown) return;
+            _mouseDown = false;
+            break;
+        default:
+            return;
+    }
+    Queue(Pending::Touch(_mouseFinger, phase, {x, y}));
+}
+
+void Input::HandleFinger(int64_t platformFinger, TouchPhase phase, float fractionX, float fractionY) {
+    const Vec2 ref = ReferenceSize();
+    const Vec2 p{fractionX * ref.x, fractionY * ref.y};
+    if (phase == TouchPhase::Began) {
+        // A second down of a finger already down is left out (Input ignores it too).
+        Queue(Pending::Touch(FingerFor(platformFinger, true), TouchPhase::Began, p));
+        return;
+    }
+    const int id = FingerFor(platformFinger, false);
+    if (id < 0) return;  // a finger never seen down (or cancelled since)
+    if (phase == TouchPhase::Moved) {
+        Queue(Pending::Touch(id, TouchPhase::Moved, p));
+    } else if (phase == TouchPhase::Ended) {
+        Queue(Pending::Touch(id, TouchPhase::Ended, p));
+        ReleaseFinger(platformFinger);
+    }
+}
+
 void Input::HandleEvent(const SDL_Event& ev) {
     switch (ev.type) {
         case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Mouse events made from touches are the touches themselves.
             if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
-            _mouseDown = true;
-            Queue(Pending::Touch(0, TouchPhase::Began,
-                                 {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)}));
+            HandleMouse(ev.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                        static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (ev.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
-            Queue(Pending::Touch(0, TouchPhase::Moved,
-                                 {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)}));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || !_mouseDown)
-                break;
-            _mouseDown = false;
-            Queue(Pending::Touch(0, TouchPhase::Ended,
-                                 {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)}));
+            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+            HandleMouse(TouchPhase::Moved, static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const Vec2 ref = ReferenceSize();
-            const Vec2 p{ev.tfinger.x * ref.x, ev.tfinger.y * ref.y};
-            const int64_t pf = static_cast<int64_t>(ev.tfinger.fingerId);
-            if (ev.type == SDL_FINGERDOWN) {
-                Queue(Pending::Touch(FingerFor(pf, true), TouchPhase::Began, p));
-            } else if (ev.type == SDL_FINGERMOTION) {
-                const int id = FingerFor(pf, false);
-                if (id >= 0) Queue(Pending::Touch(id, TouchPhase::Moved, p));
-            } else {
-                const int id = FingerFor(pf, false);
-                if (id >= 0) Queue(Pending::Touch(id, TouchPhase::Ended, p));
-                ReleaseFinger(pf);
-            }
+        case SDL_FINGERUP:
+            HandleFinger(static_cast<int64_t>(ev.tfinger.fingerId),
+                         ev.type == SDL_FINGERDOWN     ? TouchPhase::Began
+                         : ev.type == SDL_FINGERMOTION ? TouchPhase::Moved
+                                                       : TouchPhase::Ended,
+                         ev.tfinger.x, ev.tfinger.y);
             break;
-        }
+        case SDL_APP_WILLENTERBACKGROUND:
+            CancelAllTouches();
+            break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAllTouches();
+            break;
         case SDL_KEYDOWN:
             if (ev.key.repeat) break;
             Queue(Pending::KeyChange(ev.key.keysym.sym, true));
@@ -135,6 +171,30 @@ void Input::HandleEvent(const SDL_Event& ev) {
         default:
             break;
     }
+}
+
+void Input::CancelAllTouches() {
+    // Fingers down, and fingers whose touch-down is still waiting for its frame.
+    std::vector<int> fingers;
+    for (const Touch& t : _touches)
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) fingers.push_back(t.fingerId);
+    for (const Pending& p : _pending)
+        if (p.kind == Pending::TouchEvent) {
+            if (p.phase == TouchPhase::Began) {
+                if (std::find(fingers.begin(), fingers.end(), p.finger) == fingers.end())
+                    fingers.push_back(p.finger);
+            } else if (p.phase == TouchPhase::Ended || p.phase == TouchPhase::Canceled) {
+                std::erase(fingers, p.finger);
+            }
+        }
+    for (int f : fingers) {
+        const Touch* t = nullptr;
+        for (const Touch& x : _touches)
+            if (x.fingerId == f) t = &x;
+        Queue(Pending::Touch(f, TouchPhase::Canceled, t ? t->position : Vec2{}));
+    }
+    _fingerMap.clear();
+    _mouseDown = false;
 }
 
 void Input::BeginFrame() {
@@ -209,8 +269,11 @@ void Input::BeginFrame() {
             case TouchPhase::Ended:
             case TouchPhase::Canceled:
                 if (it == _touches.end()) break;
-                it->deltaPosition = it->deltaPosition + (p.position - it->position);
-                it->position = p.position;
+                // A cancelled touch stays where it was last seen.
+                if (p.phase == TouchPhase::Ended) {
+                    it->deltaPosition = it->deltaPosition + (p.position - it->position);
+                    it->position = p.position;
+                }
                 it->phase = p.phase;
                 if (p.phase == TouchPhase::Ended) {
                     _lastTapTime = now;

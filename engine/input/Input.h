@@ -19,14 +19,17 @@ enum class TouchPhase : uint8_t {
     Moved,       // it moved since the last frame
     Stationary,  // it rests
     Ended,       // it lifted this frame (its last frame in the list)
-    Canceled,    // the platform took it away (its last frame in the list)
+    Canceled,    // the platform took it away (its last frame in the list): the app went
+                 // to the background or the window lost focus while it was down
 };
 
 // One finger in contact, as seen in the current frame. Positions are in
 // reference-resolution pixels (1080 x 1920 by default): origin at the
 // top-left corner, x right, y down, the same space as Camera screen points.
 struct Touch {
-    int fingerId = -1;  // 0 for the mouse on desktop; fingers take the lowest free id
+    // 0 for the mouse on desktop; fingers of the touch screen take the lowest
+    // id free at their touch-down (the mouse's id included while it is down).
+    int fingerId = -1;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{};
     Vec2 deltaPosition{};  // movement since the last frame
@@ -104,8 +107,18 @@ public:
     static constexpr float kMultiTapSeconds = 0.4f;
     static constexpr float kMultiTapDistance = 60.0f;
 
-    // Called by the engine's event hook.
+    // Called by the engine's event hook: the SDL events below, turned into
+    // touches (other events are left alone).
     void HandleEvent(const SDL_Event& event);
+    // A finger of the touch screen (SDL's finger id; its position as fractions
+    // of the screen): Began, Moved or Ended.
+    void HandleFinger(int64_t platformFinger, TouchPhase phase, float fractionX, float fractionY);
+    // The left mouse button as one finger (reference pixels): Began, Moved
+    // (only while the button is down) or Ended.
+    void HandleMouse(TouchPhase phase, float x, float y);
+    // Every finger in contact (and the mouse button held) ends as Canceled at
+    // the next frame; later moves and lifts of those fingers are ignored.
+    void CancelAllTouches();
     // Applies what arrived since the last frame.
     void BeginFrame();
 
@@ -141,6 +154,8 @@ private:
     void Queue(Pending p) { _pending.push_back(std::move(p)); }
     int FingerFor(int64_t platformFinger, bool create);
     void ReleaseFinger(int64_t platformFinger);
+    bool FingerIdUsed(int id) const;
+    int LowestFreeFingerId() const;
 
     std::vector<Pending> _pending;
     std::vector<Touch> _touches;
@@ -151,6 +166,7 @@ private:
     // Platform finger ids (SDL_FingerID) and the small ids given to them.
     std::vector<std::pair<int64_t, int>> _fingerMap;
     bool _mouseDown = false;
+    int _mouseFinger = 0;  // the id of the mouse's touch while it is down
     // The last tap, for tap counts.
     Vec2 _lastTapPosition{};
     double _lastTapTime = -1;

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
@@ -172,6 +173,20 @@ size_t PhysicsSystem::OverlapBox(Vec2 center, Vec2 size, float degrees, std::spa
     _found.clear();
     for (auto& w : _worlds) w->CollectBox(box, filter, _found);
     return Finish(out);
+}
+
+size_t PhysicsSystem::OverlapCollider(const BoxCollider& collider, std::span<PhysicsHit> out,
+                                      const QueryFilter& filter) {
+    const WorldBox box = collider.GetWorldBox();
+    _found.clear();
+    for (auto& w : _worlds) w->CollectBox(box, filter, _found);
+    return Finish(out);
+}
+
+size_t PhysicsSystem::Raycast(const Camera& camera, Vec2 screenPoint, std::span<PhysicsHit> out,
+                              const QueryFilter& filter) {
+    const Vec3 world = camera.ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+    return OverlapPoint(world.XY(), out, filter);
 }
 
 size_t PhysicsSystem::Finish(std::span<PhysicsHit> out) {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class BoxCollider;
+class Camera;
 class Engine;
 class Node;
 class Scene;
@@ -55,6 +56,15 @@ public:
     // A box of `size` around `center`, turned by `degrees`.
     size_t OverlapBox(Vec2 center, Vec2 size, float degrees, std::span<PhysicsHit> out,
                       const QueryFilter& filter = {});
+    // The box of `collider` where its node is now (the collider itself is
+    // among the hits when it is in a world: callers skip it).
+    size_t OverlapCollider(const BoxCollider& collider, std::span<PhysicsHit> out,
+                           const QueryFilter& filter = {});
+    // The ray of an orthographic camera through a screen point (reference
+    // pixels, y down): every collider under that point of the world, topmost
+    // first, as OverlapPoint gives them.
+    size_t Raycast(const Camera& camera, Vec2 screenPoint, std::span<PhysicsHit> out,
+                   const QueryFilter& filter = {});
 
 private:
     explicit PhysicsSystem(Engine* engine) : _engine(engine) {}

@@ -273,7 +273,11 @@ void UISystem::ProcessTouches() {
             f->event.position = f->event.pressPosition = t.position;
             f->event.clickCount = t.tapCount;
             Raycast(t.position, _hits);
-            if (!_hits.empty()) Input::ClaimTouch(t.fingerId);
+            // World canvases lie among the scene's objects (a bubble over a
+            // figure): what is touched there is gameplay's.
+            std::erase_if(_hits, [](const UIRaycastHit& h) {
+                return h.canvas && h.canvas->EffectiveMode() == CanvasMode::World;
+            });
             const std::vector<UIRaycastHit> hits = _hits;
             f = FingerState(id, false);
             if (f) Press(*f, hits);
@@ -298,7 +302,7 @@ void UISystem::ProcessTouches() {
     std::erase_if(_fingers, [](const Finger& f) { return !f.active; });
 }
 
-void UISystem::Press(Finger& f, const std::vector<UIRaycastHit>& hits) {
+bool UISystem::Press(Finger& f, const std::vector<UIRaycastHit>& hits) {
     PointerEvent& e = f.event;
     Node* selected = nullptr;
     for (const UIRaycastHit& hit : hits) {
@@ -311,7 +315,7 @@ void UISystem::Press(Finger& f, const std::vector<UIRaycastHit>& hits) {
         e.currentRaycast = e.pressRaycast;
         e.pressCanvas = hit.canvas;
         e.pressCamera = hit.canvas->EventCamera();
-        if (!down && !click && !drag) break;  // a plain graphic: it takes the touch and nothing happens
+        if (!down && !click && !drag) break;  // a plain graphic: it hides what lies below, nothing happens
         e.pointerPress = Ref<Node>(down ? down : click);
         e.pointerDrag = Ref<Node>(drag);
         e.eligibleForClick = true;
@@ -321,11 +325,15 @@ void UISystem::Press(Finger& f, const std::vector<UIRaycastHit>& hits) {
                 selected = p;
                 break;
             }
+        // Only an element that works the pointer takes the touch from
+        // gameplay; a picture alone lets it through.
+        Input::ClaimTouch(e.fingerId);
         SetSelected(selected);
         if (down) Send<IPointerDownHandler>(down, [&e](IPointerDownHandler& h) { h.OnPointerDown(e); });
-        return;
+        return true;
     }
     SetSelected(nullptr);
+    return false;
 }
 
 void UISystem::Move(Finger& f) {

@@ -24,9 +24,13 @@ struct UIRaycastHit {
 // The UI's share of the frame, made for an engine on first use (a canvas
 // asks for it) and kept by the engine's frame hooks:
 //  - FramePhase::Events, right after the input gathered the frame's touches:
-//    the pointer router. A touch that lands on a UI graphic is claimed for
-//    the UI (Input::UnclaimedTouches no longer lists it) and its events go to
-//    the handlers of the topmost graphic hit; the others are gameplay's.
+//    the pointer router. A touch's events go to the handlers of the topmost
+//    graphic hit. The touch is claimed for the UI (Input::UnclaimedTouches no
+//    longer lists it) only when that graphic belongs to an element that works
+//    the pointer: an interactable button, toggle, slider, scroll view, text
+//    field or other handler that accepts it. A touch on a plain picture, or on
+//    a world-space canvas (which the router leaves out altogether: it lies
+//    among the scene's objects), is gameplay's.
 //  - FramePhase::LateUpdate: the layout pass (layout groups, fitters,
 //    placement of every rectangle) and the labels' text updates with their
 //    before-draw events, every frame whether or not a frame is drawn.
@@ -76,7 +80,8 @@ private:
         bool active = false;
     };
     Finger* FingerState(int id, bool create);
-    void Press(Finger& f, const std::vector<UIRaycastHit>& hits);
+    // True when an element that works the pointer took the press.
+    bool Press(Finger& f, const std::vector<UIRaycastHit>& hits);
     void Move(Finger& f);
     void Release(Finger& f, bool canceled);
     void SortCanvases();

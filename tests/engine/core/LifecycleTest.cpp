@@ -377,4 +377,22 @@ TEST_F(LifecycleTest, APauseNoticeAlreadySentIsNotRepeatedAtShutdown) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "aQuit"), 1);
 }
 
+TEST_F(LifecycleTest, LosingFocusOrGoingToTheBackgroundPausesOncePerChange) {
+    Node::Create("a")->AddComponent<Probe>(log, "a");
+    e->RunFrame();
+    log.clear();
+    using engine::AppEvent;
+    e->HandleAppEvent(AppEvent::FocusLost);
+    e->HandleAppEvent(AppEvent::WillEnterBackground);  // a phone sends both
+    EXPECT_EQ(log, (Events{"aPause"}));
+    EXPECT_TRUE(e->ApplicationPaused());
+    e->HandleAppEvent(AppEvent::DidEnterForeground);
+    e->HandleAppEvent(AppEvent::FocusGained);
+    EXPECT_EQ(log, (Events{"aPause", "aUnpause"}));
+    e->HandleAppEvent(AppEvent::WillEnterBackground);
+    e->Shutdown();  // already paused: only the quit follows
+    EXPECT_EQ(std::count(log.begin(), log.end(), "aPause"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "aQuit"), 1);
+}
+
 }  // namespace

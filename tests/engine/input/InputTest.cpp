@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -16,10 +19,89 @@ struct InputTest : ::testing::Test {
     }
     InputTest() : engine(Config()) {
         engine.Scenes().CreateScene("Input");
-        Input::For(&engine);
+        input = Input::For(&engine);
+    }
+    // Platform events as SDL delivers them (finger positions are fractions of the screen).
+    enum Kind { Down, Motion, Up };
+    static TouchPhase PhaseOf(Kind k) {
+        return k == Down ? TouchPhase::Began : k == Motion ? TouchPhase::Moved : TouchPhase::Ended;
+    }
+    void Finger(Kind k, int64_t finger, float x, float y) { input->HandleFinger(finger, PhaseOf(k), x, y); }
+    void Mouse(Kind k, float x, float y) { input->HandleMouse(PhaseOf(k), x, y); }
+    // "id:phase" of every touch of the frame, in the list's order.
+    static std::string Phases() {
+        static const char* kNames[] = {"began", "moved", "stationary", "ended", "canceled"};
+        std::string out;
+        for (const Touch& t : Input::Touches())
+            out += (out.empty() ? "" : " ") + std::to_string(t.fingerId) + ":" + kNames[int(t.phase)];
+        return out;
     }
     Engine engine;
+    Input* input = nullptr;
 };
+
+TEST_F(InputTest, PlatformFingersAndTheMouseAreTouchesWithDistinctIdsInTouchDownOrder) {
+    Mouse(Down, 540, 960);
+    Finger(Down, 7001, 0.25f, 0.5f);
+    Finger(Down, 7002, 0.75f, 0.5f);
+    engine.RunFrame();
+    EXPECT_EQ(Phases(), "0:began 1:began 2:began");
+    EXPECT_EQ(Input::FindTouch(1)->position,
+              (Vec2{270, 960}));  // fractions of the screen in reference pixels
+
+    Finger(Motion, 7002, 0.75f, 0.25f);
+    Mouse(Motion, 600, 900);
+    engine.RunFrame();
+    EXPECT_EQ(Phases(), "0:moved 1:stationary 2:moved");
+    EXPECT_EQ(Input::FindTouch(2)->deltaPosition, (Vec2{0, -480}));
+
+    // The mouse lifts; a new finger takes the lowest free id, and its place at the end.
+    Mouse(Up, 600, 900);
+    Finger(Up, 7001, 0.25f, 0.5f);
+    engine.RunFrame();
+    EXPECT_EQ(Phases(), "0:ended 1:ended 2:stationary");
+    Finger(Down, 7003, 0.5f, 0.5f);
+    Mouse(Down, 10, 10);
+    engine.RunFrame();
+    EXPECT_EQ(Phases(), "2:stationary 0:began 1:began");
+    EXPECT_EQ(Input::FindTouch(1)->position, (Vec2{10, 10}));  // the mouse, while finger 0 is down
+    // A lift of a finger the platform never put down is nothing.
+    Finger(Up, 9999, 0.1f, 0.1f);
+    engine.RunFrame();
+    EXPECT_EQ(Phases(), "2:stationary 0:stationary 1:stationary");
+}
+
+TEST_F(InputTest, ACancelEndsEveryTouchWhereItWasAndLaterEventsOfItsFingersAreLeftOut) {
+    // The app going to the background or the window losing focus cancels (the
+    // event hook). Twice: after a cancel the mouse and the fingers start afresh.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Mouse(Down, 100, 100);
+        engine.RunFrame();
+        Mouse(Motion, 120, 100);
+        Finger(Down, 5, 0.5f, 0.5f);  // down in the frame it is cancelled
+        input->CancelAllTouches();
+        // What the platform still sends for those fingers is left out.
+        Finger(Up, 5, 0.5f, 0.5f);
+        Mouse(Up, 130, 100);
+        engine.RunFrame();
+        // A finger that touched down this frame shows its cancel in the next one.
+        EXPECT_EQ(Phases(), "0:canceled 1:began");
+        EXPECT_EQ(Input::FindTouch(0)->position, (Vec2{120, 100}));  // where it was last seen
+        engine.RunFrame();
+        EXPECT_EQ(Phases(), "1:canceled");
+        EXPECT_EQ(Input::FindTouch(1)->position, (Vec2{540, 960}));
+        engine.RunFrame();
+        EXPECT_EQ(Phases(), "");
+        // Touches after it are new ones.
+        Finger(Down, 5, 0.5f, 0.5f);
+        engine.RunFrame();
+        EXPECT_EQ(Phases(), "0:began");
+        Finger(Up, 5, 0.5f, 0.5f);
+        engine.RunFrame();
+        engine.RunFrame();
+    }
+}
 
 TEST_F(InputTest, ATouchShowsEachPhaseForOneFrameThenGoes) {
     Input::InjectTouch(0, TouchPhase::Began, 100, 200);

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/TriggerReceiver.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -142,6 +143,63 @@ TEST_F(PhysicsTest, CollidersGoWithTheirNodeAndComponent) {
     engine::QueryFilter solidOnly;
     solidOnly.includeTriggers = false;
     EXPECT_EQ(physics->OverlapPoint({0, 0}, hits, solidOnly), 0u);
+}
+
+TEST_F(PhysicsTest, ACameraRayAndAColliderBoxFindWhatLiesThereTopmostFirst) {
+    // A camera 3 units right and 2 up of the origin, looking at the scene
+    // from z -10; 100 reference pixels a unit, the screen's centre at (540, 960).
+    Node* camNode = Node::Create("Camera");
+    camNode->SetLocalPosition({3, 2, -10});
+    engine::Camera* cam = camNode->AddComponent<engine::Camera>();
+    Draw(Box("pot", {3, 2}, {2, 2})->GetNode(), "Equipment", 0);
+    Draw(Box("rice", {3.6f, 2}, {1, 1})->GetNode(), "Food", 0);
+    BoxCollider* tray = Box("tray", {6, 2}, {2, 1});
+    Draw(tray->GetNode(), "Food", 2);
+    BoxCollider* bin = Box("bin", {7.4f, 2}, {1, 1});
+    bin->isTrigger = true;
+
+    struct Case {
+        const char* what;
+        Vec2 screen;
+        Names expected;
+    };
+    const Case rays[] = {
+        {"the screen's centre: the camera's position", {540, 960}, {"pot"}},
+        {"half a unit right: the rice over the pot", {590, 960}, {"rice", "pot"}},
+        {"three units right", {840, 960}, {"tray"}},
+        {"y grows down the screen", {540, 880}, {"pot"}},
+        {"1.5 units above the camera: nothing", {540, 810}, {}},
+    };
+    for (const auto& c : rays) {
+        SCOPED_TRACE(c.what);
+        std::array<PhysicsHit, 5> hits;
+        const size_t n = physics->Raycast(*cam, c.screen, hits);
+        EXPECT_EQ(NamesOf({hits.begin(), hits.begin() + static_cast<long>(n)}), c.expected);
+        // The same point as the camera's own conversion gives it.
+        const engine::Vec3 w = cam->ScreenToWorldPoint({c.screen.x, c.screen.y, 10});
+        EXPECT_EQ(PointHits(w.XY()), c.expected);
+        EXPECT_NEAR(w.z, 0, 1e-5f);
+        const engine::Vec3 back = cam->WorldToScreenPoint(w);
+        EXPECT_NEAR(back.x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(back.y, c.screen.y, 1e-3f);
+    }
+    // Only as many hits as the buffer holds.
+    std::array<PhysicsHit, 1> one;
+    ASSERT_EQ(physics->Raycast(*cam, {590, 960}, one), 1u);
+    EXPECT_EQ(one[0].node->Name(), "rice");
+
+    // The tray's own box, where its node is now: itself among the hits.
+    std::array<PhysicsHit, 5> hits;
+    size_t n = physics->OverlapCollider(*tray, hits);
+    EXPECT_EQ(NamesOf({hits.begin(), hits.begin() + static_cast<long>(n)}), (Names{"tray", "bin"}));
+    tray->GetNode()->SetLocalPosition({4, 2, 0});  // dragged over the pot
+    n = physics->OverlapCollider(*tray, hits);
+    EXPECT_EQ(NamesOf({hits.begin(), hits.begin() + static_cast<long>(n)}), (Names{"tray", "rice", "pot"}));
+    engine::QueryFilter solidOnly;
+    solidOnly.includeTriggers = false;
+    tray->GetNode()->SetLocalPosition({7, 2, 0});
+    n = physics->OverlapCollider(*tray, hits, solidOnly);
+    EXPECT_EQ(NamesOf({hits.begin(), hits.begin() + static_cast<long>(n)}), (Names{"tray"}));
 }
 
 // Writes what it hears as "<own node> enter|exit <other node or null>".

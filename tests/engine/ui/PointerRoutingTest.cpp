@@ -138,13 +138,14 @@ TEST_F(PointerRoutingTest, ADisabledOrNonInteractableElementPassesTheTouchOn) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(PointerRoutingTest, APlainGraphicOnTopTakesTheTouchWithoutEvents) {
+TEST_F(PointerRoutingTest, APlainGraphicOnTopHidesWhatLiesBelowAndLeavesTheTouchToGameplay) {
     MakeButton("Hidden", root, {0, 0}, {300, 300});
     Panel("Cover", root, {0, 0}, {500, 500});
     Frames();
     Touch(0, TouchPhase::Began, Screen({0, 0}));
     Frames();
-    EXPECT_TRUE(Input::IsTouchClaimed(0));
+    EXPECT_FALSE(Input::IsTouchClaimed(0));
+    EXPECT_EQ(Input::UnclaimedTouches().size(), 1u);
     Touch(0, TouchPhase::Ended, Screen({0, 0}));
     Frames();
     EXPECT_TRUE(log.empty());
@@ -292,9 +293,55 @@ TEST_F(PointerRoutingTest, OverlayCanvasesComeBeforeCameraCanvasesAndWorldCanvas
     camRoot->Find("InCamera")->GetComponent<RectTransform>()->GetWorldCorners(corners);
     EXPECT_NEAR(corners[0].x, -1.5f, 1e-3f);
     EXPECT_NEAR(corners[2].y, 1.5f, 1e-3f);
+    // A world canvas lies among the scene's objects: its elements take no
+    // touches (2 world units right of the camera: 200 reference pixels).
     camCanvas->SetEnabled(false);
-    Tap(Screen({200, 0}));  // 2 world units right of the camera: 200 reference pixels
-    EXPECT_EQ(log, (std::vector<std::string>{"InWorld:click"}));
+    Touch(0, TouchPhase::Began, Screen({200, 0}));
+    Frames();
+    EXPECT_FALSE(Input::IsTouchClaimed(0));
+    Touch(0, TouchPhase::Ended, Screen({200, 0}));
+    Frames();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PointerRoutingTest, OnlyElementsThatWorkThePointerTakeTheTouchFromGameplay) {
+    // Side by side, 200 pixels apart.
+    Panel("Picture", root, {-400, 0}, {150, 150});
+    MakeButton("Button", root, {-200, 0}, {150, 150});
+    MakeButton("Off", root, {0, 0}, {150, 150})->SetInteractable(false);
+    Node* slider = Box("Slider", root, {200, 0}, {150, 40});
+    slider->AddComponent<Slider>();
+    Panel("Handle", slider, {0, 0}, {40, 150});  // a graphic of the slider's, on a child
+    Image* view = Panel("List", root, {400, 0}, {150, 150});
+    view->GetNode()->AddComponent<ScrollView>()->content = Ref<RectTransform>(
+        Box("Content", view->GetNode(), {0, 0}, {150, 600})->GetComponent<RectTransform>());
+    Node* blocked = Box("Blocked", root, {0, 400}, {150, 150});
+    blocked->AddComponent<CanvasGroup>()->interactable = false;
+    MakeButton("InBlocked", blocked, {0, 0}, {150, 150});
+    Frames();
+    struct Case {
+        const char* what;
+        Vec2 at;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a picture", {-400, 0}, false},
+        {"a button", {-200, 0}, true},
+        {"a button that is not interactable", {0, 0}, false},
+        {"a slider's handle", {200, 60}, true},
+        {"a scroll view", {400, 0}, true},
+        {"a button in a group that forbids interaction", {0, 400}, false},
+        {"nothing", {0, -600}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Touch(0, TouchPhase::Began, Screen(c.at));
+        Frames();
+        EXPECT_EQ(Input::IsTouchClaimed(0), c.taken);
+        EXPECT_EQ(Input::UnclaimedTouches().size(), c.taken ? 0u : 1u);
+        Touch(0, TouchPhase::Ended, Screen(c.at));
+        Frames(2);
+    }
 }
 
 }  // namespace
