@@ -36,7 +36,7 @@ bool Container::Receive(engine::Node* obj) {
     Ingredient* ingredient = obj->GetComponent<Ingredient>();
     receiveIngredientIds.push_back(ingredient->GetId());
     showIngredientItems.Refresh(receiveIngredientIds);
-    IngredientPoolManager::Instance()->Recycle(ingredient);
+    if (auto* pools = IngredientPoolManager::Instance()) pools->Recycle(ingredient);
     return true;
 }
 
