@@ -1,9 +1,8 @@
 #include "game/cooking/TouchHandler.h"
 
-#include <cmath>
-
 #include "engine/core/Node.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "framework/GameLogger.h"
 #include "framework/Utility.h"
 #include "game/cooking/Ingredient.h"
@@ -68,9 +67,9 @@ bool TouchHandler::Process(const engine::Touch& touch, float deltaTime) {
 void TouchHandler::TouchDown(const engine::Touch& touch) {
     startScreenPos = touch.position;
     auto* physics = engine::PhysicsSystem::Existing();
-    if (!physics) return;
-    const engine::Vec3 world = TouchUtility::ScreenToWorld(touch.position, 0.0f);
-    const size_t count = physics->OverlapPoint({world.x, world.y}, results);
+    engine::Camera* camera = engine::Camera::Main();
+    if (!physics || !camera) return;
+    const size_t count = physics->Raycast(*camera, touch.position, results);
     for (size_t i = 0; i < count; ++i) {
         engine::Node* node = results[i].node;
         if (!node || !node->ActiveInHierarchy()) continue;
@@ -125,11 +124,8 @@ size_t TouchHandler::QueryUnderDragged() {
     engine::Node* go = dragGo.Get();
     auto* physics = engine::PhysicsSystem::Existing();
     if (!go || !physics) return 0;
-    if (auto* collider = go->GetComponent<engine::BoxCollider>()) {
-        const engine::WorldBox box = collider->GetWorldBox();
-        const float degrees = std::atan2(box.axisX.y, box.axisX.x) * 57.29577951308232f;
-        return physics->OverlapBox(box.center, {box.half.x * 2, box.half.y * 2}, degrees, results);
-    }
+    if (auto* collider = go->GetComponent<engine::BoxCollider>())
+        return physics->OverlapCollider(*collider, results);
     const engine::Vec3 p = go->Position();
     return physics->OverlapPoint({p.x, p.y}, results);
 }
