@@ -128,6 +128,32 @@ TEST_F(PuppetTest, TracksLayerAndClear) {
     EXPECT_FALSE(puppet->HasAnimation("Nope"));
 }
 
+TEST_F(PuppetTest, AnAnimationSetOnATrackReplacesTheOneBeforeFromItsStartAndLoops) {
+    // A customer's way: walk in, then one mood after another, each looping.
+    puppet->SetAnimation(0, "Wave", true);
+    puppet->Update(0.5f);
+    EXPECT_NEAR(puppet->BoneRotation("arm"), 45, 1e-3);
+    PuppetTrackEntry* crank = puppet->SetAnimation(0, "crank", true);
+    ASSERT_NE(crank, nullptr);
+    EXPECT_EQ(puppet->Track(0), crank);
+    EXPECT_EQ(crank->animationName, "crank");
+    puppet->Update(1);
+    EXPECT_NEAR(puppet->BoneRotation("root"), 90, 1e-3);  // from its own start
+    // Nothing of the wave is left: the arm turns with the root only.
+    EXPECT_NEAR(puppet->BoneRotation("arm") - puppet->BoneRotation("root"), 0, 1e-3);
+    puppet->Update(4);  // 5 s into a 4 s loop
+    EXPECT_NEAR(puppet->BoneRotation("root"), 90, 1e-3);
+    EXPECT_FALSE(crank->IsComplete());
+    // The same animation again starts over.
+    puppet->SetAnimation(0, "crank", true);
+    puppet->Update(0.5f);
+    EXPECT_NEAR(puppet->BoneRotation("root"), 45, 1e-3);
+    // A missing one leaves what plays.
+    EXPECT_EQ(puppet->SetAnimation(0, "Nope", true), nullptr);
+    ASSERT_NE(puppet->Track(0), nullptr);
+    EXPECT_EQ(puppet->Track(0)->animationName, "crank");
+}
+
 TEST_F(PuppetTest, TimeScalesAndAFrozenPose) {
     PuppetTrackEntry* e = puppet->SetAnimation(0, "crank", true);
     puppet->timeScale = 0.5f;
