@@ -67,6 +67,7 @@ bool IngredientPoolManager::EndDrop() {
 }
 
 void IngredientPoolManager::OnDestroy() {
+    IngredientManager::Instance()->Init();
     if (const auto* table = IngredientManager::Instance()->IngredientTable()) {
         for (const auto& info : table->DataList())
             if (auto pool = Orlenta::PrefabPool::Get(PoolName(info.Id))) pool->Destroy();

@@ -291,6 +291,8 @@ void TouchHandler::CancelDrag() {
 
 void TouchHandler::ForgetDrag() {
     Unhighlight();
+    // Whatever hands it out next finds it on the layer of food at rest.
+    if (engine::Node* go = dragGo.Get()) Orlenta::CommonUtility::SetLayer(go, "Food", 0, true);
     dragGo.Reset();
     isDragging = false;
 }

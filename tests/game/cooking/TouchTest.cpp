@@ -286,8 +286,11 @@ TEST_F(TouchTest, AnObjectRecycledWhileDraggedIsLetGo) {
     Down(0, {0, 0});
     Frames(1);
     ASSERT_TRUE(controller->AnyDragging());
+    auto* look = yoghurt->GetNode()->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(look->sortingLayerName, "Drag");
     pools->Recycle(yoghurt);
     EXPECT_FALSE(controller->AnyDragging());
+    EXPECT_EQ(look->sortingLayerName, "Food");
     Move(0, {2, 0});
     Frames(1);
     Up(0, {2, 0});
