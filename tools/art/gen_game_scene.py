@@ -8,6 +8,7 @@
   Prefabs/Game/Storage/RawRice.prefab  the raw-rice crate (taps feed the cooker)
   Prefabs/Game/Tray.prefab             the tray customers are served curry on
   Prefabs/Game/GarbageCan.prefab       the bin with its two lids
+  Prefabs/Food/Rice.prefab             a portion of cooked rice from the cooker
   Prefabs/Customer/NPC<id>.prefab      a customer of each kind
 
 World units are 100 reference pixels; the camera (orthographic size 9.6)
@@ -138,7 +139,7 @@ def rice_cooker():
     r = "RiceCooker"
 
     def look(name, stem, order, active=True, pos=None):
-        path = "%s/%s" % (r, name) if "/" not in name else r + "/" + name
+        path = r + "/" + name
         leaf = name.split("/")[-1]
         names = [stem % lv for lv in (1, 2, 3)]
         return node(leaf, pos=pos, active=active,
@@ -209,6 +210,18 @@ def garbage_can():
         node("LidOpen", active=False, comps=[sprite(KIT, "st_bin_lid_open", "Equipment", 0)]),
         node("Body", comps=[sprite(KIT, "st_bin", "Equipment", 1)]),
         node("LidShut", comps=[sprite(KIT, "st_bin_lid", "Equipment", 2)]),
+    ])
+
+
+def rice_portion():
+    """A portion of cooked rice, handed from the cooker to the finger and
+    dropped on the tray."""
+    r = "Rice"
+    return node(r, comps=[
+        comp("Rice", id=100004),
+        sprite(FOOD, "food_rice_l1", "Food", 0),
+        comp("FoodSpriteSkin", skinType="Ingredient", id=100004, spriteRenderer=r, initType="Table"),
+        collider(1.1, 0.9),
     ])
 
 
@@ -353,6 +366,7 @@ def main():
         write("%s/Prefabs/Game/Station/%s.prefab" % (RES, name), {"nodes": [doc]})
     write(RES + "/Prefabs/Game/Storage/RawRice.prefab", {"nodes": [raw_rice_storage()]})
     write(RES + "/Prefabs/Game/Tray.prefab", {"nodes": [tray()]})
+    write(RES + "/Prefabs/Food/Rice.prefab", {"nodes": [rice_portion()]})
     write(RES + "/Prefabs/Game/GarbageCan.prefab", {"nodes": [garbage_can()]})
     for kid, (art, _) in sorted(KINDS.items()):
         write("%s/Prefabs/Customer/NPC%d.prefab" % (RES, kid), {"nodes": [customer(kid, art)]})
