@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 std::vector<std::string> BuiltIn() {
-    return {"Default", "Background", "Equipment", "Food", "Drag", "CustomerEnter", "CustomerLeave", "UI"};
+    return {"Default", "Background", "CustomerEnter", "CustomerLeave", "Kitchen", "Equipment", "Food", "Drag", "UI"};
 }
 
 struct State {
