@@ -24,7 +24,9 @@ void Equipment::Hide() {
 }
 
 std::string Equipment::DebugState() const {
-    return fmt::format("id={} busy={}", equipmentId, _isBusy ? "true" : "false");
+    auto* manager = EquipmentManager::Instance();
+    const int32_t level = manager ? manager->GetEquipmentLevel(equipmentId) : 0;
+    return fmt::format("id={} level={} busy={}", equipmentId, level, _isBusy ? "true" : "false");
 }
 
 void Equipment::Describe(engine::FieldVisitor& v) {

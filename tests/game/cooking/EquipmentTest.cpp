@@ -6,6 +6,7 @@
 #include "KitchenTestSupport.h"
 #include "game/cooking/Equipment.h"
 #include "game/cooking/EquipmentManager.h"
+#include "game/cooking/Skin.h"
 
 namespace {
 
@@ -127,6 +128,31 @@ TEST_F(EquipmentTest, OutputFillsTheFirstFreePlaceOfThoseInUse) {
     const cfg::game::EquipmentLevelInfo* level = nullptr;
     ASSERT_TRUE(equipment->TryGetEquipmentCurLevelInfo(1011, level));
     EXPECT_EQ(level->SpritePath, "eq_1011_2");
+}
+
+TEST_F(EquipmentTest, SkinsShowTheLookOfTheCurrentLevel) {
+    using Chaatara::Game::SkinType;
+    SetLevel(1011, 2);
+    auto* looks = Node::Create("looks")->AddComponent<Chaatara::Game::FoodGoSkin>();
+    looks->skinType = SkinType::Equipment;
+    looks->id = 1011;
+    for (int level = 1; level <= 3; ++level)
+        looks->items.push_back({level, Node::Create("l" + std::to_string(level), looks->GetNode())});
+    // A locked ingredient's picture is the one of its first level.
+    Node* curry = Node::Create("curry");
+    auto* renderer = curry->AddComponent<engine::SpriteRenderer>();
+    auto* sprite = curry->AddComponent<Chaatara::Game::FoodSpriteSkin>();
+    sprite->skinType = SkinType::Ingredient;
+    sprite->id = kitchentest::IngredientIDMap::MeatCurry;
+    sprite->spriteRenderer = renderer;
+    sprite->initType = Chaatara::Game::SpriteSkinInitType::Item;
+    sprite->items = {{2, "atlas", "curry_l2"}, {1, "atlas", "curry_l1"}};
+    Frames(1);  // the skins start
+    std::vector<bool> shown;
+    for (auto& item : looks->items) shown.push_back(item.SkinGo->ActiveSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(renderer->spriteName, "curry_l1");
+    EXPECT_EQ(sprite->GetLevel(), 0);
 }
 
 }  // namespace
