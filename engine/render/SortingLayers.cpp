@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 std::vector<std::string> BuiltIn() {
-    return {"Default", "Background", "CustomerEnter", "CustomerLeave", "Kitchen", "Equipment", "Food", "Drag", "UI"};
+    return {"Default", "Background", "CustomerEnter", "CustomerLeave", "Kitchen", "Equipment", "Food",
+            "Drag",    "UI"};
 }
 
 struct State {
