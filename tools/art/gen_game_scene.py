@@ -324,6 +324,8 @@ def scene():
         node("Street", pos=(0, wy(450), 0), comps=[sprite(KIT, "bg_kitchen_street", "Background", 0)]),
         node("Inside", pos=(0, wy(1460), 0), comps=[sprite(KIT, "bg_kitchen_inside", "Kitchen", 0)]),
         node("Counter", pos=(0, wy(945), 0), comps=[sprite(KIT, "bg_kitchen_counter", "Kitchen", 1)]),
+        node("PostLeft", pos=(wx(17), wy(450), 0), comps=[sprite(KIT, "bg_kitchen_post", "Kitchen", 2)]),
+        node("PostRight", pos=(wx(1063), wy(450), 0), comps=[sprite(KIT, "bg_kitchen_post", "Kitchen", 2)]),
     ])
     customers = node("Customers", children=[
         node("Spots", children=[node("Spot%d" % i, pos=(wx(x), wy(HIP_Y), 0)) for i, x in enumerate(SPOTS_X)]),

@@ -38,12 +38,16 @@ def street():
                   stroke=C["steel_sh"], sw=2, opacity=0.5))
     o.append(rect(0, 752, W, 12, 0, fill=C["steel_sh"], opacity=0.6))
     o.append(group(scene_art.awning_underside(), transform="matrix(1.04 0 0 1 -20.8 -550)"))
-    # hatch posts at both sides
-    for x in (0, W - 34):
-        o.append(rect(x, 0, 34, STREET_H, 0, fill=C["steel"], stroke=C["steel_sh"], sw=3))
-        o.append(rect(x + 8, 0, 6, STREET_H, 3, fill=C["steel_hi"], opacity=0.8))
     return S("bg_kitchen_street", W, STREET_H, svg(W, STREET_H, o, defs),
              use="cooking scene: the street behind the counter (screen y 0-900)", pivot=[0.5, 0.5])
+
+
+def post():
+    """A post of the hatch frame, drawn in front of the customers walking past."""
+    o = [rect(1.5, 0, 31, STREET_H, 0, fill=C["steel"], stroke=C["steel_sh"], sw=3),
+         rect(9, 0, 6, STREET_H, 3, fill=C["steel_hi"], opacity=0.8)]
+    return S("bg_kitchen_post", 34, STREET_H, svg(34, STREET_H, o),
+             use="cooking scene: a post of the serving hatch at each side (screen y 0-900)", pivot=[0.5, 0.5])
 
 
 def counter():
@@ -318,4 +322,4 @@ def kitchen_sprites():
 
 
 def background_sprites():
-    return [street(), counter(), inside()]
+    return [street(), post(), counter(), inside()]
