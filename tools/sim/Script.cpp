@@ -1,14 +1,19 @@
 #include "Script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <typeinfo>
 
 #include "Gallery.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -35,13 +40,59 @@ double Now() {
     return engine::Time::UnscaledTimeSinceStart() + 1e-9;
 }
 
-engine::Node* FindByName(engine::Node* root, const std::string& name) {
+// The first node of that name below `root` (an active one unless `anyActivity`).
+engine::Node* FindByName(engine::Node* root, const std::string& name, bool anyActivity = false) {
     for (size_t i = 0; i < root->ChildCount(); ++i) {
         engine::Node* child = root->Child(i);
-        if (child->Name() == name && child->ActiveInHierarchy()) return child;
-        if (engine::Node* found = FindByName(child, name)) return found;
+        if (child->Name() == name && (anyActivity || child->ActiveInHierarchy())) return child;
+        if (engine::Node* found = FindByName(child, name, anyActivity)) return found;
     }
     return nullptr;
+}
+
+// A node under a view's root: a path, or else the name of one node in it
+// (the active one first).
+engine::Node* FindInView(engine::Node* root, const std::string& node, bool anyActivity) {
+    if (engine::Node* n = root->Find(node)) return n;
+    if (node.find('/') != std::string::npos) return nullptr;
+    if (engine::Node* n = FindByName(root, node)) return n;
+    return anyActivity ? FindByName(root, node, true) : nullptr;
+}
+
+const char* GestureName(ScriptedTap::Gesture g) {
+    switch (g) {
+        case ScriptedTap::Gesture::Tap:
+            return "tap";
+        case ScriptedTap::Gesture::Touch:
+            return "touch";
+        case ScriptedTap::Gesture::Drag:
+            return "drag";
+        case ScriptedTap::Gesture::Slide:
+            return "slide";
+        case ScriptedTap::Gesture::Circle:
+            return "circle";
+    }
+    return "touch";
+}
+
+// What a scripted gesture names, for its lines: "Kitchen/Bin", "540,960>Kitchen/Bin".
+std::string GestureTarget(const ScriptedTap& t) {
+    auto end = [](const std::string& node, float x, float y) {
+        if (!node.empty()) return node;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%g,%g", x, y);
+        return std::string(buf);
+    };
+    if (t.gesture == ScriptedTap::Gesture::Drag)
+        return end(t.node, t.x, t.y) + ">" + end(t.toNode, t.toX, t.toY);
+    return t.node;
+}
+
+// The screen point of a scene node that is there and active.
+bool ActiveNodePoint(const std::string& path, engine::Vec2& out) {
+    engine::Engine* e = engine::Engine::Current();
+    engine::Node* n = e ? FindSceneNode(*e, path) : nullptr;
+    return n && n->ActiveInHierarchy() && !n->IsDestroyRequested() && NodeScreenPoint(*n, out);
 }
 
 // A label's text on one line: quotes, backslashes and line breaks escaped.
@@ -85,6 +136,13 @@ void DumpInto(const engine::Node& node, const std::string& head, const std::stri
     if (const auto* particles = node.GetComponent<engine::ParticleEmitter>())
         line += std::string(" particles=") + (particles->IsEmitting() ? "1" : "0") + ":" +
                 std::to_string(particles->ParticleCount());
+    for (const auto& component : node.Components()) {
+        if (component->IsDestroyRequested()) continue;
+        const std::string state = component->DebugState();
+        if (state.empty()) continue;
+        const engine::Component& c = *component;
+        line += " [" + engine::DemangledTypeName(typeid(c)) + "] " + state;
+    }
     out.push_back(std::move(line));
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         const engine::Node* child = node.Child(i);
@@ -133,18 +191,36 @@ bool TopHitInside(const engine::Node& root, engine::Vec2 point) {
 
 }  // namespace
 
+engine::Node* FindSceneNode(engine::Engine& engine, const std::string& path) {
+    engine::SceneManager& scenes = engine.Scenes();
+    for (const auto& scene : scenes.Scenes())
+        if (engine::Node* n = scene->FindNode(path)) return n;
+    return scenes.PersistentScene()->FindNode(path);
+}
+
+bool NodeScreenPoint(const engine::Node& node, engine::Vec2& out) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    engine::Vec2 world = node.Position().XY();
+    for (const auto& c : node.Components())
+        if (auto* box = dynamic_cast<const engine::BoxCollider*>(c.get()); box && box->Enabled()) {
+            world = box->GetWorldBox().center;
+            break;
+        }
+    const engine::Vec3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+    out = {screen.x, screen.y};
+    return true;
+}
+
 engine::Node* FindDumpTarget(engine::Engine& engine, const std::string& path) {
     const size_t slash = path.find('/');
     const std::string head = path.substr(0, slash);
     if (ViewReady(head)) {
         engine::Node* root = Orlenta::UIManager::Instance()->GetViewLogic(head)->Instance();
         if (slash == std::string::npos) return root;
-        if (engine::Node* n = root->Find(path.substr(slash + 1))) return n;
+        if (engine::Node* n = FindInView(root, path.substr(slash + 1), true)) return n;
     }
-    engine::SceneManager& scenes = engine.Scenes();
-    for (const auto& scene : scenes.Scenes())
-        if (engine::Node* n = scene->FindNode(path)) return n;
-    return scenes.PersistentScene()->FindNode(path);
+    return FindSceneNode(engine, path);
 }
 
 std::vector<std::string> DumpNode(const engine::Node& node, const std::string& path, double seconds) {
@@ -252,18 +328,92 @@ bool Script::ScrollStep(Tap& tap) {
     return false;
 }
 
+bool Script::StartGesture(Tap& tap) {
+    const ScriptedTap& g = tap.spec;
+    engine::Vec2 from{g.x, g.y}, to{g.toX, g.toY};
+    if (!g.node.empty() && !ActiveNodePoint(g.node, from)) return false;
+    if (g.gesture == ScriptedTap::Gesture::Drag && !g.toNode.empty() && !ActiveNodePoint(g.toNode, to))
+        return false;
+    tap.from = from;
+    tap.to = to;
+    switch (g.gesture) {
+        case ScriptedTap::Gesture::Slide: {
+            static constexpr engine::Vec2 kWays[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};  // y grows down
+            tap.to = from + kWays[static_cast<int>(g.direction)] * ScriptedTap::kSlidePixels;
+            break;
+        }
+        case ScriptedTap::Gesture::Circle: {
+            // The finger starts on the crank's handle and goes round the centre.
+            engine::Vec2 handle = from + engine::Vec2{0, -ScriptedTap::kHandlePixels};
+            engine::Engine* e = engine::Engine::Current();
+            engine::Node* crank = e ? FindSceneNode(*e, g.node) : nullptr;
+            if (engine::Node* h = crank ? FindByName(crank, "Handle") : nullptr) {
+                engine::Vec2 p{};
+                if (NodeScreenPoint(*h, p) && (p - from).Length() > 1) handle = p;
+            }
+            tap.radius = (handle - from).Length();
+            tap.startAngle = std::atan2(handle.y - from.y, handle.x - from.x);
+            tap.to = handle;
+            from = handle;
+            break;
+        }
+        default:
+            break;
+    }
+    tap.last = from;
+    tap.startedAt = Now();
+    engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Began, from.x, from.y);
+    std::printf("%s: %s at %.1f,%.1f at %.2f s\n", GestureName(g.gesture), GestureTarget(g).c_str(), from.x,
+                from.y, Now());
+    std::fflush(stdout);
+    return true;
+}
+
+void Script::StepGesture(Tap& tap) {
+    const ScriptedTap& g = tap.spec;
+    if (g.gesture == ScriptedTap::Gesture::Tap || g.gesture == ScriptedTap::Gesture::Touch) {
+        engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Ended, tap.spec.x, tap.spec.y);
+        tap.done = true;
+        return;
+    }
+    if (tap.lifting) {
+        engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Ended, tap.last.x, tap.last.y);
+        tap.done = true;
+        std::printf("%s: %s up at %.1f,%.1f at %.2f s\n", GestureName(g.gesture), GestureTarget(g).c_str(),
+                    tap.last.x, tap.last.y, Now());
+        std::fflush(stdout);
+        return;
+    }
+    const bool circle = g.gesture == ScriptedTap::Gesture::Circle;
+    const double seconds = circle ? ScriptedTap::kTurnSeconds * g.turns : ScriptedTap::kMoveSeconds;
+    const float f = static_cast<float>(std::min(1.0, (Now() - tap.startedAt) / seconds));
+    engine::Vec2 p{};
+    if (circle) {
+        // Clockwise on the screen: with y growing down the angle grows.
+        const float a = tap.startAngle + f * g.turns * 6.28318530718f;
+        p = tap.from + engine::Vec2{std::cos(a), std::sin(a)} * tap.radius;
+    } else {
+        // A drag follows its target node where it goes.
+        if (g.gesture == ScriptedTap::Gesture::Drag && !g.toNode.empty()) {
+            engine::Vec2 now{};
+            if (ActiveNodePoint(g.toNode, now)) tap.to = now;
+        }
+        p = tap.from + (tap.to - tap.from) * f;
+    }
+    engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Moved, p.x, p.y);
+    tap.last = p;
+    tap.lifting = f >= 1;
+}
+
 void Script::BeforeFrame() {
     RunActions();
-    bool fingerBusy = false;
-    for (Tap& tap : _taps) {
+    // A finger that is down lifts or moves on; the next touch comes down a
+    // frame after the lift at the earliest.
+    for (Tap& tap : _taps)
         if (tap.down && !tap.done) {
-            engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Ended, tap.spec.x, tap.spec.y);
-            tap.done = true;
-            // The next tap touches down a frame after this lift at the earliest.
-            fingerBusy = true;
+            StepGesture(tap);
+            return;
         }
-    }
-    if (fingerBusy) return;
     for (Tap& tap : _taps) {
         if (tap.done || tap.down) continue;
         if (Now() < tap.spec.seconds) break;
@@ -277,6 +427,14 @@ void Script::BeforeFrame() {
             std::printf("scroll: %s/%s to %s at %.2f s\n", tap.spec.view.c_str(), tap.spec.node.c_str(),
                         tap.spec.scrollRow.c_str(), Now());
             std::fflush(stdout);
+            break;
+        }
+        if (tap.spec.gesture != ScriptedTap::Gesture::Tap) {
+            if (!StartGesture(tap)) break;  // waits for its nodes; later touches wait behind it
+            tap.down = true;
+            // A touch comes up where it went down.
+            tap.spec.x = tap.from.x;
+            tap.spec.y = tap.from.y;
             break;
         }
         if (!tap.spec.view.empty() && !ViewNodeCentre(tap.spec.view, tap.spec.node, tap.spec.x, tap.spec.y))
@@ -354,7 +512,13 @@ std::vector<std::string> Script::Failures() const {
         if (!dump.done && Now() >= dump.spec.seconds)
             out.push_back("the dump of " + dump.spec.path + " never happened");
     for (const Tap& tap : _taps) {
-        if (tap.down || tap.spec.view.empty() || Now() < tap.spec.seconds) continue;
+        if (tap.down || Now() < tap.spec.seconds) continue;
+        if (tap.spec.gesture != ScriptedTap::Gesture::Tap) {
+            out.push_back(std::string("the ") + GestureName(tap.spec.gesture) + " on " +
+                          GestureTarget(tap.spec) + " never happened");
+            continue;
+        }
+        if (tap.spec.view.empty()) continue;
         out.push_back(tap.spec.scrollRow.empty()
                           ? "the tap on " + tap.spec.view + "/" + tap.spec.node + " never happened"
                           : "the row " + tap.spec.scrollRow + " of " + tap.spec.view + "/" + tap.spec.node +

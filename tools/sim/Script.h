@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SimOptions.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Engine;
@@ -37,10 +38,20 @@ public:
 private:
     struct Tap {
         ScriptedTap spec;
-        bool down = false;  // touched down; lifted on the next frame
+        bool down = false;  // touched down; a tap lifts on the next frame, a move goes on
         bool done = false;
         int sweeps = 0;  // a scroll: times it went back to the top
+        // A drag, slide or circle under way.
+        double startedAt = 0;
+        engine::Vec2 from{}, to{}, last{};
+        float radius = 0, startAngle = 0;  // a circle around `from`
+        bool lifting = false;              // the last move is made: up on the next frame
     };
+    // Touches down for a gesture on scene nodes once its nodes are there;
+    // false while they are not.
+    static bool StartGesture(Tap& tap);
+    // The next event of a finger that is down.
+    static void StepGesture(Tap& tap);
     // One step of a scroll; true once its row shows.
     static bool ScrollStep(Tap& tap);
     struct Shot {
@@ -79,13 +90,22 @@ bool ViewReady(const std::string& viewName);
 // the centre lies outside a mask above it (a list row scrolled out of sight)
 // or when another view's graphic lies on top there (a window still closing).
 bool ViewNodeCentre(const std::string& viewName, const std::string& node, float& x, float& y);
-// The node at PATH: VIEW/NODE/... under the root of an open, ready view, else
+// The node at a path of a loaded scene's nodes (the scene kept across scene
+// changes included), active or not; null when there is none.
+engine::Node* FindSceneNode(engine::Engine& engine, const std::string& path);
+// The screen point (reference pixels), through the main camera, of the centre
+// of a node's first enabled box collider, or of its position without one.
+// False without a main camera.
+bool NodeScreenPoint(const engine::Node& node, engine::Vec2& out);
+// The node at PATH: VIEW/NODE under the root of an open, ready view (NODE a
+// path under the root or the name of one node in it, as taps take it), else
 // a path of a loaded scene's nodes (the scene kept across scene changes
 // included). None when there is no such node yet.
 engine::Node* FindDumpTarget(engine::Engine& engine, const std::string& path);
 // One line per node of the subtree at `node`, each headed by "dump@SECONDS: "
 // (the moment asked for) and its path (`path` for `node` itself): whether it is active in the hierarchy and
-// what its label, image, sprite renderer, selectable, slider and particles show.
+// what its label, image, sprite renderer, selectable, slider and particles show,
+// then "[TYPE] STATE" for every component whose DebugState() is not empty.
 std::vector<std::string> DumpNode(const engine::Node& node, const std::string& path, double seconds);
 
 }  // namespace sim

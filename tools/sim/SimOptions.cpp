@@ -1,8 +1,10 @@
 #include "SimOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/platform/Clock.h"
 
@@ -101,6 +103,104 @@ bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& err
     }
     out.view = target.substr(0, slash);
     out.node = target.substr(slash + 1);
+    return true;
+}
+
+namespace {
+// A path of a scene's nodes: names joined by '/', none empty.
+bool IsNodePath(const std::string& path) {
+    return !path.empty() && path.front() != '/' && path.back() != '/' && path.find("//") == std::string::npos;
+}
+// "X,Y" in numbers.
+bool ParsePoint(const std::string& text, float& x, float& y) {
+    const size_t comma = text.find(',');
+    double px = 0, py = 0;
+    if (comma == std::string::npos || !ParseDouble(text.substr(0, comma), px) ||
+        !ParseDouble(text.substr(comma + 1), py) || !std::isfinite(px) || !std::isfinite(py))
+        return false;
+    x = static_cast<float>(px);
+    y = static_cast<float>(py);
+    return true;
+}
+// "NODEPATH:ARGUMENT" split at the last ':'.
+bool SplitArgument(const std::string& target, std::string& path, std::string& argument) {
+    const size_t colon = target.rfind(':');
+    if (colon == std::string::npos) return false;
+    path = target.substr(0, colon);
+    argument = target.substr(colon + 1);
+    return IsNodePath(path) && !argument.empty();
+}
+}  // namespace
+
+bool ParseTouch(const std::string& value, ScriptedTap& out, std::string& error) {
+    std::string path;
+    if (!SplitAt(value, path, out.seconds, error)) return false;
+    if (!IsNodePath(path)) {
+        error = "'" + value + "' is not NODEPATH@SECONDS";
+        return false;
+    }
+    out.gesture = ScriptedTap::Gesture::Touch;
+    out.node = path;
+    return true;
+}
+
+bool ParseDrag(const std::string& value, ScriptedTap& out, std::string& error) {
+    std::string target;
+    if (!SplitAt(value, target, out.seconds, error)) return false;
+    const size_t arrow = target.find('>');
+    const auto end = [](const std::string& text, std::string& node, float& x, float& y) {
+        node.clear();
+        // Something that begins as a number and has a comma is meant as a point.
+        const bool point = text.find(',') != std::string::npos && !text.empty() &&
+                           std::string_view("0123456789+-.").find(text.front()) != std::string_view::npos;
+        if (point) return ParsePoint(text, x, y);
+        if (!IsNodePath(text)) return false;
+        node = text;
+        return true;
+    };
+    if (arrow == std::string::npos || !end(target.substr(0, arrow), out.node, out.x, out.y) ||
+        !end(target.substr(arrow + 1), out.toNode, out.toX, out.toY)) {
+        error = "'" + value + "' is not FROM>TO@SECONDS (each a NODEPATH or X,Y)";
+        return false;
+    }
+    out.gesture = ScriptedTap::Gesture::Drag;
+    return true;
+}
+
+bool ParseSlide(const std::string& value, ScriptedTap& out, std::string& error) {
+    std::string target, path, direction;
+    if (!SplitAt(value, target, out.seconds, error)) return false;
+    static const std::pair<const char*, SlideDirection> kDirections[] = {{"Up", SlideDirection::Up},
+                                                                         {"Down", SlideDirection::Down},
+                                                                         {"Left", SlideDirection::Left},
+                                                                         {"Right", SlideDirection::Right}};
+    bool known = false;
+    if (SplitArgument(target, path, direction))
+        for (const auto& [name, d] : kDirections)
+            if (direction == name) {
+                out.direction = d;
+                known = true;
+            }
+    if (!known) {
+        error = "'" + value + "' is not NODEPATH:Up|Down|Left|Right@SECONDS";
+        return false;
+    }
+    out.gesture = ScriptedTap::Gesture::Slide;
+    out.node = path;
+    return true;
+}
+
+bool ParseCircle(const std::string& value, ScriptedTap& out, std::string& error) {
+    std::string target, path, turns;
+    double t = 0;
+    if (!SplitAt(value, target, out.seconds, error)) return false;
+    if (!SplitArgument(target, path, turns) || !ParseDouble(turns, t) || !(t > 0) || t > 1000) {
+        error = "'" + value + "' is not NODEPATH:TURNS@SECONDS (TURNS a number above 0)";
+        return false;
+    }
+    out.gesture = ScriptedTap::Gesture::Circle;
+    out.node = path;
+    out.turns = static_cast<float>(t);
     return true;
 }
 
@@ -294,6 +394,48 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
               return true;
           });
     p.Add(
+        "--touch", true,
+        "NODEPATH@SECONDS - from that moment, as soon as the scene node at NODEPATH (a path of a loaded "
+        "scene's nodes, as --dump-node takes it) is there and active, touch down at the screen point of its "
+        "collider's centre (its position without a collider) through the main camera, up one frame later "
+        "(repeatable; scripted touches, drags, slides, circles and taps go one after another, each waiting "
+        "for the one before; one that never happens fails the run)",
+        [&o](const std::string& v, std::string& error) {
+            ScriptedTap tap;
+            if (!ParseTouch(v, tap, error)) return false;
+            o.taps.push_back(std::move(tap));
+            return true;
+        });
+    p.Add("--drag", true,
+          "FROM>TO@SECONDS - FROM and TO each a scene node path (its collider's centre) or X,Y reference "
+          "pixels: down at FROM, moved every frame over 0.3 s to TO (a node followed where it goes), up a "
+          "frame after the last move (repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              ScriptedTap tap;
+              if (!ParseDrag(v, tap, error)) return false;
+              o.taps.push_back(std::move(tap));
+              return true;
+          });
+    p.Add("--slide", true,
+          "NODEPATH:Up|Down|Left|Right@SECONDS - down at the node's centre, moved 200 reference pixels that "
+          "way over 0.3 s (Up: the finger goes up the screen), then up (repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              ScriptedTap tap;
+              if (!ParseSlide(v, tap, error)) return false;
+              o.taps.push_back(std::move(tap));
+              return true;
+          });
+    p.Add("--circle", true,
+          "NODEPATH:TURNS@SECONDS - clockwise on the screen around the node's centre, TURNS times (fractions "
+          "too, 1 s a turn), starting at the crank's handle: its node named \"Handle\" if it has one, else "
+          "120 reference pixels above the centre; then up (repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              ScriptedTap tap;
+              if (!ParseCircle(v, tap, error)) return false;
+              o.taps.push_back(std::move(tap));
+              return true;
+          });
+    p.Add(
         "--until-log", true,
         "TEXT - stop once a recorded log line contains TEXT; fail when --seconds run out first (repeatable: "
         "all must appear)",
@@ -381,9 +523,12 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
         "active=0|1\" (in the "
         "hierarchy) "
         "then label=\"TEXT\", image=0|1 sprite=NAME, renderer=0|1 sprite=NAME, interactable=0|1, "
-        "slider=VALUE/MAX, particles=EMITTING:COUNT as the node has them. PATH is VIEW/NODE/... under an "
-        "open view (its transition done) or a path of a loaded scene's nodes (repeatable; a dump that never "
-        "happens fails the run)",
+        "slider=VALUE/MAX, particles=EMITTING:COUNT as the node has them, then \"[TYPE] STATE\" for each "
+        "component that tells its state (a customer's mood, patience and order; an equipment's level and "
+        "whether it is busy; a container's ingredients). PATH is VIEW/NODE under an open view (its "
+        "transition done; NODE a path under the view's root or the name of one node in it, as --tap-button "
+        "takes it) or a path of a loaded scene's nodes (repeatable; a dump that never happens fails the "
+        "run)",
         [&o](const std::string& v, std::string& error) {
             ScriptedDump dump;
             if (!ParseDump(v, dump, error)) return false;

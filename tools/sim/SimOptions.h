@@ -15,17 +15,42 @@ struct TimedScreenshot {
     std::string path;
 };
 
-// One scripted touch: down at `seconds`, up a frame later. Either at a point
-// (reference-resolution pixels, origin top-left, y down) or on the centre of
-// a named node of an open view.
+// The directions of a scripted slide, as the finger moves on the screen.
+enum class SlideDirection { Up, Down, Left, Right };
+
+// One scripted finger, from `seconds` on. A tap or a touch goes down and
+// comes up a frame later; a drag, a slide or a circle goes down, moves every
+// frame for its duration and comes up a frame after its last move. Points
+// are reference-resolution pixels (origin top-left, y down).
 struct ScriptedTap {
+    enum class Gesture {
+        Tap,     // at a point, or on the centre of a named node of an open view
+        Touch,   // on the collider centre of a scene node (`node`)
+        Drag,    // from `node` (or x, y) to `toNode` (or toX, toY)
+        Slide,   // from the centre of the scene node `node`, kSlidePixels in `direction`
+        Circle,  // clockwise around the scene node `node`, `turns` times
+    };
+    Gesture gesture = Gesture::Tap;
     double seconds = 0;
     float x = 0, y = 0;
     std::string view;  // set for a tap on a view's node
-    std::string node;  // a path under the view's root ("Panel/BtnOk") or one node name
+    // A tap on a view: a path under the view's root ("Panel/BtnOk") or one
+    // node name. A scene gesture: a path of a loaded scene's nodes
+    // ("Kitchen/Stations/RiceCooker"); empty for a drag from a point.
+    std::string node;
     // Set for a scroll instead of a touch: the list at `node` is moved until
     // its row of this name shows inside the list's masks.
     std::string scrollRow;
+    // Drag: where it ends, a scene node path or (toNode empty) a point.
+    std::string toNode;
+    float toX = 0, toY = 0;
+    SlideDirection direction = SlideDirection::Up;
+    float turns = 0;
+
+    static constexpr double kMoveSeconds = 0.3;  // a drag and a slide
+    static constexpr double kTurnSeconds = 1.0;  // each turn of a circle
+    static constexpr float kSlidePixels = 200;
+    static constexpr float kHandlePixels = 120;  // a crank's handle above its centre, without a "Handle"
 };
 
 // A call made at a moment of the run, as soon as it can be made (once the
@@ -104,6 +129,12 @@ private:
 // "X,Y@SECONDS" and "VIEW/NODE@SECONDS"; false with `error` set when malformed.
 bool ParseTapAt(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& error);
+// "NODEPATH@SECONDS", "FROM>TO@SECONDS" (each a NODEPATH or X,Y),
+// "NODEPATH:Up|Down|Left|Right@SECONDS" and "NODEPATH:TURNS@SECONDS".
+bool ParseTouch(const std::string& value, ScriptedTap& out, std::string& error);
+bool ParseDrag(const std::string& value, ScriptedTap& out, std::string& error);
+bool ParseSlide(const std::string& value, ScriptedTap& out, std::string& error);
+bool ParseCircle(const std::string& value, ScriptedTap& out, std::string& error);
 // "VIEW/LIST:ROW@SECONDS".
 bool ParseScrollTo(const std::string& value, ScriptedTap& out, std::string& error);
 // "NAME@SECONDS" (a view) and "LANG@SECONDS" (en, hi, ms, th, tl, vi).
