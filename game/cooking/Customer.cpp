@@ -161,7 +161,8 @@ void Customer::RefreshState() {
     if (index >= 0) {
         _mood = index;
         if (engine::Slider* slider = moodSlider.Get())
-            slider->SetValueWithoutNotify(std::clamp(_waitTime > 0 ? _waitTimer / _waitTime : 0.0f, 0.0f, 1.0f));
+            slider->SetValueWithoutNotify(
+                std::clamp(_waitTime > 0 ? _waitTimer / _waitTime : 0.0f, 0.0f, 1.0f));
         const size_t pic = static_cast<size_t>(std::min(index, 2));
         if (engine::Image* fill = fillImg.Get(); fill && pic < fillSprArray.size() && !fillSprAtlas.empty())
             fill->SetSprite(fillSprAtlas, fillSprArray[pic]);
@@ -175,7 +176,7 @@ void Customer::SetMood(MoodType moodType) {
 
 void Customer::PlayMoodAnim(MoodType moodType) {
     std::string name = "Normal1";
-    if (CustomerManager* manager = CustomerManager::Instance())
+    if (CustomerManager* manager = CustomerManager::HasInstance() ? CustomerManager::Instance() : nullptr)
         name = manager->GetRandomMoodAnimName(id, static_cast<int32_t>(moodType));
     Orlenta::GameLogger::Log("Customer:{0} moodAnimName:{1}", id, name);
     PlayAnim(name);
@@ -208,15 +209,16 @@ void Customer::SetLayer(const std::string& layerName, int order) {
 
 void Customer::SettleAccount() {
     const int32_t coins = _order.GetCoins();
-    if (GameController* controller = GameController::Instance()) controller->AddCoins(coins);
+    if (GameController* controller = GameController::Current()) controller->AddCoins(coins);
     Orlenta::GameLogger::Log("Settle Account: {0}", coins);
     if (coins > 0) BagManager::Instance()->AddProp(kCoinProp, coins);
 }
 
 void Customer::CompleteOrder() {
     Leave();
-    if (GameController* controller = GameController::Instance()) controller->AddCustomer();
-    TaskManager::Instance()->ReportProgress(cfg::task::ETaskSubType::LevelProgress, 0, 1);
+    if (GameController* controller = GameController::Current()) controller->AddCustomer();
+    if (TaskManager::HasInstance())
+        TaskManager::Instance()->ReportProgress(cfg::task::ETaskSubType::LevelProgress, 0, 1);
 }
 
 void Customer::Leave() {
@@ -231,13 +233,14 @@ void Customer::SendAway() {
     KillWalk();
     _phase = Phase::Leaving;
     PlayAnim("Walk");
-    CustomerManager* manager = CustomerManager::Instance();
+    CustomerManager* manager = CustomerManager::HasInstance() ? CustomerManager::Instance() : nullptr;
     engine::Node* born = manager ? manager->GetBornTrans() : nullptr;
     if (node && born) {
         engine::Node* spot = node->Parent();
         const int order = spot ? spot->SiblingIndex() : 0;
         SetLayer("CustomerLeave", order);
-        if (CustomerPoolManager* pool = CustomerPoolManager::Instance()) node->SetParent(pool->GetNode(), true);
+        if (CustomerPoolManager* pool = CustomerPoolManager::Instance())
+            node->SetParent(pool->GetNode(), true);
         HideCanvas();
         const float moveTime = std::max(manager->GetWalkTime(order) - scaleTime, 0.0f);
         engine::Ref<Customer> self(this);
@@ -247,7 +250,9 @@ void Customer::SendAway() {
             .AppendCallback([self] {
                 Customer* c = self.Get();
                 if (!c || c->_phase != Phase::Leaving) return;
-                if (CustomerManager* m = CustomerManager::Instance()) m->RecycleCustomer(c);
+                if (CustomerManager* m =
+                        CustomerManager::HasInstance() ? CustomerManager::Instance() : nullptr)
+                    m->RecycleCustomer(c);
             })
             .SetLink(node);
     } else {

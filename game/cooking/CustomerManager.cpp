@@ -16,7 +16,7 @@ namespace Chaatara::Game {
 namespace {
 DayRandom& DrawStream() {
     static DayRandom fallback;
-    if (GameController* controller = GameController::Instance()) return controller->Random();
+    if (GameController* controller = GameController::Current()) return controller->Random();
     return fallback;
 }
 }  // namespace
@@ -36,7 +36,8 @@ void CustomerManager::Init() {
     _hasStage = stage && stage->Interval > 0;
     if (stage) _interval = stage->Interval;
     if (!_hasStage)
-        Orlenta::GameLogger::LogError("[Customer]: no progress stage with a positive interval; no customers come");
+        Orlenta::GameLogger::LogError(
+            "[Customer]: no progress stage with a positive interval; no customers come");
 }
 
 const cfg::GameProgress* CustomerManager::GetGameProgressInfo() const {
@@ -106,9 +107,11 @@ int32_t CustomerManager::GetFreePlaceCount() const {
 }
 
 int CustomerManager::GetTargetIndex() const {
-    const int n = static_cast<int>(std::min(customerPosList.size(), static_cast<size_t>(std::max(_capacity, 0))));
+    const int n =
+        static_cast<int>(std::min(customerPosList.size(), static_cast<size_t>(std::max(_capacity, 0))));
     for (int i = n - 1; i >= 0; --i)
-        if (engine::Node* spot = customerPosList[static_cast<size_t>(i)].Get(); spot && spot->ChildCount() == 0)
+        if (engine::Node* spot = customerPosList[static_cast<size_t>(i)].Get();
+            spot && spot->ChildCount() == 0)
             return i;
     return 0;
 }
@@ -123,8 +126,9 @@ Customer* CustomerManager::GenerateCustomer() {
     if (engine::Node* born = bornTrans.Get()) node->SetPosition(born->Position());
     if (stage) customer->Init(DrawStream().Range(stage->MinWaitTime, stage->MaxWaitTime));
     const int index = GetTargetIndex();
-    engine::Node* spot =
-        static_cast<size_t>(index) < customerPosList.size() ? customerPosList[static_cast<size_t>(index)].Get() : nullptr;
+    engine::Node* spot = static_cast<size_t>(index) < customerPosList.size()
+                             ? customerPosList[static_cast<size_t>(index)].Get()
+                             : nullptr;
     if (spot) node->SetParent(spot, true);
     customer->SetLayer("CustomerEnter", index);
     customer->Enter(spot ? spot->Position().x : node->Position().x, GetWalkTime(index));
@@ -138,7 +142,7 @@ void CustomerManager::RecycleCustomer(Customer* customer) {
 
 void CustomerManager::TickArrivals(float dt) {
     if (GetFreePlaceCount() == 0) return;
-    GameController* controller = GameController::Instance();
+    GameController* controller = GameController::Current();
     if (!controller || !controller->IsPlaying()) return;
     if (!_hasStage) return;
     _timer += dt;

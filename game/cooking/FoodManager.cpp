@@ -6,8 +6,8 @@
 #include "framework/GameLogger.h"
 #include "framework/TableManager.h"
 #include "framework/ui/UIUtility.h"
-#include "game/cooking/KitchenLevels.h"
 #include "game/cooking/Ingredient.h"
+#include "game/cooking/KitchenLevels.h"
 
 namespace Chaatara::Game {
 
@@ -80,8 +80,8 @@ std::string FoodManager::GetFoodSpriteName(int32_t id) const {
         level = kitchen.IngredientLevel(food->ShowImgId);
     size_t index = static_cast<size_t>(std::max(level - 1, 0));
     if (index >= food->FoodImgPath.size()) {
-        Orlenta::GameLogger::LogError("[Food]: dish {0} has no picture for level {1}; the last one is shown", id,
-                                      level);
+        Orlenta::GameLogger::LogError("[Food]: dish {0} has no picture for level {1}; the last one is shown",
+                                      id, level);
         index = food->FoodImgPath.size() - 1;
     }
     return food->FoodImgPath[index];

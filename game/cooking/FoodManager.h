@@ -4,9 +4,9 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/Singleton.h"
-#include "game/cooking/Capabilities.h"
 #include "game/config/FoodInfo.h"
 #include "game/config/Tables.h"
+#include "game/cooking/Capabilities.h"
 
 namespace engine {
 class Node;

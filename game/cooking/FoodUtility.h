@@ -17,7 +17,8 @@ public:
     // True when either list is missing; false when `id` is one of
     // `uniqueIds` and `ids` already holds one of them (they exclude one
     // another); true otherwise.
-    static bool IsCompatible(const std::vector<int32_t>* uniqueIds, const std::vector<int32_t>* ids, int32_t id);
+    static bool IsCompatible(const std::vector<int32_t>* uniqueIds, const std::vector<int32_t>* ids,
+                             int32_t id);
 };
 
 }  // namespace Chaatara::Game

@@ -13,18 +13,18 @@
 #include "framework/GameLogger.h"
 #include "framework/ui/UIManager.h"
 #include "game/config/TaskEnums.h"
+#include "game/cooking/ContainerManager.h"
 #include "game/cooking/CustomerManager.h"
 #include "game/cooking/DayInfoManager.h"
+#include "game/cooking/EquipmentManager.h"
 #include "game/cooking/FoodManager.h"
 #include "game/cooking/GameProgressManager.h"
+#include "game/cooking/IngredientManager.h"
 #include "game/cooking/OrderManager.h"
 #include "game/data/RecordManager.h"
 #include "game/flow/SceneUtility.h"
 #include "game/manage/TaskManager.h"
 #include "game/screens/GameView.h"
-#include "game/cooking/ContainerManager.h"
-#include "game/cooking/IngredientManager.h"
-#include "game/cooking/EquipmentManager.h"
 
 namespace Chaatara::Game {
 
@@ -65,7 +65,8 @@ void GameController::Init() {
     // the same day, and later draws elsewhere do not shift it.
     _random.Seed(engine::Random::NextU32());
     if (Orlenta::UIManager::HasInstance())
-        if (engine::Camera* main = engine::Camera::Main()) Orlenta::UIManager::Instance()->AddUICameraToMain(main);
+        if (engine::Camera* main = engine::Camera::Main())
+            Orlenta::UIManager::Instance()->AddUICameraToMain(main);
     Orlenta::GameLogger::Log("[Day]: day {0} starts, {1} seconds", _day, _limitTime);
 }
 

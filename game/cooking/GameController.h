@@ -20,6 +20,10 @@ namespace Chaatara::Game {
 // its result.
 class GameController : public Orlenta::SingletonDestroyMono<GameController> {
 public:
+    // The scene's controller, or none outside the cooking scene (never made
+    // on demand, unlike Instance()).
+    static GameController* Current() { return HasInstance() ? Instance() : nullptr; }
+
     // The day being played: the last recorded day plus 1.
     int32_t Day() const { return _day; }
     void SetDay(int32_t day) { _day = day; }

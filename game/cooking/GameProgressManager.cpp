@@ -10,8 +10,8 @@ void GameProgressManager::Init() {
     _gameProgressTable = _tables ? &_tables->TbGameProgress() : nullptr;
 }
 
-const cfg::GameProgress* GameProgressManager::StageOf(const cfg::game::TbGameProgress& table, int32_t unlockNum,
-                                                      int32_t maxUnlockNum) {
+const cfg::GameProgress* GameProgressManager::StageOf(const cfg::game::TbGameProgress& table,
+                                                      int32_t unlockNum, int32_t maxUnlockNum) {
     // With nothing left to gain the share is 0 rather than a division by zero.
     const float ratio =
         maxUnlockNum > 0 ? static_cast<float>(unlockNum) / static_cast<float>(maxUnlockNum) : 0.0f;

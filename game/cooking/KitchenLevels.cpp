@@ -1,7 +1,7 @@
 #include "game/cooking/KitchenLevels.h"
 
-#include "game/cooking/IngredientManager.h"
 #include "game/cooking/EquipmentManager.h"
+#include "game/cooking/IngredientManager.h"
 
 namespace Chaatara::Game {
 

@@ -28,8 +28,7 @@ void OrderManager::Reset() {
 }
 
 DayRandom& OrderManager::Random() {
-    if (GameController* controller = GameController::HasInstance() ? GameController::Instance() : nullptr)
-        return controller->Random();
+    if (GameController* controller = GameController::Current()) return controller->Random();
     return _ownRandom;
 }
 

@@ -23,7 +23,7 @@ void Bind(const engine::Ref<engine::Button>& button, GameView* view, void (GameV
 }
 
 bool DayIsOver() {
-    GameController* controller = GameController::HasInstance() ? GameController::Instance() : nullptr;
+    GameController* controller = GameController::Current();
     return controller && (controller->IsComplete() || controller->IsLeaving());
 }
 
@@ -43,7 +43,8 @@ void GameView::OnOpen(const std::any& userData) {
     _leaving = false;
     const int32_t day = (RecordManager::HasInstance() ? RecordManager::Instance()->CurDay() : 0) + 1;
     SetText(dayText, std::to_string(day));
-    SetText(limitTimeText, Orlenta::DateUtility::GetTimeString(DayInfoManager::Instance()->GetLimitTime(day)));
+    SetText(limitTimeText,
+            Orlenta::DateUtility::GetTimeString(DayInfoManager::Instance()->GetLimitTime(day)));
     SetActive(_pauseWindow, false);
 }
 
@@ -55,7 +56,8 @@ void GameView::OnAddListener() {
 void GameView::OnRemoveListener() {
     UIView::OnRemoveListener();
     if (GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::GameTimeUpdate, this, &GameView::OnRefreshLimitTime);
+        GameEvent::Instance()->RemoveListener(GameEventType::GameTimeUpdate, this,
+                                              &GameView::OnRefreshLimitTime);
 }
 
 void GameView::OnClose() {
@@ -87,7 +89,7 @@ void GameView::ReplayGame() {
     _leaving = true;
     engine::Time::SetTimeScale(1.0f);
     SetActive(_pauseWindow, false);
-    if (GameController* controller = GameController::Instance())
+    if (GameController* controller = GameController::Current())
         controller->Replay();
     else
         SceneUtility::EnterGameScene();
@@ -97,7 +99,7 @@ void GameView::ExitGame() {
     if (_leaving) return;
     _leaving = true;
     engine::Time::SetTimeScale(1.0f);
-    if (GameController::HasInstance()) GameController::Instance()->LeaveDay();
+    if (GameController* controller = GameController::Current()) controller->LeaveDay();
     SceneUtility::EnterMainScene();
 }
 

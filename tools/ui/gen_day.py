@@ -13,7 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_screens import (INK, OUT, button, center, fill, image, label, loc, node, rect,  # noqa: E402
                          text_node, top, write)
 
-RED = "#9C2A20"
+CREAM_TEXT = "#FFF2D6"
+GOLD = "#FFD56A"
 
 
 def value_box(name, r, caption_key, value_name, value_text, icon):
@@ -22,9 +23,9 @@ def value_box(name, r, caption_key, value_name, value_text, icon):
                 [node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (56, 0), (72, 72)),
                       [image(icon, sliced=False, aspect=True)]),
                  node("Caption", rect((0, 0.5), (1, 1), (0, 0.5), (104, 0), (-120, 0)),
-                      loc(caption_key, size=28, h="Left")),
+                      loc(caption_key, size=28, color=CREAM_TEXT, h="Left")),
                  node(value_name, rect((0, 0), (1, 0.5), (0, 0.5), (104, 6), (-120, 0)),
-                      [label(value_text, 48, RED, "Left", "Middle", True)])])
+                      [label(value_text, 48, GOLD, "Left", "Middle", True)])])
 
 
 def game_view():
