@@ -179,7 +179,7 @@ def tray():
     r = "Tray"
 
     def pic(name, ingredient, spr, pos, order):
-        return node(name, pos=pos, scale=0.72, active=False, comps=[
+        return node(name, pos=pos, scale=0.88, active=False, comps=[
             sprite(FOOD, spr, "Food", order),
             comp("FoodSpriteSkin", skinType="Ingredient", id=ingredient, spriteRenderer="%s/%s" % (r, name),
                  initType="Table"),
@@ -194,9 +194,9 @@ def tray():
         collider(2.5, 1.5, 0, 0.8),
     ], children=[
         node("Plate", comps=[sprite(KIT, "st_tray", "Food", 0)]),
-        pic("Rice", 100004, "food_rice_l1", (-0.55, 0.92), 1),
-        pic("VegetableCurry", 100101, "food_vegetable_curry_l1", (0.42, 0.86), 2),
-        pic("MeatCurry", 100102, "food_meat_curry_l1", (0.62, 0.8), 3),
+        pic("Rice", 100004, "food_rice_l1", (-0.6, 0.95), 1),
+        pic("VegetableCurry", 100101, "food_vegetable_curry_l1", (0.5, 0.88), 2),
+        pic("MeatCurry", 100102, "food_meat_curry_l1", (0.62, 0.78), 3),
     ])
 
 
