@@ -1,4 +1,5 @@
 #include "engine/assets/TypeRegistry.h"
+#include "game/cooking/Coin.h"
 #include "game/cooking/CookingRegistration.h"
 #include "game/cooking/Customer.h"
 #include "game/cooking/CustomerManager.h"
@@ -16,6 +17,8 @@ void RegisterDayTypes(engine::TypeRegistry& r) {
     r.Add<Customer>("Customer");
     r.Add<FoodSlot>("FoodSlot");
     r.Add<FoodImage>("FoodImage");
+    r.Add<Coin>("Coin");
+    r.Add<CoinGenerator>("CoinGenerator");
 }
 
 }  // namespace Chaatara::Game

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "DayTestSupport.h"
+#include "game/cooking/FoodStyle.h"
 #include "game/cooking/FoodUtility.h"
 
 namespace {
@@ -240,6 +241,31 @@ TEST(FoodUtilityTest, IsSameComparesLengthAndMembershipAndIsCompatibleKeepsUniqu
                             Compat{nullptr, {100004}, 100007, true}})
         EXPECT_EQ(FoodUtility::IsCompatible(c.uniques, &c.ids, c.id), c.ok) << c.id;
     EXPECT_TRUE(FoodUtility::IsCompatible(&unique, nullptr, 100004));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OrderTest, FoodStyleShowsTheOneLookWhoseIngredientsAreTheSame) {
+    StartDay();
+    Chaatara::Game::FoodStyle style;
+    Node* rice = Node::Create("Rice");
+    Node* riceCurry = Node::Create("RiceCurry");
+    Node* other = Node::Create("RiceCurryAgain");
+    style.FoodList = {{{100004}, rice}, {{100004, 100101}, riceCurry}, {{100101, 100004}, other}};
+    style.Refresh({100101, 100004});
+    EXPECT_FALSE(rice->ActiveSelf());
+    EXPECT_TRUE(riceCurry->ActiveSelf());
+    EXPECT_FALSE(other->ActiveSelf()) << "only the first same look";
+    style.Refresh({100007});
+    EXPECT_FALSE(riceCurry->ActiveSelf());
+    Chaatara::Game::FoodStyle none;
+    none.Refresh({100004});  // no looks: nothing to do
+    Chaatara::Game::Food food;
+    food.Init(1001, 30, {100004, 100101});
+    EXPECT_TRUE(food.IsSame({100101, 100004}));
+    EXPECT_FALSE(food.IsSame({100101}));
 }
 
 }  // namespace
