@@ -217,8 +217,10 @@ void Input::BeginFrame() {
     const double now = Time::UnscaledTimeSinceStart();
     // A finger that touched down or lifted this frame keeps its later events
     // for the next frame, so every phase is seen for one frame.
-    std::vector<int> settled;
-    std::vector<Pending> later;
+    std::vector<int>& settled = _settled;
+    std::vector<Pending>& later = _later;
+    settled.clear();
+    later.clear();
     for (Pending& p : _pending) {
         if (p.kind == Pending::KeyEvent) {
             if (p.down) {
@@ -284,7 +286,7 @@ void Input::BeginFrame() {
                 break;
         }
     }
-    _pending = std::move(later);
+    _pending.swap(later);  // both keep their capacity
     for (Touch& t : _touches)
         t.claimedByUI = std::find(_claimed.begin(), _claimed.end(), t.fingerId) != _claimed.end();
 }

@@ -158,6 +158,9 @@ private:
     int LowestFreeFingerId() const;
 
     std::vector<Pending> _pending;
+    // The frame's scratch (kept: no allocation once warm).
+    std::vector<Pending> _later;
+    std::vector<int> _settled;
     std::vector<Touch> _touches;
     std::vector<int> _claimed;  // fingers taken by the UI until they lift
     std::vector<int32_t> _keysDown, _keysPressed, _keysReleased;

@@ -132,23 +132,28 @@ void RenderSystem::DrawPass(const Camera* camera, const DrawView& view, std::vec
     _stats.culled += ctx.Culled();
 }
 
-std::vector<RenderSystem::CameraPass> RenderSystem::PassOrder() const {
-    std::vector<Camera*> bases;
+const std::vector<RenderSystem::CameraPass>& RenderSystem::PassOrder() const {
+    // Kept between frames: no allocation once warm.
+    _bases.clear();
     for (Camera* c : _cameras)
-        if (c->renderType == CameraRenderType::Base) bases.push_back(c);
-    std::stable_sort(bases.begin(), bases.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    std::vector<CameraPass> passes;
-    for (Camera* base : bases) {
-        passes.push_back({base, true});
+        if (c->renderType == CameraRenderType::Base) {
+            // By depth; equal depths keep their enabling order.
+            auto at = _bases.end();
+            while (at != _bases.begin() && (*(at - 1))->depth > c->depth) --at;
+            _bases.insert(at, c);
+        }
+    _passes.clear();
+    for (Camera* base : _bases) {
+        _passes.push_back({base, true});
         for (const Ref<Camera>& r : base->stack) {
             // Only enabled overlay cameras draw in a stack.
             Camera* o = r.Get();
             if (o && o->renderType == CameraRenderType::Overlay &&
                 std::find(_cameras.begin(), _cameras.end(), o) != _cameras.end())
-                passes.push_back({o, false});
+                _passes.push_back({o, false});
         }
     }
-    return passes;
+    return _passes;
 }
 
 void RenderSystem::DrawFrame(Renderer& renderer) {
@@ -184,7 +189,8 @@ void RenderSystem::DrawFrame(Renderer& renderer) {
         ++_stats.cameras;
     };
 
-    for (const CameraPass& pass : PassOrder()) drawCamera(pass.camera, pass.isBase);
+    _drawPasses = PassOrder();  // a copy that keeps its capacity: drawing never sees the list change
+    for (const CameraPass& pass : _drawPasses) drawCamera(pass.camera, pass.isBase);
 
     renderer.Native();
     view.camera = nullptr;

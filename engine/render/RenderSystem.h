@@ -47,7 +47,8 @@ public:
         Camera* camera;
         bool isBase;
     };
-    std::vector<CameraPass> PassOrder() const;
+    // (The list is the system's own, valid until the next call.)
+    const std::vector<CameraPass>& PassOrder() const;
 
     void RegisterAnimated(Animated* animated);
     void UnregisterAnimated(Animated* animated);
@@ -90,6 +91,9 @@ private:
 
     Engine* _engine = nullptr;
     std::vector<Camera*> _cameras;
+    mutable std::vector<Camera*> _bases;
+    mutable std::vector<CameraPass> _passes;
+    std::vector<CameraPass> _drawPasses;
     std::vector<Animated*> _animated;
     bool _animatedDirty = false;
     std::vector<Item> _world;

@@ -183,7 +183,8 @@ void UISystem::EnsureLayout(Canvas* canvas) {
 void UISystem::RunLayout() {
     _laidOut.clear();
     // Copy: a layout hook may enable or disable canvases.
-    std::vector<Ref<Canvas>> roots;
+    std::vector<Ref<Canvas>>& roots = _layoutRoots;
+    roots.clear();
     for (Canvas* c : _canvases)
         if (c->IsRootCanvas()) roots.emplace_back(c);
     for (auto& r : roots) {
@@ -262,8 +263,9 @@ const PointerEvent* UISystem::PointerFor(int fingerId) const {
 
 void UISystem::ProcessTouches() {
     // Copy: handlers may start or end other touches' work.
-    const std::vector<Touch> touches = Input::Touches();
-    for (const Touch& t : touches) {
+    _touches = Input::Touches();
+    for (size_t i = 0; i < _touches.size(); ++i) {
+        const Touch t = _touches[i];
         if (t.phase == TouchPhase::Began) {
             Finger* f = FingerState(t.fingerId, true);
             const int id = t.fingerId;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -90,6 +91,9 @@ private:
     std::vector<Finger> _fingers;
     Ref<Node> _selected;
     std::vector<UIRaycastHit> _hits;
+    // Kept between frames: no allocation once warm.
+    std::vector<Touch> _touches;
+    std::vector<Ref<Canvas>> _layoutRoots;
     // Root canvases laid out early this frame.
     std::vector<std::pair<Canvas*, int64_t>> _laidOut;
 };
