@@ -97,7 +97,9 @@ TEST(TouchSlideTest, ASlideIsTheDirectionWithinThirtyDegrees) {
         SlideType type = SlideType::Left;
         const Vec2 start{300, 900};
         EXPECT_EQ(TouchHandler::ClassifySlide(start, start + c.delta, type), c.judged) << c.name;
-        if (c.judged) EXPECT_EQ(type, c.type) << c.name;
+        if (c.judged) {
+            EXPECT_EQ(type, c.type) << c.name;
+        }
     }
 }
 
@@ -108,7 +110,9 @@ TEST_F(TouchTest, ASwipeGivesOneSlideOnceMoreThanATenthOfASecondHasMoved) {
     for (int i = 1; i <= 12; ++i) {
         Move(0, {0.08f * i, 0.01f * i});  // right and a little up
         Frames(1);
-        if (i == 5) EXPECT_TRUE(slide->slides.empty()) << "judged before 0.1 s of movement";
+        if (i == 5) {
+            EXPECT_TRUE(slide->slides.empty()) << "judged before 0.1 s of movement";
+        }
     }
     Up(0, {0.96f, 0.12f});
     Frames(1);
