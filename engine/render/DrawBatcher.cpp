@@ -16,6 +16,7 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 void DrawBatcher::SetRenderer(SDL_Renderer* renderer) {
     if (renderer == _renderer) return;
+    _clipKnownOff = false;
     Flush();
     _renderer = renderer;
 }
@@ -67,8 +68,12 @@ void DrawBatcher::Flush() {
 }
 
 void DrawBatcher::SetClip(const PixelRect* rect) {
+    // Taking off a clip that is not on changes nothing: the batch goes on (a
+    // canvas ends its draw so, and the next one's quads may share the call).
+    if (!rect && _renderer && _clipKnownOff) return;
     Flush();
     if (!_renderer) return;
+    _clipKnownOff = rect == nullptr;
     if (rect) {
         SDL_Rect r{rect->x, rect->y, std::max(rect->w, 0), std::max(rect->h, 0)};
         SDL_RenderSetClipRect(_renderer, &r);

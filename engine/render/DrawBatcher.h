@@ -52,6 +52,8 @@ public:
 private:
     void Use(SDL_Texture* texture);
     SDL_Renderer* _renderer = nullptr;
+    // The renderer has no clip rectangle on (as far as this batcher set it).
+    bool _clipKnownOff = false;
     SDL_Texture* _texture = nullptr;
     std::vector<DrawVertex> _vertices;
     std::vector<int> _indices;
