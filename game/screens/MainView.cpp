@@ -10,6 +10,7 @@
 #include "game/data/RecordManager.h"
 #include "game/flow/SceneUtility.h"
 #include "game/manage/TaskManager.h"
+#include "game/screens/ConfirmWindow.h"
 #include "game/screens/ViewRefs.h"
 
 namespace Chaatara::Game {
@@ -117,7 +118,14 @@ void MainView::RefreshRecord() {
 }
 
 void MainView::OnReturnOutSide() {
-    if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
+    ConfirmWindow::Ask({"ui_confirm_quit_title", "ui_confirm_quit_message", {}, "ui_main_quit", [] {
+                            if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
+                        }});
+}
+
+bool MainView::OnBackKey() {
+    OnReturnOutSide();
+    return true;
 }
 
 void MainView::OnClickSetting() {
@@ -125,7 +133,9 @@ void MainView::OnClickSetting() {
 }
 
 void MainView::OnResetRecord() {
-    RecordManager::Instance()->ResetRecord();
+    ConfirmWindow::Ask({"ui_confirm_reset_title", "ui_confirm_reset_message", {}, "ui_confirm_reset_ok", [] {
+                            if (RecordManager::HasInstance()) RecordManager::Instance()->ResetRecord();
+                        }});
 }
 
 void MainView::OnGoToManage() {

@@ -20,7 +20,8 @@ namespace Chaatara::Game {
 std::string FormatPlayTime(int64_t seconds);
 
 // The main screen: the player's record with the buttons to start a day,
-// open the tasks, the settings and the truck outside, reset the record and quit.
+// open the tasks, the settings and the truck outside, reset the record and
+// quit; resetting and quitting ask first.
 class MainView : public Orlenta::UIView {
 public:
     engine::Ref<engine::Button> _btnReturn, _btnSetting, _btnStartANewDay, _btnGoToManage, _btnTask;
@@ -40,6 +41,8 @@ public:
     void OnAddListener() override;
     void OnRemoveListener() override;
     void OnClose() override;
+    // Back on the main screen asks before quitting.
+    bool OnBackKey() override;
 
     void RefreshRecord();
     void OnReturnOutSide();

@@ -3,6 +3,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/screens/Aroundings.h"
 #include "game/screens/ComPropCount.h"
+#include "game/screens/ConfirmWindow.h"
 #include "game/screens/LanguageWindow.h"
 #include "game/screens/MainView.h"
 #include "game/screens/ManageView.h"
@@ -38,6 +39,7 @@ void RegisterScreenTypes(engine::TypeRegistry& r) {
     r.Add<StartView>("StartView");
     r.Add<ManageView>("ManageView");
     r.Add<ManageItem>("ManageItem");
+    r.Add<ConfirmWindow>("ConfirmWindow");
 }
 
 }  // namespace Chaatara::Game

@@ -15,12 +15,14 @@
 #include "framework/ResourceManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/config/Tables.h"
+#include "game/data/GameConstant.h"
 #include "game/flow/SceneUtility.h"
 #include "game/manage/BagManager.h"
 #include "game/manage/ConsumeManager.h"
 #include "game/manage/ManageManager.h"
 #include "game/manage/ManageSupport.h"
 #include "game/screens/ComPropCount.h"
+#include "game/screens/ConfirmWindow.h"
 #include "game/screens/CountText.h"
 #include "game/screens/ViewRefs.h"
 
@@ -286,7 +288,49 @@ void UpgradeWindow::OnUpgrade() {
     const int64_t frame = engine::Time::FrameCount();
     if (frame == _upgradeFrame) return;
     _upgradeFrame = frame;
+    if (engine::Time::UnscaledTimeSinceStart() < _upgradeLockedUntil) return;
+    const auto tables = Manage::CurrentTables();
+    const cfg::ConsumeGroup* group = tables ? tables->TbConsumeGroup().GetOrDefault(_priceGroup) : nullptr;
+    int64_t diamonds = 0;
+    if (group)
+        for (const auto& item : group->Items)
+            if (item.Id == GameConstant::Prop::DiamondID) diamonds += item.Count;
+    if (diamonds <= 0) {
+        BuyLevel(_priceGroup);
+        return;
+    }
+    const std::string name = _txtName.Get() ? _txtName->Text() : std::string();
+    engine::Ref<UpgradeWindow> self(this);
+    const int32_t priceGroup = _priceGroup;
+    ConfirmWindow::Ask({"ui_confirm_spend_title", "ui_confirm_spend_message", {name, GetTextCount(diamonds)},
+                        "ui_upgrade_button", [self, priceGroup] {
+                            if (UpgradeWindow* window = self.Get()) window->BuyLevel(priceGroup);
+                        }});
+}
+
+int32_t UpgradeWindow::CurrentLevel() const {
+    if (!Manage::ManageManager::HasInstance()) return -1;
     auto* manage = Manage::ManageManager::Instance();
+    switch (_curInfo.itemType) {
+        case EUpgradeItem::Aroundings: {
+            const ::AroundingsData* data = manage->GetAroundingsData(_curInfo.id);
+            return data ? data->level() : -1;
+        }
+        case EUpgradeItem::Ingredient:
+            return manage->GetIngredientLevel(_curInfo.id);
+        case EUpgradeItem::Equipment:
+            return manage->GetEquipmentLevel(_curInfo.id);
+    }
+    return -1;
+}
+
+void UpgradeWindow::BuyLevel(int32_t priceGroup) {
+    // The window moved on (another item, a level bought meanwhile): the price
+    // that was agreed to is no longer the one shown.
+    if (!Manage::ManageManager::HasInstance() || priceGroup != _priceGroup) return;
+    if (!GetNode()->ActiveInHierarchy()) return;
+    auto* manage = Manage::ManageManager::Instance();
+    const int32_t before = CurrentLevel();
     switch (_curInfo.itemType) {
         case EUpgradeItem::Aroundings:
             manage->AroundingsLevelUp(_curInfo.id);
@@ -298,6 +342,16 @@ void UpgradeWindow::OnUpgrade() {
             manage->EquipmentLevelUp(_curInfo.id);
             break;
     }
+    if (CurrentLevel() == before) return;
+    _upgradeLockedUntil = engine::Time::UnscaledTimeSinceStart() + kUpgradeLockSeconds;
+    if (engine::Button* b = _btnUpgrade.Get()) b->SetInteractable(false);
+}
+
+void UpgradeWindow::OnUpdate(float dt) {
+    UIView::OnUpdate(dt);
+    if (_upgradeLockedUntil <= 0 || engine::Time::UnscaledTimeSinceStart() < _upgradeLockedUntil) return;
+    _upgradeLockedUntil = 0;
+    Refresh();
 }
 
 namespace {
@@ -400,6 +454,7 @@ void UpgradeWindow::ShowDescLines(const Orlenta::ScrollDataListPtr& lines) {
 }
 
 void UpgradeWindow::ShowPrice(int32_t consumeGroup) {
+    _priceGroup = consumeGroup;
     const auto tables = Manage::CurrentTables();
     const cfg::ConsumeGroup* group = tables ? tables->TbConsumeGroup().GetOrDefault(consumeGroup) : nullptr;
     const bool priced = group && !group->Items.empty();
@@ -413,6 +468,8 @@ void UpgradeWindow::ShowPrice(int32_t consumeGroup) {
                   *group, [](int32_t id) -> int64_t { return ::BagManager::Instance()->GetPropCount(id); })
             : 0;
     SetActive(_txtNotEnough, lacking != 0);
+    // A price the bag cannot pay greys the button out; so does a level just bought, until it has been shown.
+    if (engine::Button* b = _btnUpgrade.Get()) b->SetInteractable(lacking == 0 && _upgradeLockedUntil <= 0);
     if (lacking != 0)
         SetText(_txtNotEnough,
                 Orlenta::LanguageUtility::GetLocalText(

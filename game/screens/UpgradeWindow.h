@@ -128,6 +128,12 @@ public:
     // The frame of the last level-up asked for: two taps that land in one
     // frame (two fingers, a bounced touch) buy one level.
     int64_t _upgradeFrame = -1;
+    // The consume group of the price shown (0: none).
+    int32_t _priceGroup = 0;
+    // Unscaled time until which the button takes no tap: a bought level is
+    // shown before the next one can be bought, so a double tap buys one.
+    double _upgradeLockedUntil = 0;
+    static constexpr double kUpgradeLockSeconds = 0.6;
 
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
@@ -143,7 +149,12 @@ public:
     void RefreshKitchen();
     void SetUpgradeLabel(const char* key);
     void SetTitle(const char* key);
+    // A tap on the button: a price in diamonds asks first; coins buy at once.
     void OnUpgrade();
+    // Buys the next level of the item shown when its price is still `priceGroup`.
+    void BuyLevel(int32_t priceGroup);
+    int32_t CurrentLevel() const;
+    void OnUpdate(float dt) override;
     void OnAroundinsgLevelUp(int32_t id);
     void OnIngredientLevelUp(int32_t id);
     void OnEquipmentLevelUp(int32_t id);

@@ -131,6 +131,19 @@ bool TopHitInside(const engine::Node& root, engine::Vec2 point) {
     return false;
 }
 
+// No open view is still loading or in its opening or closing transition.
+bool ViewsSettled() {
+    auto* ui = Orlenta::UIManager::HasInstance() ? Orlenta::UIManager::Instance() : nullptr;
+    if (!ui || !ui->ConfigLoaded()) return false;
+    for (const std::string& name : ui->OpenViewNames()) {
+        Orlenta::UIViewLogic* logic = ui->GetViewLogic(name);
+        if (!logic || logic->isLoading) return false;
+        const Orlenta::UIViewAnimation* anim = logic->uiAnim.Get();
+        if (anim && anim->RunningType() != Orlenta::UIViewAnimation::ViewType::None) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 engine::Node* FindDumpTarget(engine::Engine& engine, const std::string& path) {
@@ -257,7 +270,10 @@ void Script::BeforeFrame() {
     bool fingerBusy = false;
     for (Tap& tap : _taps) {
         if (tap.down && !tap.done) {
-            engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Ended, tap.spec.x, tap.spec.y);
+            if (tap.spec.key != 0)
+                engine::Input::InjectKey(static_cast<engine::Key>(tap.spec.key), false);
+            else
+                engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Ended, tap.spec.x, tap.spec.y);
             tap.done = true;
             // The next tap touches down a frame after this lift at the earliest.
             fingerBusy = true;
@@ -271,6 +287,14 @@ void Script::BeforeFrame() {
         if (std::any_of(_dumps.begin(), _dumps.end(),
                         [&tap](const Dump& d) { return !d.done && d.spec.seconds < tap.spec.seconds; }))
             break;
+        if (tap.spec.key != 0) {
+            if (!ViewsSettled()) break;  // as a player would, once the screen has settled
+            engine::Input::InjectKey(static_cast<engine::Key>(tap.spec.key), true);
+            tap.down = true;
+            std::printf("key: %s at %.2f s\n", tap.spec.keyName.c_str(), Now());
+            std::fflush(stdout);
+            break;
+        }
         if (!tap.spec.scrollRow.empty()) {
             if (!ScrollStep(tap)) break;  // later taps wait for the row
             tap.down = tap.done = true;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 
 #include "framework/ELanguage.h"
@@ -101,6 +102,19 @@ bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& err
     }
     out.view = target.substr(0, slash);
     out.node = target.substr(slash + 1);
+    return true;
+}
+
+bool ParseKey(const std::string& value, ScriptedTap& out, std::string& error) {
+    std::string name;
+    if (!SplitAt(value, name, out.seconds, error)) return false;
+    const engine::Key key = engine::Input::KeyFromName(name);
+    if (name.empty() || key == engine::Key::Unknown) {
+        error = "'" + value + "' does not name a key (an SDL key name such as Escape or AC Back)";
+        return false;
+    }
+    out.key = static_cast<int32_t>(key);
+    out.keyName = name;
     return true;
 }
 
@@ -279,6 +293,16 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
           [&o](const std::string& v, std::string& error) {
               ScriptedTap tap;
               if (!ParseTapButton(v, tap, error)) return false;
+              o.taps.push_back(std::move(tap));
+              return true;
+          });
+    p.Add("--key", true,
+          "NAME@SECONDS - from that moment press the key of that SDL key name (Escape, AC Back, ...) and "
+          "release it a frame later, once no view is loading or in a transition; it waits behind the taps "
+          "before it as --tap-button does (repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              ScriptedTap tap;
+              if (!ParseKey(v, tap, error)) return false;
               o.taps.push_back(std::move(tap));
               return true;
           });

@@ -26,6 +26,10 @@ struct ScriptedTap {
     // Set for a scroll instead of a touch: the list at `node` is moved until
     // its row of this name shows inside the list's masks.
     std::string scrollRow;
+    // Set for a key press instead of a touch: the SDL key code, down at its
+    // moment and up a frame later; its name as given.
+    int32_t key = 0;
+    std::string keyName;
 };
 
 // A call made at a moment of the run, as soon as it can be made (once the
@@ -105,6 +109,8 @@ private:
 bool ParseTapAt(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& error);
 // "VIEW/LIST:ROW@SECONDS".
+// "NAME@SECONDS": an SDL key name.
+bool ParseKey(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseScrollTo(const std::string& value, ScriptedTap& out, std::string& error);
 // "NAME@SECONDS" (a view) and "LANG@SECONDS" (en, hi, ms, th, tl, vi).
 bool ParseViewAction(const std::string& value, ScriptedAction::Kind kind, ScriptedAction& out,

@@ -324,10 +324,34 @@ def language_window():
     write("LanguageWindow", root)
 
 
+# ------------------------------------------------------------------ confirmation window
+
+def confirm_window():
+    """A question with a cancel button (the default, on the right) and a confirm button."""
+    p = "ConfirmWindow/Panel/"
+    panel = node("Panel", center((0, 60), (900, 820)), [image("ui_panel_window_9s56", raycast=True)],
+                 [node("Title", top((0, -50), (780, 110)), [label("", 52, INK, "Center", "Middle", True),
+                                                            {"type": "UIFontLocalize"}]),
+                  node("Message", top((0, -180), (780, 340)), [label("", 40, INK, "Center", "Middle"),
+                                                               {"type": "UIFontLocalize"}]),
+                  button("BtnConfirm", p + "BtnConfirm", top((-205, -570), (390, 150)), "ui_confirm_ok", "danger",
+                         38),
+                  button("BtnCancel", p + "BtnCancel", top((205, -570), (390, 150)), "ui_confirm_cancel",
+                         "primary", 38)])
+    fields = {"_txtTitle": p + "Title", "_txtMessage": p + "Message", "_txtConfirm": p + "BtnConfirm/Label",
+              "_btnConfirm": p + "BtnConfirm", "_btnCancel": p + "BtnCancel"}
+    root = node("ConfirmWindow", fill(),
+                [{"type": "ConfirmWindow", "fields": fields},
+                 {"type": "UIViewAnimation", "fields": {"openType": "Alpha", "closeType": "Alpha", "animTime": 0.15}}],
+                [panel])
+    write("ConfirmWindow", root)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     top_bar()
     main_view()
     setting_view()
     language_window()
+    confirm_window()
     sys.exit(0)
