@@ -40,7 +40,8 @@ void ConfirmWindow::OnClose() {
 
 void ConfirmWindow::ShowTexts() {
     using Orlenta::LanguageUtility;
-    SetText(_txtTitle, _info.titleKey.empty() ? std::string(" ") : LanguageUtility::GetLocalText(_info.titleKey));
+    SetText(_txtTitle,
+            _info.titleKey.empty() ? std::string(" ") : LanguageUtility::GetLocalText(_info.titleKey));
     SetText(_txtMessage, LanguageUtility::GetLocalText(_info.messageKey, _info.messageArgs));
     if (Orlenta::UITextLocalize* text = _txtConfirm.Get()) {
         text->key = _info.confirmKey.empty() ? "ui_confirm_ok" : _info.confirmKey;

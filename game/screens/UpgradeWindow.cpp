@@ -302,8 +302,11 @@ void UpgradeWindow::OnUpgrade() {
     const std::string name = _txtName.Get() ? _txtName->Text() : std::string();
     engine::Ref<UpgradeWindow> self(this);
     const int32_t priceGroup = _priceGroup;
-    ConfirmWindow::Ask({"ui_confirm_spend_title", "ui_confirm_spend_message", {name, GetTextCount(diamonds)},
-                        "ui_upgrade_button", [self, priceGroup] {
+    ConfirmWindow::Ask({"ui_confirm_spend_title",
+                        "ui_confirm_spend_message",
+                        {name, GetTextCount(diamonds)},
+                        "ui_upgrade_button",
+                        [self, priceGroup] {
                             if (UpgradeWindow* window = self.Get()) window->BuyLevel(priceGroup);
                         }});
 }

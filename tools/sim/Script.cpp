@@ -131,11 +131,13 @@ bool TopHitInside(const engine::Node& root, engine::Vec2 point) {
     return false;
 }
 
-// No open view is still loading or in its opening or closing transition.
+// A screen is up (no scene is loading behind the loading view) and no open
+// view is still loading or in its opening or closing transition.
 bool ViewsSettled() {
     auto* ui = Orlenta::UIManager::HasInstance() ? Orlenta::UIManager::Instance() : nullptr;
-    if (!ui || !ui->ConfigLoaded()) return false;
+    if (!ui || !ui->ConfigLoaded() || ui->OpenViewNames().empty()) return false;
     for (const std::string& name : ui->OpenViewNames()) {
+        if (name == "LoadingView") return false;
         Orlenta::UIViewLogic* logic = ui->GetViewLogic(name);
         if (!logic || logic->isLoading) return false;
         const Orlenta::UIViewAnimation* anim = logic->uiAnim.Get();

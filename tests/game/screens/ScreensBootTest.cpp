@@ -4,6 +4,8 @@
 // window re-texts the open views at once, the rows of the tasks screen included.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "game/data/SettingManager.h"
 #include "game/flow/ProcedureMain.h"
 #include "game/manage/TaskManager.h"
+#include "game/screens/ConfirmWindow.h"
 #include "game/screens/LanguageWindow.h"
 #include "game/screens/MainView.h"
 #include "game/screens/SettingView.h"
@@ -301,8 +304,37 @@ TEST_F(ScreensBootTest, MainViewShowsTheRecordAndFollowsItsChanges) {
     EXPECT_EQ(view->_txtAchievementProgress->Text(), "1/" + std::to_string(achievements.size()));
     EXPECT_EQ(view->_txtManageProgress->Text(), "0%");
 
-    // The reset button starts the record afresh; the screen follows.
-    view->_btnRecordReset->Press();
+    // The reset button asks first: cancelling, a tap beside the window and
+    // the back key keep the record; confirming starts it afresh and the screen follows.
+    const std::string day = view->_txtToday->Text();
+    ASSERT_NE(day, "0");
+    using Chaatara::Game::ConfirmWindow;
+    auto ask = [&] {
+        view->_btnRecordReset->Press();
+        EXPECT_TRUE(OpenAndSettle(ConfirmWindow::kName));
+        return UIManager::Instance()->GetView<ConfirmWindow>(ConfirmWindow::kName);
+    };
+    const std::vector<std::function<void(ConfirmWindow*)>> keeps = {
+        [](ConfirmWindow* w) { w->_btnCancel->Press(); },
+        [](ConfirmWindow* w) { w->GetNode()->SendMessage("CloseSelf"); },
+        [](ConfirmWindow*) { UIManager::Instance()->HandleBackKey(); },
+    };
+    for (const auto& keep : keeps) {
+        ConfirmWindow* window = ask();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->_txtMessage->Text(),
+                  Orlenta::LanguageUtility::GetLocalText("ui_confirm_reset_message"));
+        keep(window);
+        for (int i = 0; i < 30; ++i) eng->RunFrame();
+        EXPECT_FALSE(UIManager::Instance()->IsOpen(ConfirmWindow::kName));
+        EXPECT_EQ(view->_txtToday->Text(), day);
+        // The action went with the window: pressing its button now does nothing.
+        window->_btnConfirm->Press();
+        EXPECT_EQ(view->_txtToday->Text(), day);
+    }
+    ConfirmWindow* window = ask();
+    ASSERT_NE(window, nullptr);
+    window->_btnConfirm->Press();
     EXPECT_EQ(view->_txtToday->Text(), "0");
     EXPECT_EQ(view->_txtTotalBestRevenue->Text(), " ");
     EXPECT_EQ(view->_txtAchievementProgress->Text(), "1/" + std::to_string(achievements.size()));
