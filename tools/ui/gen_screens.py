@@ -61,6 +61,12 @@ def label(text="", size=40, color=INK, h="Center", v="Middle", bold=False):
                                         "wrap": True, "raycastTarget": False}}
 
 
+def nowrap(lbl):
+    """A label that never breaks its text: numbers stay on one line."""
+    lbl["fields"]["wrap"] = False
+    return lbl
+
+
 def loc(key, size=40, color=INK, h="Center", v="Middle", bold=False):
     return [label("", size, color, h, v, bold), {"type": "UITextLocalize", "fields": {"key": key}},
             {"type": "UIFontLocalize"}]
@@ -109,7 +115,7 @@ def counter(kind, cls, x):
                 [node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (20, 0), (104, 104)),
                       [image("ico_" + kind.lower(), atlas=ICONS, sliced=False, aspect=True)]),
                  node("Count", rect((0, 0), (1, 1), (0.5, 0.5), (40, 0), (-110, -8)),
-                      [label("0", 44, INK, "Center", "Middle", True)])])
+                      [nowrap(label("0", 44, "#FFFFFF", "Center", "Middle", True))])])
 
 
 def emitter(sprite, color):
@@ -146,25 +152,27 @@ ROW_H = 98
 def stat_row(name, y, key, values, group=False, icon=None):
     """A row: the name on the left (two lines allowed), the value on the right."""
     base = "MainView/Stats/" + name
-    comps = []
     children = []
+    icon_node = node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (64, 0), (60, 60)),
+                     [image(icon, sliced=False, aspect=True)])
     if group:
-        comps.append({"type": "CanvasGroup", "fields": {"alpha": 1}})
+        # A record not set yet fades its icon, never its text.
+        children.append(node("Dim", fill(), [{"type": "CanvasGroup", "fields": {"alpha": 1}}], [icon_node]))
         children.append(node("Badge", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-40, 0), (64, 64)),
                              [image("ico_crown", sliced=False, aspect=True)]))
-    children.insert(0, node("Name", rect((0, 0), (0, 1), (0, 0.5), (104, 0), (530, 0)),
+    else:
+        children.append(icon_node)
+    children.insert(1, node("Name", rect((0, 0), (0, 1), (0, 0.5), (104, 0), (530, 0)),
                             loc(key, size=32, h="Left")))
-    children.insert(0, node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (64, 0), (60, 60)),
-                            [image(icon, sliced=False, aspect=True)]))
     children += values(base)
     return node(name, rect((0, 1), (1, 1), (0.5, 1), (0, -y), (-36, ROW_H - 6)),
-                comps + [image("ui_row_9s40")], children)
+                [image("ui_row_9s40")], children)
 
 
 def value(name, width=300, right=80):
     def make(base):
         return [node(name, rect((1, 0), (1, 1), (1, 0.5), (-right, 0), (width, -8)),
-                     [label("0", 46, INK, "Right", "Middle", True)])]
+                     [nowrap(label("0", 46, INK, "Right", "Middle", True))])]
     return make
 
 
@@ -174,7 +182,7 @@ def clock(names):
         x = -80
         for i, n in enumerate(reversed(names)):
             out.append(node(n, rect((1, 0), (1, 1), (1, 0.5), (x, 0), (70, -8)),
-                            [label("00", 46, INK, "Center", "Middle", True)]))
+                            [nowrap(label("00", 46, INK, "Center", "Middle", True))]))
             x -= 70
             if i < len(names) - 1:
                 out.append(node("Colon%d" % i, rect((1, 0), (1, 1), (1, 0.5), (x, 0), (24, -8)),
@@ -202,7 +210,8 @@ def main_view():
                  [stat_row(n, 20 + i * ROW_H, k, v, g, ic) for i, (n, k, v, g, ic) in enumerate(rows)])
     day = node("Day", top((0, -160), (520, 200)), [image("ui_panel_popup_9s48")],
                [node("Name", top((0, -14), (460, 70)), loc("ui_main_day", size=40, bold=True)),
-                node("Value", top((0, -80), (460, 114)), [label("0", 80, "#9C2A20", "Center", "Middle", True)])])
+                node("Value", top((0, -80), (460, 114)),
+                     [nowrap(label("0", 80, "#9C2A20", "Center", "Middle", True))])])
     p = "MainView/"
     buttons = [
         button("BtnStartANewDay", p + "BtnStartANewDay", bottom((0, 390), (800, 140)), "ui_main_start_day",
@@ -227,10 +236,10 @@ def main_view():
         "_txtTodayCustomer": s + "TodayCustomer/Value",
         "_txtTotalCustomer": s + "TotalCustomer/Value",
         "_txtTotalBestRevenue": s + "TotalBestRevenue/Value",
-        "_canvasGroupTotalBestRevenue": s + "TotalBestRevenue",
+        "_canvasGroupTotalBestRevenue": s + "TotalBestRevenue/Dim",
         "_imgGroupTotalBestRevenue": s + "TotalBestRevenue/Badge",
         "_txtTotalBestFavorable": s + "TotalBestFavorable/Value",
-        "_canvasGroupTotalBestFavorable": s + "TotalBestFavorable",
+        "_canvasGroupTotalBestFavorable": s + "TotalBestFavorable/Dim",
         "_imgGroupTotalBestFavorable": s + "TotalBestFavorable/Badge",
         "_txtTodayTimeMin": s + "TodayTime/Min", "_txtTodayTimeSec": s + "TodayTime/Sec",
         "_txtTotalTimeHour": s + "TotalTime/Hour", "_txtTotalTimeMin": s + "TotalTime/Min",

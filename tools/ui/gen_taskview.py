@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_screens import (COMMON, ICONS, INK, CREAM, rect, fill, top, center, node, image, label, loc,  # noqa: E402
+from gen_screens import (COMMON, ICONS, INK, CREAM, rect, fill, top, center, node, image, label, loc, nowrap,  # noqa: E402
                          button, scroll_list, write)
 
 V = "TaskView/"
@@ -33,7 +33,7 @@ def item_count(name, path, r, size=36):
                  node("Count", rect((0, 0), (1, 0), (0.5, 0.5), (0, 6), (16, round(size * 1.3))),
                       [image("ui_counter_pill_9s44")],
                       [node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-12, 0)),
-                            [label("0", size - 6, CREAM, "Center", "Middle", True)])])])
+                            [nowrap(label("0", size - 6, CREAM, "Center", "Middle", True))])])])
 
 
 def claim_button(name, path, r):
@@ -54,12 +54,14 @@ def row_template(kind):
         children.append(node("Started", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (124, 40), (28, 28)),
                              [image("ui_badge_dot", sliced=False, aspect=True)]))
     x0 = 160 if kind == "Task" else 40
+    bar = 380 if kind == "Task" else 460
     children += [
         node("Desc", rect((0, 1), (0, 1), (0, 1), (x0, -14), (560 if kind == "Task" else 680, 96)),
              [label("", 32, INK, "Left", "Middle", True), {"type": "UIFontLocalize"}]),
-        slider("Progress", base + "/Progress", rect((0, 0), (0, 0), (0, 0), (x0, 34), (440, 30))),
-        node("ProgressText", rect((0, 0), (0, 0), (0, 0), (x0 + 450, 22), (130, 54)),
-             [label("0/0", 30, INK, "Left", "Middle", True)]),
+        slider("Progress", base + "/Progress", rect((0, 0), (0, 0), (0, 0), (x0, 34), (bar, 30))),
+        # Room for the longest progress ("1999/2000") on one line.
+        node("ProgressText", rect((0, 0), (0, 0), (0, 0), (x0 + bar + 10, 22), (180, 54)),
+             [nowrap(label("0/0", 30, INK, "Left", "Middle", True))]),
         item_count("Reward", base + "/Reward", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 10), (120, 120))),
         claim_button("BtnClaim", base + "/BtnClaim", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 0), (180, 100))),
         done_stamp("Finish", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-62, 52), (84, 84))),  # on the reward's corner

@@ -1,6 +1,7 @@
 // The start view and the upgrade window over the real content after a real
 // boot: in each of the six languages every label they show is in the
-// language, in its font, and fits its rectangle, at the first level and at the top.
+// language, in its font, fits its rectangle and stands out from what lies
+// under it, at the first level and at the top.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -42,6 +43,7 @@ TEST_F(OutsideScreensLabelTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage)
         SettingManager::Instance()->SetLanguage(static_cast<int32_t>(lang));
         for (int f = 0; f < 3; ++f) eng->RunFrame();
         EXPECT_EQ(LabelFaults("StartView", lang), std::vector<std::string>{});
+        EXPECT_EQ(ContrastFaultsOf("StartView"), std::vector<std::string>{});
         // Every decoration at its first level and at its top (old and new
         // values, then the value reached and the completion label).
         for (int32_t id : {1001, 1002, 1003, 1004, 1005, 1006}) {
@@ -52,6 +54,8 @@ TEST_F(OutsideScreensLabelTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage)
                 ASSERT_TRUE(
                     OpenAndSettle("UpgradeWindow", std::any(UpgradeInfo{EUpgradeItem::Aroundings, id})));
                 EXPECT_EQ(LabelFaults("UpgradeWindow", lang), std::vector<std::string>{})
+                    << "decoration " << id << " level " << level;
+                EXPECT_EQ(ContrastFaultsOf("UpgradeWindow"), std::vector<std::string>{})
                     << "decoration " << id << " level " << level;
                 CloseAndSettle("UpgradeWindow");
             }

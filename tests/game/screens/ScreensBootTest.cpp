@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../data/SaveTestSupport.h"
+#include "LabelChecks.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/Label.h"
@@ -100,6 +101,8 @@ protected:
             }
             if (node->GetComponent<Orlenta::UIFontLocalize>() && label->Font() != font)
                 faults.push_back(where + ": not in the language's font");
+            if (!shownOnly || node->ActiveInHierarchy())
+                for (std::string& f : screentest::LayoutFaults(where, *label)) faults.push_back(std::move(f));
         }
         return faults;
     }
@@ -108,6 +111,34 @@ protected:
         for (int i = 0; i < 3; ++i) eng->RunFrame();
     }
 };
+
+// Each screen on top of the others, drawn: every text it shows stands out
+// from what lies under it by 4.5:1, in each language.
+TEST_F(ScreensBootTest, EveryShownTextStandsOutFromWhatLiesUnderIt) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    ASSERT_TRUE(OpenAndSettle("MainView"));
+    auto contrast = [&](const std::string& view) {
+        return screentest::ContrastFaults(*eng, Root(view), view);
+    };
+    for (int i = 0; i < Orlenta::ELanguageCount; ++i) {
+        const auto lang = static_cast<ELanguage>(i);
+        SCOPED_TRACE(std::string(Orlenta::LanguageName(lang)));
+        SetLanguage(lang);
+        EXPECT_EQ(contrast("MainView"), std::vector<std::string>{});
+        for (const char* view : {"SettingView", "LanguageWindow", "TaskView"}) {
+            ASSERT_TRUE(OpenAndSettle(view));
+            EXPECT_EQ(contrast(view), std::vector<std::string>{});
+            if (std::string(view) == "TaskView") {
+                UIManager::Instance()->GetView<Chaatara::Game::TaskView>("TaskView")->OnPageChanged(1);
+                for (int f = 0; f < 3; ++f) eng->RunFrame();
+                EXPECT_EQ(contrast(view), std::vector<std::string>{}) << "achievements";
+            }
+            UIManager::Instance()->Close(view);
+            for (int f = 0; f < 30; ++f) eng->RunFrame();
+        }
+    }
+}
 
 TEST_F(ScreensBootTest, EveryLabelIsLocalizedInEachLanguage) {
     ASSERT_TRUE(
