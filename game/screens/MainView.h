@@ -15,8 +15,8 @@ class FieldVisitor;
 
 namespace Chaatara::Game {
 
-// "hh:mm:ss" of a number of seconds: hours of the day (whole days dropped),
-// minutes and seconds, two digits each; negative amounts read as 0.
+// "hh:mm:ss" of a number of seconds: all the hours (days count as 24; two
+// digits at least), minutes and seconds; negative amounts read as 0.
 std::string FormatPlayTime(int64_t seconds);
 
 // The main screen: the player's record with the buttons to start a day,

@@ -16,6 +16,7 @@
 #include "game/manage/ManageSupport.h"
 #include "game/manage/TaskManager.h"
 #include "game/screens/ComPropCount.h"
+#include "game/screens/CountText.h"
 #include "game/screens/ViewRefs.h"
 
 namespace Chaatara::Game {
@@ -73,7 +74,7 @@ void FlyReward(int32_t taskID, int32_t propID, const engine::Ref<engine::Button>
 }
 
 std::string ProgressText(int32_t progress, int32_t num) {
-    return std::to_string(progress) + "/" + std::to_string(num);
+    return FormatProgress(progress, num);
 }
 
 }  // namespace
@@ -352,8 +353,8 @@ void ComAchievementBar::ShowAchievementProgress() {
     size_t done = 0;
     for (const ::TaskItemData* task : list)
         if (task->status() == ::TaskItemData::Compeleted) ++done;
-    SetText(_txtProgressMax, "/" + std::to_string(list.size()));
-    SetText(_txtProgressValue, std::to_string(done));
+    SetText(_txtProgressMax, "/" + FormatNumber(static_cast<int64_t>(list.size())));
+    SetText(_txtProgressValue, FormatNumber(static_cast<int64_t>(done)));
 }
 
 void ComAchievementBar::Describe(engine::FieldVisitor& v) {

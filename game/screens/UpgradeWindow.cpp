@@ -64,13 +64,7 @@ AroundingsUpgradeView MakeAroundingsUpgradeView(const cfg::Aroundings& row, int3
 }
 
 std::string FormatWorkTime(float seconds) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(seconds));
-    std::string text = buf;
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    if (text == "-0") text = "0";
-    return text + "s";
+    return FormatSeconds(static_cast<double>(seconds));
 }
 
 namespace {
@@ -92,15 +86,20 @@ KitchenUpgradeView MakeKitchenView(const std::vector<Level>& levels, int32_t sav
     return view;
 }
 
+// `measure` orders the values: a higher measure is better.
 template <class Level>
 void AddLine(KitchenUpgradeView& view, const Level* current, const Level* next, const char* key,
-             const std::function<std::string(const Level&)>& value, bool keys = false) {
+             const std::function<std::string(const Level&)>& value,
+             const std::function<double(const Level&)>& measure, bool keys = false) {
     UpgradeValueLine line;
     line.desc = key;
     line.valuesAreKeys = keys;
     line.atTop = next == nullptr;
     if (current) line.oldValue = value(*current);
     if (next) line.newValue = value(*next);
+    if (!current && next) line.change = 1;  // unlocking gains it
+    if (current && next)
+        line.change = measure(*next) > measure(*current) ? 1 : (measure(*next) < measure(*current) ? -1 : 0);
     // Between two levels only what changes is listed; locked and at the top every value is.
     if (current && next && line.oldValue == line.newValue) return;
     view.lines.push_back(std::move(line));
@@ -114,11 +113,12 @@ KitchenUpgradeView MakeIngredientUpgradeView(const cfg::IngredientInfo& row, int
     const L* next = nullptr;
     KitchenUpgradeView view = MakeKitchenView(row.Levels, savedLevel, current, next);
     if (!current && !next) return view;
-    AddLine<L>(view, current, next, "ui_upgrade_desc_price",
-               [](const L& l) { return std::to_string(l.Price); });
+    AddLine<L>(
+        view, current, next, "ui_upgrade_desc_price", [](const L& l) { return FormatNumber(l.Price); },
+        [](const L& l) { return static_cast<double>(l.Price); });
     if (view.lines.empty())  // the next level changes only the look
-        view.lines.push_back({"ui_upgrade_desc_price", std::to_string(current->Price),
-                              std::to_string(next->Price), false, false});
+        view.lines.push_back({"ui_upgrade_desc_price", FormatNumber(current->Price),
+                              FormatNumber(next->Price), false, false, 0});
     return view;
 }
 
@@ -128,18 +128,25 @@ KitchenUpgradeView MakeEquipmentUpgradeView(const cfg::EquipmentInfo& row, int32
     const L* next = nullptr;
     KitchenUpgradeView view = MakeKitchenView(row.Levels, savedLevel, current, next);
     if (!current && !next) return view;
-    AddLine<L>(view, current, next, "ui_upgrade_desc_work_time",
-               [](const L& l) { return FormatWorkTime(l.ProduceCD); });
-    AddLine<L>(view, current, next, "ui_upgrade_desc_capacity",
-               [](const L& l) { return std::to_string(l.Capacity); });
-    AddLine<L>(view, current, next, "ui_upgrade_desc_places",
-               [](const L& l) { return std::to_string(l.PlaceCapacity); });
+    // A shorter work time is better.
+    AddLine<L>(
+        view, current, next, "ui_upgrade_desc_work_time",
+        [](const L& l) { return FormatWorkTime(l.ProduceCD); },
+        [](const L& l) { return -static_cast<double>(l.ProduceCD); });
+    AddLine<L>(
+        view, current, next, "ui_upgrade_desc_capacity", [](const L& l) { return FormatNumber(l.Capacity); },
+        [](const L& l) { return static_cast<double>(l.Capacity); });
+    AddLine<L>(
+        view, current, next, "ui_upgrade_desc_places",
+        [](const L& l) { return FormatNumber(l.PlaceCapacity); },
+        [](const L& l) { return static_cast<double>(l.PlaceCapacity); });
     AddLine<L>(
         view, current, next, "ui_upgrade_desc_auto",
-        [](const L& l) { return std::string(l.IsAuto ? "ui_upgrade_yes" : "ui_upgrade_no"); }, true);
+        [](const L& l) { return std::string(l.IsAuto ? "ui_upgrade_yes" : "ui_upgrade_no"); },
+        [](const L& l) { return l.IsAuto ? 1.0 : 0.0; }, true);
     if (view.lines.empty())  // the next level changes only the look
-        view.lines.push_back({"ui_upgrade_desc_capacity", std::to_string(current->Capacity),
-                              std::to_string(next->Capacity), false, false});
+        view.lines.push_back({"ui_upgrade_desc_capacity", FormatNumber(current->Capacity),
+                              FormatNumber(next->Capacity), false, false, 0});
     return view;
 }
 
@@ -162,6 +169,18 @@ void ComLevelStar::Describe(engine::FieldVisitor& v) {
 
 // ---- ComLevelDescItem
 
+namespace {
+// The next value in the success green when it is better, the danger red when
+// it is worse, ink when it is neither (both reach 4.5:1 on the cream row).
+void PaintChange(const engine::Ref<engine::Label>& label, int change) {
+    engine::Label* l = label.Get();
+    if (!l) return;
+    l->SetColor(change > 0   ? engine::Color{0x2E / 255.f, 0x7D / 255.f, 0x32 / 255.f, 1}
+                : change < 0 ? engine::Color{0xB3 / 255.f, 0x26 / 255.f, 0x1E / 255.f, 1}
+                             : engine::Color{0x3B / 255.f, 0x24 / 255.f, 0x18 / 255.f, 1});
+}
+}  // namespace
+
 void ComLevelDescItem::UpdateData(const std::any& data) {
     LoopScrollItem::UpdateData(data);
     GetNode()->SetName("Line" + std::to_string(index));
@@ -169,7 +188,7 @@ void ComLevelDescItem::UpdateData(const std::any& data) {
         _info = *info;
         ShowDesc();
     } else if (const auto* line = std::any_cast<UpgradeValueLine>(&data)) {
-        ShowLine(line->desc, line->oldValue, line->newValue, line->atTop);
+        ShowLine(line->desc, line->oldValue, line->newValue, line->atTop, line->change);
     }
 }
 
@@ -181,13 +200,16 @@ void ComLevelDescItem::ShowDesc() {
     SetActive(_txtLastValue, hasNext);
     SetActive(_txtNextValue, hasNext);
     SetActive(_txtCompletedValue, !hasNext);
-    SetText(_txtLastValue, std::to_string(_info.oldValue));
-    SetText(_txtNextValue, std::to_string(_info.newValue));
-    SetText(_txtCompletedValue, std::to_string(_info.oldValue));
+    SetText(_txtLastValue, FormatNumber(_info.oldValue));
+    SetText(_txtNextValue, FormatNumber(_info.newValue));
+    SetText(_txtCompletedValue, FormatNumber(_info.oldValue));
+    PaintChange(_txtNextValue,
+                _info.newValue > _info.oldValue ? 1 : (_info.newValue < _info.oldValue ? -1 : 0));
 }
 
 void ComLevelDescItem::ShowLine(const std::string& desc, const std::string& oldValue,
-                                const std::string& newValue, bool atTop) {
+                                const std::string& newValue, bool atTop, int change) {
+    PaintChange(_txtNextValue, change);
     SetText(_txtDesc, desc);
     SetActive(_valueParent, true);
     const bool hasOld = !oldValue.empty();
@@ -409,7 +431,7 @@ void UpgradeWindow::RefreshKitchen() {
             return line.valuesAreKeys && !v.empty() ? Orlenta::LanguageUtility::GetLocalText(v) : v;
         };
         lines.push_back({Orlenta::LanguageUtility::GetLocalText(line.desc), text(line.oldValue),
-                         text(line.newValue), line.atTop, false});
+                         text(line.newValue), line.atTop, false, line.change});
     }
     ShowDescLines(Orlenta::MakeScrollData(lines));
     SetActive(_completedEffect, view.atMax);

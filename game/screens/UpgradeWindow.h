@@ -58,6 +58,7 @@ struct UpgradeValueLine {
     std::string newValue;        // value at the next level; empty at the top
     bool atTop = false;          // no next level: only the current value is shown
     bool valuesAreKeys = false;  // the values are text keys (yes/no)
+    int change = 0;              // the next value is better (1), worse (-1), or neither (0)
 };
 
 // What the window shows for an ingredient or a piece of equipment at a saved
@@ -73,7 +74,8 @@ struct KitchenUpgradeView {
 };
 KitchenUpgradeView MakeIngredientUpgradeView(const cfg::IngredientInfo& row, int32_t savedLevel);
 KitchenUpgradeView MakeEquipmentUpgradeView(const cfg::EquipmentInfo& row, int32_t savedLevel);
-// A work time in seconds as shown: up to two decimals, trailing zeros dropped ("2.5s", "3s").
+// A work time in seconds as shown in the player's language: up to two
+// decimals, trailing zeros dropped, with the unit ("2.5s", "3s").
 std::string FormatWorkTime(float seconds);
 
 // One star of the level row, lit when the current level reaches it.
@@ -102,8 +104,9 @@ public:
     void UpdateData(const std::any& data) override;
     void ShowDesc();
     // A line with text values; at the top only the value reached, while locked only the new one.
+    // `change` paints the next value: green when better, red when worse.
     void ShowLine(const std::string& desc, const std::string& oldValue, const std::string& newValue,
-                  bool atTop);
+                  bool atTop, int change = 1);
     void Describe(engine::FieldVisitor& v);
 };
 

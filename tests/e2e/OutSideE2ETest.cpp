@@ -88,10 +88,10 @@ TEST(OutSideE2ETest, TheAwningUpgradedFromTheStartViewCostsItsPriceAndKeepsItsLe
     const SimRun pots =
         RunSim("--data-dir " + dir.path +
                " --no-log-file --seconds 14 --tap-button MainView/BtnGoToManage@0"
-               " --tap-button StartView/TapFlowerPots@0 --tap-button UpgradeWindow/BtnUpgrade@0 --tap 540,1655@0"
-               " --tap-button ConfirmWindow/BtnConfirm@0 --tap 540,1655@0 --tap 540,1655@0");
+               " --tap-button StartView/TapFlowerPots@0 --tap-button UpgradeWindow/BtnUpgrade@0 --tap 540,1688@0"
+               " --tap-button ConfirmWindow/BtnConfirm@0 --tap 540,1688@0 --tap 540,1688@0");
     ASSERT_EQ(pots.exitCode, 0) << pots.out;
-    EXPECT_NE(pots.out.find("tap: UpgradeWindow/BtnUpgrade at 540.0,1655.0"), std::string::npos) << pots.out;
+    EXPECT_NE(pots.out.find("tap: UpgradeWindow/BtnUpgrade at 540.0,1688.0"), std::string::npos) << pots.out;
     EXPECT_NE(pots.out.find("tap: ConfirmWindow/BtnConfirm"), std::string::npos) << pots.out;
     EXPECT_EQ(SavedLevel(LoadedSave(pots.out), "aroundings", 1006), 0) << pots.out;
     EXPECT_EQ(SavedCount(LoadedSave(pots.out), 1002), 20) << pots.out;

@@ -309,21 +309,23 @@ TEST_F(ScreensBootTest, MainViewShowsTheRecordAndFollowsItsChanges) {
     r->set_todaybestrevenue(320);
     r->set_todaycustomer(12);
     r->set_totalcustomer(40);
-    r->set_totalbestrevenue(900);
-    r->set_todayplaytime(125);                    // 2:05
+    r->set_totalbestrevenue(1234567);
+    r->set_todayplaytime(3600 + 125);             // an hour, 2:05
     r->set_totalplaytime(86400 + 3600 + 60 + 1);  // a day, an hour, a minute and a second
     RecordManager::Instance()->RefreshRecordData();
     EXPECT_EQ(view->_txtToday->Text(), "7");
     EXPECT_EQ(view->_txtTodayBestRevenue->Text(), "320");
     EXPECT_EQ(view->_txtTodayCustomer->Text(), "12");
     EXPECT_EQ(view->_txtTotalCustomer->Text(), "40");
-    EXPECT_EQ(view->_txtTotalBestRevenue->Text(), "900");
+    // Numbers are written out whole and grouped.
+    EXPECT_EQ(view->_txtTotalBestRevenue->Text(), "1,234,567");
     EXPECT_FLOAT_EQ(view->_canvasGroupTotalBestRevenue->alpha, 1.0f);
     EXPECT_TRUE(view->_imgGroupTotalBestRevenue->Enabled());
     EXPECT_EQ(view->_txtTotalBestFavorable->Text(), " ");
-    EXPECT_EQ(view->_txtTodayTimeMin->Text(), "02");
+    // Play times keep their hours: today in minutes, the total in hours.
+    EXPECT_EQ(view->_txtTodayTimeMin->Text(), "62");
     EXPECT_EQ(view->_txtTodayTimeSec->Text(), "05");
-    EXPECT_EQ(view->_txtTotalTimeHour->Text(), "01");
+    EXPECT_EQ(view->_txtTotalTimeHour->Text(), "25");
     EXPECT_EQ(view->_txtTotalTimeMin->Text(), "01");
     EXPECT_EQ(view->_txtTotalTimeSec->Text(), "01");
 
