@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_screens import (COMMON, ICONS, INK, ROOT, button, center, fill, image, label, loc, node, nowrap, rect,  # noqa: E402
+from gen_screens import (COMMON, ICONS, INK, ROOT, bottom, button, center, fill, image, label, loc, node, nowrap, rect,  # noqa: E402
                          text_node, top, write)
 
 # The description block holds the most lines a level changes (work time,
@@ -24,7 +24,7 @@ DECORATIONS = [
     (1001, "Awning", "out_awning", 5, (290, 1010, 880, 1200), 20),
     (1002, "Lights", "out_lights", 4, (280, 1040, 740, 980), 21),
     (1003, "MenuBoard", "out_menu_board", 4, (24, 280, 1300, 1700), 22),
-    (1004, "TipJar", "out_tip_jar", 5, (756, 884, 1122, 1266), 23),
+    (1004, "TipJar", "out_tip_jar", 5, (748, 892, 1122, 1266), 23),
     (1005, "CashBox", "out_cash_box", 4, (404, 628, 1520, 1710), 24),
     (1006, "FlowerPots", "out_flower_pots", 5, (740, 1060, 1480, 1760), 25),
 ]
@@ -85,11 +85,12 @@ def start_view():
                     "_btnAroundings": [p + "Taps/Tap" + d[1] for d in DECORATIONS],
                     "_aroundingsIds": [d[0] for d in DECORATIONS]}}],
                 [node("Taps", fill(), [], taps),
-                 button("BtnEnter", p + "BtnEnter", top((0, -190), (600, 130)), "ui_start_enter", "primary", 44),
-                 button("BtnUpgrade", p + "BtnUpgrade", top((-230, -340), (420, 120)), "ui_start_upgrade",
-                        "secondary", 40),
-                 button("BtnKitchen", p + "BtnKitchen", top((230, -340), (420, 120)), "ui_start_kitchen",
-                        "secondary", 40)])
+                 # In thumb reach along the foot of the screen, below the decorations.
+                 button("BtnEnter", p + "BtnEnter", bottom((-355, 86), (340, 144)), "ui_start_enter", "primary", 36),
+                 button("BtnUpgrade", p + "BtnUpgrade", bottom((0, 86), (340, 144)), "ui_start_upgrade",
+                        "secondary", 36),
+                 button("BtnKitchen", p + "BtnKitchen", bottom((355, 86), (340, 144)), "ui_start_kitchen",
+                        "secondary", 36)])
     write("StartView", root)
 
 
@@ -150,7 +151,7 @@ def upgrade_window():
                   button("BtnUpgrade", p + "BtnUpgrade", top((0, -1376), (460, 144)), "ui_upgrade_button",
                          "primary", 44),
                   completed,
-                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (110, 110)),
+                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (144, 144)),
                        [image("ui_btn_close_normal", sliced=False, raycast=True),
                         {"type": "UIButton", "fields": {"targetGraphic": p + "BtnClose"}}])])
     fields = {"_txtName": p + "Name", "_icon": p + "Icon",

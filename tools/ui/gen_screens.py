@@ -214,14 +214,15 @@ def main_view():
                      [nowrap(label("0", 80, "#9C2A20", "Center", "Middle", True))])])
     p = "MainView/"
     buttons = [
-        button("BtnStartANewDay", p + "BtnStartANewDay", bottom((0, 390), (800, 140)), "ui_main_start_day",
-               "primary", 50),
-        button("BtnTask", p + "BtnTask", bottom((-345, 240), (320, 130)), "ui_main_tasks"),
-        button("BtnGoToManage", p + "BtnGoToManage", bottom((0, 240), (320, 130)), "ui_main_manage"),
-        button("BtnSetting", p + "BtnSetting", bottom((345, 240), (320, 130)), "ui_main_settings"),
-        button("BtnRecordReset", p + "BtnRecordReset", bottom((-260, 95), (480, 120)), "ui_main_reset_record",
+        # The day to start stands out: the widest, tallest button with the largest label.
+        button("BtnStartANewDay", p + "BtnStartANewDay", bottom((0, 422), (900, 160)), "ui_main_start_day",
+               "primary", 56),
+        button("BtnTask", p + "BtnTask", bottom((-345, 250), (320, 144)), "ui_main_tasks"),
+        button("BtnGoToManage", p + "BtnGoToManage", bottom((0, 250), (320, 144)), "ui_main_manage"),
+        button("BtnSetting", p + "BtnSetting", bottom((345, 250), (320, 144)), "ui_main_settings"),
+        button("BtnRecordReset", p + "BtnRecordReset", bottom((-260, 90), (480, 144)), "ui_main_reset_record",
                "danger", 38),
-        button("BtnReturn", p + "BtnReturn", bottom((260, 95), (480, 120)), "ui_main_quit", "secondary", 38),
+        button("BtnReturn", p + "BtnReturn", bottom((260, 90), (480, 144)), "ui_main_quit", "secondary", 38),
     ]
     s = p + "Stats/"
     fields = {
@@ -257,18 +258,20 @@ def main_view():
 
 def toggle_row(name, y, key):
     base = "SettingView/Panel/" + name
-    return node(name, top((0, -y), (800, 110)), [],
+    # The switch is drawn 160 x 80 inside a target of 180 x 144.
+    return node(name, top((0, -y), (800, 144)), [],
                 [node("Name", rect((0, 0), (1, 1), (0, 0.5), (0, 0), (-220, 0)), loc(key, size=40, h="Left")),
-                 node("Toggle", rect((1, 0.5), (1, 0.5), (1, 0.5), (0, 0), (160, 80)),
-                      [image("ui_toggle_off", sliced=False, raycast=True),
-                       {"type": "Toggle", "fields": {"targetGraphic": base + "/Toggle",
-                                                     "graphic": base + "/Toggle/On", "isOn": True}}],
-                      [node("On", fill(), [image("ui_toggle_on", sliced=False)])])])
+                 node("Toggle", rect((1, 0.5), (1, 0.5), (1, 0.5), (10, 0), (180, 144)),
+                      [image(None, color="#FFFFFF00", raycast=True),
+                       {"type": "Toggle", "fields": {"targetGraphic": base + "/Toggle/Track",
+                                                     "graphic": base + "/Toggle/Track/On", "isOn": True}}],
+                      [node("Track", center((0, 0), (160, 80)), [image("ui_toggle_off", sliced=False)],
+                            [node("On", fill(), [image("ui_toggle_on", sliced=False)])])])])
 
 
 def setting_view():
     p = "SettingView/Panel/"
-    close = button("BtnClose", p + "BtnClose", top((0, -1300), (400, 110)), "ui_common_close", "secondary", 38)
+    close = button("BtnClose", p + "BtnClose", top((0, -1420), (400, 144)), "ui_common_close", "secondary", 38)
     grid = []
     entries = [("BtnLanguage", "ui_setting_language"), ("BtnContact", "ui_setting_contact"),
                ("BtnTerm", "ui_setting_terms"), ("BtnPrivacy", "ui_setting_privacy"),
@@ -276,19 +279,19 @@ def setting_view():
     for i, (n, k) in enumerate(entries):
         col, row = i % 2, i // 2
         x = -205 + 410 * col if not (i == len(entries) - 1 and len(entries) % 2) else 0
-        grid.append(button(n, p + n, top((x, -530 - row * 155), (390, 140)), k, "secondary", 32))
-    uid = node("UID", top((0, -1010), (800, 250)), [image("ui_panel_inset_9s40")],
+        grid.append(button(n, p + n, top((x, -640 - row * 160), (390, 144)), k, "secondary", 32))
+    uid = node("UID", top((0, -1110), (800, 300)), [image("ui_panel_inset_9s40")],
                [node("Name", top((0, -12), (760, 70)), loc("ui_setting_player_id", size=36, bold=True)),
-                node("BtnUID", top((0, -84), (600, 90)),
+                node("BtnUID", top((0, -84), (600, 144)),
                      [image("ui_btn_secondary_normal_9s48", raycast=True),
                       {"type": "UIButton", "fields": {"targetGraphic": p + "UID/BtnUID"}}],
                      [node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 4), (-40, -20)),
                            [label("", 44, "#FFFFFF", "Center", "Middle", True)])]),
-                node("Hint", top((0, -180), (760, 60)), loc("ui_setting_copy_hint", size=30))])
-    panel = node("Panel", center((0, 0), (940, 1460)), [image("ui_panel_window_9s56", raycast=True)],
+                node("Hint", top((0, -232), (760, 60)), loc("ui_setting_copy_hint", size=30))])
+    panel = node("Panel", center((0, 0), (940, 1600)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (820, 110)), "ui_setting_title", size=56, bold=True),
-                  toggle_row("Sound", 170, "ui_setting_sound"), toggle_row("Music", 290, "ui_setting_music"),
-                  toggle_row("Vibration", 410, "ui_setting_vibration")] + grid + [uid, close])
+                  toggle_row("Sound", 170, "ui_setting_sound"), toggle_row("Music", 322, "ui_setting_music"),
+                  toggle_row("Vibration", 474, "ui_setting_vibration")] + grid + [uid, close])
     fields = {"_closeBtn": p + "BtnClose", "_toggleSound": p + "Sound/Toggle", "_toggleBGM": p + "Music/Toggle",
               "_toggleVibration": p + "Vibration/Toggle", "_btnFavourite": p + "BtnFavourite",
               "_btnLanguage": p + "BtnLanguage", "_btnContact": p + "BtnContact", "_btnTerm": p + "BtnTerm",
@@ -307,7 +310,7 @@ def language_window():
     items = []
     for i in range(6):
         base = p + "List/Item%d" % i
-        items.append(node("Item%d" % i, top((0, -i * 150), (760, 136)),
+        items.append(node("Item%d" % i, top((0, -i * 156), (760, 144)),
                           [image("ui_row_9s40", raycast=True),
                            {"type": "UIButton", "fields": {"targetGraphic": base}},
                            {"type": "ComLanguageItem", "fields": {
@@ -320,10 +323,10 @@ def language_window():
                                 [label("", 46, INK, "Center", "Middle", True)]),
                            node("NameSelected", rect((0, 0), (1, 1), (0.5, 0.5), (60, 4), (-180, -12)),
                                 [label("", 46, INK, "Center", "Middle", True)], active=False)]))
-    lst = node("List", top((0, -190), (760, 6 * 150)), [], items)
-    panel = node("Panel", center((0, 0), (880, 1360)), [image("ui_panel_window_9s56", raycast=True)],
+    lst = node("List", top((0, -190), (760, 6 * 156)), [], items)
+    panel = node("Panel", center((0, 0), (880, 1440)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (780, 120)), "ui_language_title", size=52, bold=True), lst,
-                  button("BtnClose", p + "BtnClose", top((0, -1130), (400, 110)), "ui_common_close", "secondary",
+                  button("BtnClose", p + "BtnClose", top((0, -1150), (400, 144)), "ui_common_close", "secondary",
                          38)])
     fields = {"_btnClose": p + "BtnClose", "_listLanguage": [p + "List/Item%d" % i for i in range(6)]}
     root = node("LanguageWindow", fill(),

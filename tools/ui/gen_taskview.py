@@ -63,7 +63,7 @@ def row_template(kind):
         node("ProgressText", rect((0, 0), (0, 0), (0, 0), (x0 + bar + 10, 22), (180, 54)),
              [nowrap(label("0/0", 30, INK, "Left", "Middle", True))]),
         item_count("Reward", base + "/Reward", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 10), (120, 120))),
-        claim_button("BtnClaim", base + "/BtnClaim", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 0), (180, 100))),
+        claim_button("BtnClaim", base + "/BtnClaim", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 0), (190, 144))),
         done_stamp("Finish", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-62, 52), (84, 84))),  # on the reward's corner
     ]
     if kind == "Task":
@@ -128,7 +128,7 @@ def achievement_bar():
 
 
 def tab(name, path, x, key, on):
-    return node(name, top((x, -150), (440, 110)),
+    return node(name, top((x, -140), (440, 144)),
                 [image("ui_tab_off_9s40", raycast=True),
                  {"type": "Toggle", "fields": {"targetGraphic": path, "graphic": path + "/On", "isOn": on,
                                                "group": P + "Tabs"}}],
@@ -147,7 +147,7 @@ def task_view():
     tabs = node("Tabs", top((0, 0), (0, 0)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}])
     panel = node("Panel", center((0, -60), (980, H)), [image("ui_panel_window_9s56", raycast=True)],
                  [node("Title", top((0, -36), (700, 100)), loc("ui_task_title", size=54, bold=True)),
-                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (110, 110)),
+                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (144, 144)),
                        [image("ui_btn_close_normal", sliced=False, raycast=True),
                         {"type": "UIButton", "fields": {"targetGraphic": P + "BtnClose"}}]),
                   tabs,

@@ -15,6 +15,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Widgets.h"
 
 namespace screentest {
 
@@ -149,6 +151,35 @@ inline std::vector<std::string> ContrastFaults(engine::Engine& eng, engine::Node
             std::snprintf(buf, sizeof buf, ": contrast %.2f:1 (%.0f%% of it below 4.5:1)", worstMedian,
                           (1 - worstShare) * 100);
             faults.push_back(view + "/" + label->GetNode()->Name() + " \"" + label->Text() + "\"" + buf);
+        }
+    }
+    return faults;
+}
+
+}  // namespace screentest
+
+namespace screentest {
+
+// Every shown control under `root` (buttons, toggles, sliders that take
+// taps) is at least 144 reference pixels (48 dp) in both directions on screen.
+inline std::vector<std::string> TouchTargetFaults(engine::Node* root, const std::string& view) {
+    std::vector<std::string> faults;
+    std::vector<engine::Selectable*> controls;
+    root->GetComponentsInChildren<engine::Selectable>(controls, true);
+    for (engine::Selectable* control : controls) {
+        engine::Node* node = control->GetNode();
+        if (!node->ActiveInHierarchy() || !control->Enabled() || !control->IsInteractable()) continue;
+        if (dynamic_cast<engine::Slider*>(control)) continue;  // a bar shown, not tapped
+        auto* rect = node->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const engine::UIRect r = rect->Rect();
+        engine::Vec2 a{}, b{};
+        if (!rect->LocalToScreen(r.Min(), a) || !rect->LocalToScreen(r.Max(), b)) continue;
+        const float w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
+        if (w < 143.5f || h < 143.5f) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, ": %.0f x %.0f", w, h);
+            faults.push_back(view + "/" + node->Name() + buf);
         }
     }
     return faults;

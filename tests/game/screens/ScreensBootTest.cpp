@@ -113,13 +113,17 @@ protected:
 };
 
 // Each screen on top of the others, drawn: every text it shows stands out
-// from what lies under it by 4.5:1, in each language.
+// from what lies under it by 4.5:1, in each language, and every control it
+// shows is big enough to tap.
 TEST_F(ScreensBootTest, EveryShownTextStandsOutFromWhatLiesUnderIt) {
     ASSERT_TRUE(
         RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
     ASSERT_TRUE(OpenAndSettle("MainView"));
+    // The contrast of every text, and the size of every control to tap.
     auto contrast = [&](const std::string& view) {
-        return screentest::ContrastFaults(*eng, Root(view), view);
+        std::vector<std::string> faults = screentest::ContrastFaults(*eng, Root(view), view);
+        for (std::string& f : screentest::TouchTargetFaults(Root(view), view)) faults.push_back(std::move(f));
+        return faults;
     };
     for (int i = 0; i < Orlenta::ELanguageCount; ++i) {
         const auto lang = static_cast<ELanguage>(i);

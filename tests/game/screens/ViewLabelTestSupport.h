@@ -85,12 +85,15 @@ protected:
         }
         return faults;
     }
-    // Labels of the view that do not stand out from what lies under them.
+    // Labels of the view that do not stand out from what lies under them,
+    // and controls too small to tap.
     std::vector<std::string> ContrastFaultsOf(const std::string& view) {
         auto* logic = UIManager::Instance()->GetViewLogic(view);
         engine::Node* root = logic && logic->uiView.Get() ? logic->uiView.Get()->GetNode() : nullptr;
         if (!root) return {view + ": not loaded"};
-        return ContrastFaults(*eng, root, view);
+        std::vector<std::string> faults = ContrastFaults(*eng, root, view);
+        for (std::string& f : TouchTargetFaults(root, view)) faults.push_back(std::move(f));
+        return faults;
     }
 };
 
