@@ -2,11 +2,13 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
 #include "framework/GameEvent.h"
 #include "framework/GameManager.h"
 #include "framework/LanguageUtility.h"
+#include "game/data/GameConstant.h"
 #include "game/data/SettingManager.h"
 
 using Orlenta::ELanguage;
@@ -16,10 +18,16 @@ using Orlenta::GameEventType;
 namespace {
 
 // The loading view also shows while the preload runs, before the settings
-// store has started: until then its texts are in the configured start language.
+// store has started: until then its texts are in the language the player
+// stored last, read without starting the store, and on a first run in the
+// configured start language.
 ELanguage DisplayLanguage() {
     if (SettingManager::HasInstance() && SettingManager::Instance()->Initialized())
         return Orlenta::LanguageUtility::CurrentLanguage();
+    engine::Preferences& store =
+        SettingManager::HasInstance() ? SettingManager::Instance()->Store() : engine::Preferences::Shared();
+    const int32_t stored = store.GetInt(GameConstant::Setting::Lanuage, -1);
+    if (Orlenta::IsValidLanguage(stored)) return static_cast<ELanguage>(stored);
     if (Orlenta::GameManager::HasInstance())
         if (const auto& config = Orlenta::GameManager::Instance()->Config) return config->language;
     return ELanguage::en;
