@@ -56,17 +56,27 @@ void MainView::OnLoad() {
 void MainView::OnOpen(const std::any& userData) {
     UIView::OnOpen(userData);
     RefreshRecord();
+    RefreshTaskBadge();
+}
+
+void MainView::RefreshTaskBadge() {
+    const bool waiting = TaskManager::HasInstance() &&
+                         !TaskManager::Instance()->GetTaskList(::TaskItemData::WaitReward).empty();
+    SetActive(_taskBadge, waiting);
 }
 
 void MainView::OnAddListener() {
     UIView::OnAddListener();
     GameEvent::Instance()->AddListener(GameEventType::RecordUpadte, this, &MainView::OnRecordUpadte);
+    GameEvent::Instance()->AddListener(GameEventType::TaskUpdate, this, &MainView::RefreshTaskBadge);
 }
 
 void MainView::OnRemoveListener() {
     UIView::OnRemoveListener();
-    if (GameEvent::HasInstance())
+    if (GameEvent::HasInstance()) {
         GameEvent::Instance()->RemoveListener(GameEventType::RecordUpadte, this, &MainView::OnRecordUpadte);
+        GameEvent::Instance()->RemoveListener(GameEventType::TaskUpdate, this, &MainView::RefreshTaskBadge);
+    }
 }
 
 void MainView::OnClose() {
@@ -173,6 +183,7 @@ void MainView::Describe(engine::FieldVisitor& v) {
     v.Field("_txtTotalTimeMin", _txtTotalTimeMin);
     v.Field("_txtTotalTimeSec", _txtTotalTimeSec);
     v.Field("_btnRecordReset", _btnRecordReset);
+    v.Field("_taskBadge", _taskBadge);
 }
 
 }  // namespace Chaatara::Game

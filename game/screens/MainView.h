@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::Label> _txtTodayTimeMin, _txtTodayTimeSec;
     engine::Ref<engine::Label> _txtTotalTimeHour, _txtTotalTimeMin, _txtTotalTimeSec;
     engine::Ref<engine::Button> _btnRecordReset;
+    // The red dot on the tasks button, shown while a reward waits to be claimed.
+    engine::Ref<engine::Node> _taskBadge;
 
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
@@ -52,6 +54,7 @@ public:
     void OnStartANewDay();
     void OnClickTask();
     void OnRecordUpadte();
+    void RefreshTaskBadge();
 
     void Describe(engine::FieldVisitor& v);
 };

@@ -1,5 +1,6 @@
 #include "game/screens/TaskView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/TypeRegistry.h"
@@ -88,6 +89,14 @@ std::optional<cfg::prop::PropExchange> FirstTaskReward(int32_t taskID) {
     return group->Items.front();
 }
 
+// Rows whose reward waits come first, the others keep their order.
+std::vector<::TaskItemData*> ClaimableFirst(std::vector<::TaskItemData*> list) {
+    std::stable_partition(list.begin(), list.end(), [](const ::TaskItemData* t) {
+        return t && t->status() == ::TaskItemData::WaitReward;
+    });
+    return list;
+}
+
 std::vector<::TaskItemData*> TaskPageList() {
     if (!TaskManager::HasInstance()) return {};
     TaskManager* tm = TaskManager::Instance();
@@ -139,12 +148,8 @@ void ComTaskItem::ShowTask(int32_t taskID) {
     const auto status = task->status();
     SetActive(_btnClaim, status == ::TaskItemData::WaitReward);
     SetActive(_finishEffect, status == ::TaskItemData::Compeleted);
-    if (engine::Image* icon = _icon.Get()) {
-        if (status == ::TaskItemData::Compeleted)
-            icon->SetEnabled(false);
-        else
-            GetIconToImage(icon, row->Icon);
-    }
+    // A finished row keeps its icon beside the done stamp.
+    if (engine::Image* icon = _icon.Get()) GetIconToImage(icon, row->Icon);
     SetText(_txtDesc, Orlenta::LanguageUtility::GetLocalText(row->Desc));
     if (engine::Image* started = _started.Get()) started->SetEnabled(task->progress() <= 0);
     SetSlider(_progress, static_cast<float>(row->Num), static_cast<float>(task->progress()));
@@ -415,12 +420,13 @@ void TaskView::OnPageChanged(int32_t page) {
     SetActive(weeklyTask, page == 0);
     SetActive(achievement, page == 1);
     if (page == 0) {
-        if (Orlenta::LoopScrollList* list = _taskList.Get()) list->UpdateList(TaskPageList());
+        if (Orlenta::LoopScrollList* list = _taskList.Get()) list->UpdateList(ClaimableFirst(TaskPageList()));
     } else if (page == 1) {
         std::vector<::TaskItemData*> achievements;
         if (TaskManager::HasInstance())
             achievements = TaskManager::Instance()->GetTaskList(ETaskType::Achievement);
-        if (Orlenta::LoopScrollList* list = _achievementList.Get()) list->UpdateList(achievements);
+        if (Orlenta::LoopScrollList* list = _achievementList.Get())
+            list->UpdateList(ClaimableFirst(std::move(achievements)));
     }
 }
 

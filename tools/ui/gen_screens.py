@@ -192,6 +192,11 @@ def clock(names):
     return make
 
 
+def with_child(parent, child):
+    parent["children"].append(child)
+    return parent
+
+
 def main_view():
     rows = [
         ("ManageProgress", "ui_main_manage_progress", value("Value"), False, "ico_truck"),
@@ -217,7 +222,9 @@ def main_view():
         # The day to start stands out: the widest, tallest button with the largest label.
         button("BtnStartANewDay", p + "BtnStartANewDay", bottom((0, 422), (900, 160)), "ui_main_start_day",
                "primary", 56),
-        button("BtnTask", p + "BtnTask", bottom((-345, 250), (320, 144)), "ui_main_tasks"),
+        with_child(button("BtnTask", p + "BtnTask", bottom((-345, 250), (320, 144)), "ui_main_tasks"),
+                   node("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (-22, -18), (40, 40)),
+                        [image("ui_badge_dot", sliced=False, aspect=True)], active=False)),
         button("BtnGoToManage", p + "BtnGoToManage", bottom((0, 250), (320, 144)), "ui_main_manage"),
         button("BtnSetting", p + "BtnSetting", bottom((345, 250), (320, 144)), "ui_main_settings"),
         button("BtnRecordReset", p + "BtnRecordReset", bottom((-260, 90), (480, 144)), "ui_main_reset_record",
@@ -246,6 +253,7 @@ def main_view():
         "_txtTotalTimeHour": s + "TotalTime/Hour", "_txtTotalTimeMin": s + "TotalTime/Min",
         "_txtTotalTimeSec": s + "TotalTime/Sec",
         "_btnRecordReset": p + "BtnRecordReset",
+        "_taskBadge": p + "BtnTask/Badge",
     }
     root = node("MainView", fill(),
                 [{"type": "MainView", "fields": fields},

@@ -336,8 +336,14 @@ TEST_F(ScreensBootTest, MainViewShowsTheRecordAndFollowsItsChanges) {
     // Progress shares are kept by the managers and shown: claimed over all achievements.
     const auto achievements = TaskManager::Instance()->GetTaskList(TaskManager::ETaskType::Achievement);
     ASSERT_GE(achievements.size(), 2u);
+    // The tasks button carries a red dot exactly while a reward waits.
+    ASSERT_NE(view->_taskBadge.Get(), nullptr);
+    EXPECT_FALSE(view->_taskBadge->ActiveSelf());
     achievements[0]->set_status(::TaskItemData::WaitReward);
+    Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::TaskUpdate);
+    EXPECT_TRUE(view->_taskBadge->ActiveSelf());
     TaskManager::Instance()->GetTaskReward(achievements[0]->id());
+    EXPECT_FALSE(view->_taskBadge->ActiveSelf());
     EXPECT_EQ(view->_txtAchievementProgress->Text(), "1/" + std::to_string(achievements.size()));
     EXPECT_EQ(view->_txtManageProgress->Text(), "0%");
 
