@@ -303,7 +303,8 @@ def setting_view():
     fields = {"_closeBtn": p + "BtnClose", "_toggleSound": p + "Sound/Toggle", "_toggleBGM": p + "Music/Toggle",
               "_toggleVibration": p + "Vibration/Toggle", "_btnFavourite": p + "BtnFavourite",
               "_btnLanguage": p + "BtnLanguage", "_btnContact": p + "BtnContact", "_btnTerm": p + "BtnTerm",
-              "_btnPrivacy": p + "BtnPrivacy", "_txtUID": p + "UID/BtnUID/Text", "_btnUID": p + "UID/BtnUID"}
+              "_btnPrivacy": p + "BtnPrivacy", "_txtUID": p + "UID/BtnUID/Text", "_btnUID": p + "UID/BtnUID",
+              "_txtCopyHint": p + "UID/Hint"}
     root = node("SettingView", fill(),
                 [{"type": "SettingView", "fields": fields},
                  {"type": "UIViewAnimation", "fields": {"openType": "Alpha", "closeType": "Alpha", "animTime": 0.2}}],

@@ -155,8 +155,9 @@ TEST_F(ScreensBootTest, EveryLabelIsLocalizedInEachLanguage) {
         const auto lang = static_cast<ELanguage>(i);
         SCOPED_TRACE(std::string(Orlenta::LanguageName(lang)));
         SetLanguage(lang);
+        // Labels of hidden controls ("Rate us" without a store page) take the language when shown.
         for (const char* view : {"MainView", "SettingView", "LanguageWindow"})
-            EXPECT_EQ(LabelFaults(view, lang), std::vector<std::string>{});
+            EXPECT_EQ(LabelFaults(view, lang, true), std::vector<std::string>{});
         // Both pages of the tasks screen, with their rows.
         auto* tasks = UIManager::Instance()->GetView<Chaatara::Game::TaskView>("TaskView");
         ASSERT_NE(tasks, nullptr);
@@ -202,7 +203,7 @@ TEST_F(ScreensBootTest, PickingALanguageReTextsTheOpenViews) {
     EXPECT_EQ(dayLabel->Text(), Orlenta::LanguageUtility::GetLocalText("ui_main_day", ELanguage::th));
     EXPECT_NE(dayLabel->Text(), english);
     for (const char* view : {"MainView", "SettingView", "LanguageWindow"})
-        EXPECT_EQ(LabelFaults(view, ELanguage::th), std::vector<std::string>{});
+        EXPECT_EQ(LabelFaults(view, ELanguage::th, true), std::vector<std::string>{});
     EXPECT_TRUE(window->_listLanguage[3]->_selectBg->ActiveSelf());
     EXPECT_FALSE(window->_listLanguage[0]->_selectBg->ActiveSelf());
 
@@ -211,7 +212,7 @@ TEST_F(ScreensBootTest, PickingALanguageReTextsTheOpenViews) {
     for (int i = 0; i < 3; ++i) eng->RunFrame();
     EXPECT_EQ(dayLabel->Text(), english);
     for (const char* view : {"MainView", "SettingView", "LanguageWindow"})
-        EXPECT_EQ(LabelFaults(view, ELanguage::en), std::vector<std::string>{});
+        EXPECT_EQ(LabelFaults(view, ELanguage::en, true), std::vector<std::string>{});
 }
 
 // The tasks screen open on either page while the language changes: the rows
@@ -404,8 +405,14 @@ TEST_F(ScreensBootTest, SettingsShowTheStoreCopyTheIdAndOpenThePages) {
     const std::string uid = view->_txtUID->Text();
     EXPECT_EQ(uid.size(), 10u);
     engine::Services::SetClipboardText("");
+    auto hint = [&] { return view->_txtCopyHint->GetNode()->GetComponent<engine::Label>()->Text(); };
+    EXPECT_EQ(hint(), Orlenta::LanguageUtility::GetLocalText("ui_setting_copy_hint"));
     view->_btnUID->Press();
     EXPECT_EQ(engine::Services::GetClipboardText(), uid);
+    // The copy is confirmed under the id, until the screen opens again.
+    EXPECT_EQ(hint(), Orlenta::LanguageUtility::GetLocalText("ui_setting_copied"));
+    // No store page is set: "Rate us" is not offered.
+    EXPECT_FALSE(view->_btnFavourite->GetNode()->ActiveSelf());
 
     std::vector<std::string> opened;
     engine::Services::SetOpenUrlHandler([&opened](const std::string& url) {
