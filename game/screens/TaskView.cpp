@@ -285,8 +285,11 @@ void ComWeeklyTaskBar::ShowWeeklyTaskProgress() {
     const int32_t id = GameConstant::Task::WeeklyProgressID;
     const ::TaskItemData* task = FindTask(id);
     if (task && !_progressValues.empty()) {
+        // Done (due or claimed) the bar is full whatever the positions say.
+        const bool done = task->status() >= ::TaskItemData::WaitReward;
         const size_t at = task->progress() < 0 ? 0 : static_cast<size_t>(task->progress());
-        const int32_t value = at < _progressValues.size() ? _progressValues[at] : _progressValues.back();
+        const int32_t value =
+            done || at >= _progressValues.size() ? _progressValues.back() : _progressValues[at];
         SetSlider(_weeklyProgress, static_cast<float>(_progressValues.back()), static_cast<float>(value));
     }
     const auto item = FirstTaskReward(id);

@@ -89,7 +89,8 @@ def weekly_bar():
                      "_claimBtn": b + "/Completed/BtnClaim", "_rewardItem": b + "/Reward",
                      "_rewardItemCompleted": b + "/Completed/Reward", "_finishFlag": b + "/Finish",
                      "_txtCountDownHour": b + "/CountDown/Hour", "_txtCountDownMin": b + "/CountDown/Min",
-                     "_progressValues": [0, 15, 30, 45, 60, 75, 88, 100]}}],
+                     # One position per step of the weekly task's 5 days.
+                     "_progressValues": [0, 20, 40, 60, 80, 100]}}],
                 [node("Title", top((-150, -16), (580, 64)), loc("ui_task_weekly", size=38, h="Left", bold=True)),
                  node("CountDown", top((-150, -80), (580, 84)), [],
                       [node("Label", rect((0, 0), (0, 1), (0, 0.5), (0, 0), (260, 0)),
