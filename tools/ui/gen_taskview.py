@@ -52,8 +52,8 @@ def row_template(kind):
         children.append(node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (80, 0), (110, 110)),
                              [image("ico_clipboard", sliced=False, aspect=True)]))
         children.append(node("Started", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (124, 40), (28, 28)),
-                             # Not started yet: a quiet grey mark; red dots are for rewards waiting.
-                             [image("ui_badge_dot", color="#D3CBC0", sliced=False, aspect=True)]))
+                             # Not started yet: a quiet grey marker; red dots are for rewards waiting.
+                             [image("ui_bar_marker_off", sliced=False, aspect=True)]))
     x0 = 160 if kind == "Task" else 40
     bar = 380 if kind == "Task" else 460
     children += [
