@@ -495,10 +495,17 @@ void UpgradeWindow::ShowPrice(int32_t consumeGroup) {
     SetActive(_txtNotEnough, lacking != 0);
     // A price the bag cannot pay greys the button out; so does a level just bought, until it has been shown.
     if (engine::Button* b = _btnUpgrade.Get()) b->SetInteractable(lacking == 0 && _upgradeLockedUntil <= 0);
-    if (lacking != 0)
+    if (lacking != 0) {
+        // How much of it is missing: what the group asks of that prop beyond the bag's count.
+        int64_t asked = 0;
+        for (const auto& item : group->Items)
+            if (item.Id == lacking) asked += item.Count;
+        const int64_t missing = std::max<int64_t>(1, asked - ::BagManager::Instance()->GetPropCount(lacking));
         SetText(_txtNotEnough,
                 Orlenta::LanguageUtility::GetLocalText(
-                    "ui_not_enough", {Orlenta::LanguageUtility::GetLocalText(PropNameKey(lacking))}));
+                    "ui_not_enough_by",
+                    {Orlenta::LanguageUtility::GetLocalText(PropNameKey(lacking)), FormatNumber(missing)}));
+    }
     if (!priced) return;
     SetText(_consumeCount, GetTextCount(group->Items.front().Count));
     if (tables->TbProp().GetOrDefault(group->Items.front().Id))

@@ -30,6 +30,7 @@
 #include "game/manage/ManageManager.h"
 #include "game/manage/ManageSupport.h"
 #include "game/screens/ConfirmWindow.h"
+#include "game/screens/CountText.h"
 #include "game/screens/UpgradeWindow.h"
 
 namespace {
@@ -165,8 +166,15 @@ TEST_F(KitchenUpgradeLabelTest, ShortOfThePriceTheWindowSaysSoUntilTheBagCanPay)
     engine::Label* hint = window->_txtNotEnough.Get();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->GetNode()->ActiveInHierarchy());
-    EXPECT_EQ(hint->Text(), Orlenta::LanguageUtility::GetLocalText(
-                                "ui_not_enough", {Orlenta::LanguageUtility::GetLocalText("prop_name_1001")}));
+    // It says how much is missing (the whole price here), and the button is greyed out.
+    const int32_t group = window->_priceGroup;
+    const auto* price = Chaatara::Manage::CurrentTables()->TbConsumeGroup().GetOrDefault(group);
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(hint->Text(),
+              Orlenta::LanguageUtility::GetLocalText(
+                  "ui_not_enough_by", {Orlenta::LanguageUtility::GetLocalText("prop_name_1001"),
+                                       Chaatara::Game::FormatNumber(price->Items.front().Count)}));
+    EXPECT_FALSE(window->_btnUpgrade->Interactable());
     window->_btnUpgrade.Get()->Press();
     for (int i = 0; i < 3; ++i) eng->RunFrame();
     EXPECT_EQ(manage->GetEquipmentLevel(kId), 0);
