@@ -238,6 +238,24 @@ void UpgradeWindow::OnLoad() {
     UIView::OnLoad();
     Bind(_btnUpgrade, this, &UpgradeWindow::OnUpgrade);
     Bind(_btnClose, this, &UpgradeWindow::CloseSelf);
+    if (engine::Button* b = _btnPrevItem.Get())
+        b->onClick.AddListener(this, [this] { ShowOtherAroundings(-1); });
+    if (engine::Button* b = _btnNextItem.Get())
+        b->onClick.AddListener(this, [this] { ShowOtherAroundings(1); });
+}
+
+void UpgradeWindow::ShowOtherAroundings(int32_t step) {
+    const auto tables = Manage::CurrentTables();
+    if (!tables || _curInfo.itemType != EUpgradeItem::Aroundings) return;
+    const auto& rows = tables->TbAroundings().DataList();
+    const auto n = static_cast<int32_t>(rows.size());
+    if (n == 0) return;
+    int32_t at = 0;
+    for (int32_t i = 0; i < n; ++i)
+        if (rows[static_cast<size_t>(i)].Id == _curInfo.id) at = i;
+    _curInfo.id = rows[static_cast<size_t>(((at + step) % n + n) % n)].Id;
+    _upgradeLockedUntil = 0;
+    Refresh();
 }
 
 void UpgradeWindow::OnOpen(const std::any& userData) {
@@ -248,6 +266,10 @@ void UpgradeWindow::OnOpen(const std::any& userData) {
 
 void UpgradeWindow::Refresh() {
     const bool truck = _curInfo.itemType == EUpgradeItem::Aroundings;
+    const auto tables = Manage::CurrentTables();
+    const bool others = truck && tables && tables->TbAroundings().DataList().size() > 1;
+    SetActive(_btnPrevItem, others);
+    SetActive(_btnNextItem, others);
     SetTitle(truck ? "ui_upgrade_title" : "ui_upgrade_title_kitchen");
     if (truck)
         RefreshAroundings();
@@ -541,6 +563,8 @@ void UpgradeWindow::Describe(engine::FieldVisitor& v) {
     v.Field("_priceParent", _priceParent);
     v.Field("_btnUpgrade", _btnUpgrade);
     v.Field("_btnClose", _btnClose);
+    v.Field("_btnPrevItem", _btnPrevItem);
+    v.Field("_btnNextItem", _btnNextItem);
     v.Field("_consumeCount", _consumeCount);
     v.Field("_consumeIcon", _consumeIcon);
     v.Field("_completedEffect", _completedEffect);

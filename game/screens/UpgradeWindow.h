@@ -121,6 +121,8 @@ public:
     engine::Ref<engine::Label> _txtNotEnough;  // shown while the bag cannot pay the price
     engine::Ref<engine::Node> _priceParent;    // the price with its label; hidden when there is none
     engine::Ref<engine::Button> _btnUpgrade, _btnClose;
+    // Beside a decoration's picture: the previous and the next decoration.
+    engine::Ref<engine::Button> _btnPrevItem, _btnNextItem;
     engine::Ref<engine::Label> _consumeCount;
     engine::Ref<engine::Image> _consumeIcon;
     engine::Ref<engine::Node> _completedEffect;
@@ -148,6 +150,8 @@ public:
 
     void CloseSelf();
     void Refresh();
+    // Shows the decoration `step` places on in the table's order, round the ends.
+    void ShowOtherAroundings(int32_t step);
     void RefreshAroundings();
     void RefreshKitchen();
     void SetUpgradeLabel(const char* key);

@@ -94,6 +94,14 @@ def start_view():
     write("StartView", root)
 
 
+def arrow_button(name, path, r, left):
+    """A round 144 px button with the arrow glyph pointing left or right."""
+    arrow = node("Arrow", center((0, 4), (72, 72)),
+                 [image("ico_arrow_left" if left else "ico_arrow_right", sliced=False, aspect=True)])
+    return node(name, r, [image("ui_btn_round_normal", sliced=False, raycast=True),
+                          {"type": "UIButton", "fields": {"targetGraphic": path}}], [arrow])
+
+
 def upgrade_window():
     p = "UpgradeWindow/Panel/"
     # The level stars: a row of ComLevelStar cells, as wide as its stars.
@@ -144,6 +152,9 @@ def upgrade_window():
                  [text_node("Title", top((0, -40), (860, 100)), "ui_upgrade_title", size=48, bold=True),
                   node("Name", top((0, -146), (860, 100)), [label("", 50, INK, bold=True), {"type": "UIFontLocalize"}]),
                   node("Icon", top((0, -250), (260, 260)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
+                  # Every decoration from one window: the one before and the one after.
+                  arrow_button("BtnPrevItem", p + "BtnPrevItem", top((-300, -308), (144, 144)), True),
+                  arrow_button("BtnNextItem", p + "BtnNextItem", top((300, -308), (144, 144)), False),
                   stars,
                   desc,
                   price,
@@ -156,6 +167,7 @@ def upgrade_window():
                         {"type": "UIButton", "fields": {"targetGraphic": p + "BtnClose"}}])])
     fields = {"_txtName": p + "Name", "_icon": p + "Icon",
               "_levelStarList": p + "Stars", "_levelDescList": p + "Desc",
+              "_btnPrevItem": p + "BtnPrevItem", "_btnNextItem": p + "BtnNextItem",
               "_txtNotEnough": p + "NotEnough", "_priceParent": p + "Price", "_btnUpgrade": p + "BtnUpgrade", "_btnClose": p + "BtnClose",
               "_consumeCount": p + "Price/Count", "_consumeIcon": p + "Price/Icon",
               "_completedEffect": p + "Completed", "_txtUpgrade": p + "BtnUpgrade/Label",

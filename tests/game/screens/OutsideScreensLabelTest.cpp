@@ -65,3 +65,27 @@ TEST_F(OutsideScreensLabelTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage)
 }
 
 }  // namespace
+
+namespace {
+
+// The window's arrows lead from one decoration to every other, round the ends.
+TEST_F(OutsideScreensLabelTest, TheArrowsLeadThroughEveryDecoration) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    ASSERT_TRUE(OpenAndSettle("UpgradeWindow", std::any(UpgradeInfo{EUpgradeItem::Aroundings, 1001})));
+    auto* window = UIManager::Instance()->GetView<Chaatara::Game::UpgradeWindow>("UpgradeWindow");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->_btnNextItem->GetNode()->ActiveInHierarchy());
+    std::vector<int32_t> seen;
+    for (int i = 0; i < 6; ++i) {
+        seen.push_back(window->_curInfo.id);
+        window->_btnNextItem->Press();
+    }
+    EXPECT_EQ(seen, (std::vector<int32_t>{1001, 1002, 1003, 1004, 1005, 1006}));
+    EXPECT_EQ(window->_curInfo.id, 1001);
+    window->_btnPrevItem->Press();
+    EXPECT_EQ(window->_curInfo.id, 1006);
+    EXPECT_EQ(window->_txtName->Text(), Orlenta::LanguageUtility::GetLocalText("aroundings_name_1006"));
+}
+
+}  // namespace
