@@ -1,5 +1,7 @@
 #include "game/screens/LoadingView.h"
 
+#include <algorithm>
+
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Preferences.h"
@@ -88,7 +90,9 @@ void LoadingView::OnLanguageChange() {
 }
 
 void LoadingView::OnUpdateProgress(float value) {
-    if (engine::Slider* bar = _progress.Get()) bar->SetValue(value);
+    // While shown the bar fills once: the preload and the scene load that
+    // follows it behind the same screen never send it back.
+    if (engine::Slider* bar = _progress.Get()) bar->SetValue(std::max(bar->Value(), value));
 }
 
 void LoadingView::ShowRetry(ELanguage language, std::function<void()> onRetry) {

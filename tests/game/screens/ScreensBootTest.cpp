@@ -31,6 +31,7 @@
 #include "game/manage/TaskManager.h"
 #include "game/screens/ConfirmWindow.h"
 #include "game/screens/LanguageWindow.h"
+#include "game/screens/LoadingView.h"
 #include "game/screens/MainView.h"
 #include "game/screens/SettingView.h"
 #include "game/screens/TaskView.h"
@@ -430,6 +431,33 @@ TEST_F(ScreensBootTest, SettingsShowTheStoreCopyTheIdAndOpenThePages) {
 
     view->_closeBtn->Press();
     EXPECT_TRUE(RunUntil([] { return !UIManager::Instance()->IsOpen("SettingView"); }, 120));
+}
+
+}  // namespace
+
+namespace {
+
+// The loading bar follows the progress and fills once while shown: a later,
+// smaller progress (the scene load after the preload) never sends it back;
+// a new open starts again at 0.
+TEST_F(ScreensBootTest, TheLoadingBarFillsOnceWhileShown) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    ASSERT_TRUE(OpenAndSettle("LoadingView"));
+    auto* view = UIManager::Instance()->GetView<LoadingView>("LoadingView");
+    ASSERT_NE(view, nullptr);
+    auto progress = [&](float v) {
+        Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::UpdateLoadingViewProgress, v);
+        return view->Progress();
+    };
+    EXPECT_FLOAT_EQ(progress(0.3f), 0.3f);
+    EXPECT_FLOAT_EQ(progress(0.6f), 0.6f);
+    EXPECT_FLOAT_EQ(progress(0.2f), 0.6f);
+    EXPECT_FLOAT_EQ(progress(1.0f), 1.0f);
+    UIManager::Instance()->Close("LoadingView");
+    for (int i = 0; i < 30; ++i) eng->RunFrame();
+    ASSERT_TRUE(OpenAndSettle("LoadingView"));
+    EXPECT_FLOAT_EQ(view->Progress(), 0.0f);
 }
 
 }  // namespace
