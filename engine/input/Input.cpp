@@ -379,6 +379,10 @@ void Input::InjectTouch(int fingerId, TouchPhase phase, float x, float y) {
     if (Input* in = Current()) in->Queue(Pending::Touch(fingerId, phase, {x, y}));
 }
 
+Key Input::KeyFromName(const std::string& name) {
+    return static_cast<Key>(SDL_GetKeyFromName(name.c_str()));
+}
+
 void Input::InjectKey(Key key, bool down) {
     if (Input* in = Current()) in->Queue(Pending::KeyChange(static_cast<int32_t>(key), down));
 }

@@ -100,6 +100,8 @@ public:
     // down is ignored; Moved and Stationary for a finger not down are too.
     static void InjectTouch(int fingerId, TouchPhase phase, float x, float y);
     static void InjectKey(Key key, bool down);
+    // The key of an SDL key name ("Escape", "AC Back", "A"); Key::Unknown for none.
+    static Key KeyFromName(const std::string& name);
     static void InjectText(std::string_view utf8);
 
     // The gap in unscaled seconds and the distance in reference pixels within

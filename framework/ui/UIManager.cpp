@@ -5,6 +5,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
@@ -208,6 +209,28 @@ void UIManager::Describe(engine::FieldVisitor& v) {
     v.Field("AutoReleaseTime", AutoReleaseTime);
     v.Field("maskColor", maskColor);
     v.Asset("topBar", topBar, ".prefab");
+}
+
+bool UIManager::HandleBackKey() {
+    std::vector<UIViewLogic*> open;
+    for (const std::string& name : _openViews) {
+        UIViewLogic* logic = GetViewLogic(name);
+        if (logic && logic->isOpen && !logic->isLoading && logic->uiView.Get()) open.push_back(logic);
+    }
+    // The highest drawing order is on top; a later open wins a tie.
+    std::stable_sort(open.begin(), open.end(),
+                     [](const UIViewLogic* a, const UIViewLogic* b) { return a->order > b->order; });
+    for (UIViewLogic* logic : open) {
+        UIView* view = logic->uiView.Get();
+        if (view && view->OnBackKey()) return true;
+    }
+    return false;
+}
+
+void UIManager::OnUpdate(float) {
+    if (!_initialized || engine::Input::IsTextInputActive()) return;
+    if (engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::AndroidBack))
+        HandleBackKey();
 }
 
 }  // namespace Orlenta

@@ -94,6 +94,11 @@ public:
     // becomes the world camera: it stops drawing layers 5 and 31 and the scene
     // layer's canvas is seen through it.
     void AddUICameraToMain(engine::Camera* camera);
+    // The back key: offered to the open, loaded views from the top drawing
+    // order down (UIView::OnBackKey) until one takes it; whether one did.
+    // Read once a frame from the keyboard (Escape, Android back) unless text is being typed.
+    bool HandleBackKey();
+    void OnUpdate(float dt) override;
     // The ChangeLanguage handler: OnLanguageChange on every open, loaded view.
     void OnLanguageChange();
 

@@ -125,4 +125,10 @@ void UIView::Describe(engine::FieldVisitor& v) {
     v.Field("DefaultSelect", DefaultSelect);
 }
 
+bool UIView::OnBackKey() {
+    if (!Logic || !Logic->isWindow) return false;
+    CloseSelf();
+    return true;
+}
+
 }  // namespace Orlenta

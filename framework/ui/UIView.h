@@ -65,6 +65,13 @@ public:
     // What a tap on the window mask asks for (the message "CloseSelf"); views
     // that close themselves override it. Nothing by default.
     virtual void CloseSelf() {}
+    // The platform's back key (Android back, Escape on desktop), offered to
+    // the open views from the top down until one takes it (returns true).
+    // A window takes it and closes itself (CloseSelf); other views pass it
+    // on. A view that means something else by back overrides this: the main
+    // screen asks before quitting, a working day's screen pauses it, a guide
+    // skips as its skip button does.
+    virtual bool OnBackKey();
 
     // Gives `target` and then its descendants, depth first, successive
     // sorting orders from `order`: nested canvases (own sorting order on),

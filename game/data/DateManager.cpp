@@ -72,7 +72,10 @@ void DateManager::Init() {
         return;
     }
     _startTime = GetLocalDate(user->startdate());
-    _offlineSpan = CurrentTime() - GetLocalDate(user->currentdate());
+    // A save that has never ticked was away only since it was made: a first
+    // run is never offline (its first tick still sees a new day).
+    const int64_t lastSeen = user->currentdate() != 0 ? user->currentdate() : user->startdate();
+    _offlineSpan = CurrentTime() - GetLocalDate(lastSeen);
     Orlenta::GameLogger::Log("本次离线时长: " + FormatSpan(_offlineSpan));
     auto* timers = Orlenta::TimerManager::Instance();
     if (!timers) return;

@@ -11,7 +11,8 @@ std::shared_ptr<AppSettings> AppSettings::FromConfig(const engine::ConfigAsset& 
     auto settings = std::make_shared<AppSettings>();
     for (auto [key, target] :
          {std::pair<const char*, std::string*>{"termsOfServiceUrl", &settings->termsOfServiceUrl},
-          {"privacyPolicyUrl", &settings->privacyPolicyUrl}}) {
+          {"privacyPolicyUrl", &settings->privacyPolicyUrl},
+          {"storePageUrl", &settings->storePageUrl}}) {
         const auto it = asset.data.find(key);
         if (it == asset.data.end()) continue;
         if (!it->is_string()) {

@@ -13,6 +13,8 @@ struct AppSettings {
 
     std::string termsOfServiceUrl;
     std::string privacyPolicyUrl;
+    // The game's page in the app store; "Rate us" is hidden while it is empty.
+    std::string storePageUrl;
 
     // None, with the reason, when a field is not a string.
     static std::shared_ptr<AppSettings> FromConfig(const engine::ConfigAsset& asset, std::string* error);

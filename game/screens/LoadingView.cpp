@@ -1,12 +1,16 @@
 #include "game/screens/LoadingView.h"
 
+#include <algorithm>
+
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
 #include "framework/GameEvent.h"
 #include "framework/GameManager.h"
 #include "framework/LanguageUtility.h"
+#include "game/data/GameConstant.h"
 #include "game/data/SettingManager.h"
 
 using Orlenta::ELanguage;
@@ -16,10 +20,16 @@ using Orlenta::GameEventType;
 namespace {
 
 // The loading view also shows while the preload runs, before the settings
-// store has started: until then its texts are in the configured start language.
+// store has started: until then its texts are in the language the player
+// stored last, read without starting the store, and on a first run in the
+// configured start language.
 ELanguage DisplayLanguage() {
     if (SettingManager::HasInstance() && SettingManager::Instance()->Initialized())
         return Orlenta::LanguageUtility::CurrentLanguage();
+    engine::Preferences& store =
+        SettingManager::HasInstance() ? SettingManager::Instance()->Store() : engine::Preferences::Shared();
+    const int32_t stored = store.GetInt(GameConstant::Setting::Lanuage, -1);
+    if (Orlenta::IsValidLanguage(stored)) return static_cast<ELanguage>(stored);
     if (Orlenta::GameManager::HasInstance())
         if (const auto& config = Orlenta::GameManager::Instance()->Config) return config->language;
     return ELanguage::en;
@@ -80,7 +90,9 @@ void LoadingView::OnLanguageChange() {
 }
 
 void LoadingView::OnUpdateProgress(float value) {
-    if (engine::Slider* bar = _progress.Get()) bar->SetValue(value);
+    // While shown the bar fills once: the preload and the scene load that
+    // follows it behind the same screen never send it back.
+    if (engine::Slider* bar = _progress.Get()) bar->SetValue(std::max(bar->Value(), value));
 }
 
 void LoadingView::ShowRetry(ELanguage language, std::function<void()> onRetry) {

@@ -1,5 +1,6 @@
 #include "game/screens/MainView.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -10,6 +11,8 @@
 #include "game/data/RecordManager.h"
 #include "game/flow/SceneUtility.h"
 #include "game/manage/TaskManager.h"
+#include "game/screens/ConfirmWindow.h"
+#include "game/screens/CountText.h"
 #include "game/screens/ViewRefs.h"
 
 namespace Chaatara::Game {
@@ -19,20 +22,9 @@ namespace {
 using Orlenta::GameEvent;
 using Orlenta::GameEventType;
 
-// The float's shortest round-trip text ("12.5", "100", "33.333336").
-std::string FloatText(float value) {
-    char buf[32];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(value));
-        float back = 0;
-        if (std::sscanf(buf, "%f", &back) == 1 && back == value) break;
-    }
-    return buf;
-}
-
 void ShowBest(int32_t value, const engine::Ref<engine::Label>& text,
               const engine::Ref<engine::CanvasGroup>& group, const engine::Ref<engine::Image>& image) {
-    SetText(text, value != 0 ? std::to_string(value) : std::string(" "));
+    SetText(text, value != 0 ? FormatNumber(value) : std::string(" "));
     if (engine::CanvasGroup* g = group.Get()) g->alpha = value != 0 ? 1.0f : 0.51f;
     if (engine::Image* i = image.Get()) i->SetEnabled(value != 0);
 }
@@ -45,8 +37,8 @@ void Bind(const engine::Ref<engine::Button>& button, MainView* view, void (MainV
 
 std::string FormatPlayTime(int64_t seconds) {
     if (seconds < 0) seconds = 0;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>((seconds / 3600) % 24),
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld:%02d:%02d", static_cast<long long>(seconds / 3600),
                   static_cast<int>((seconds / 60) % 60), static_cast<int>(seconds % 60));
     return buf;
 }
@@ -64,17 +56,27 @@ void MainView::OnLoad() {
 void MainView::OnOpen(const std::any& userData) {
     UIView::OnOpen(userData);
     RefreshRecord();
+    RefreshTaskBadge();
+}
+
+void MainView::RefreshTaskBadge() {
+    const bool waiting = TaskManager::HasInstance() &&
+                         !TaskManager::Instance()->GetTaskList(::TaskItemData::WaitReward).empty();
+    SetActive(_taskBadge, waiting);
 }
 
 void MainView::OnAddListener() {
     UIView::OnAddListener();
     GameEvent::Instance()->AddListener(GameEventType::RecordUpadte, this, &MainView::OnRecordUpadte);
+    GameEvent::Instance()->AddListener(GameEventType::TaskUpdate, this, &MainView::RefreshTaskBadge);
 }
 
 void MainView::OnRemoveListener() {
     UIView::OnRemoveListener();
-    if (GameEvent::HasInstance())
+    if (GameEvent::HasInstance()) {
         GameEvent::Instance()->RemoveListener(GameEventType::RecordUpadte, this, &MainView::OnRecordUpadte);
+        GameEvent::Instance()->RemoveListener(GameEventType::TaskUpdate, this, &MainView::RefreshTaskBadge);
+    }
 }
 
 void MainView::OnClose() {
@@ -91,33 +93,45 @@ void MainView::RefreshRecord() {
         RecordManager::HasInstance() ? RecordManager::Instance()->RecordData() : nullptr;
     const ::RecordData& r = found ? *found : empty;
     SetText(_txtToday, std::to_string(r.curday()));
-    SetText(_txtManageProgress, FloatText(r.manageprogress() * 100.0f) + "%");
+    SetText(_txtManageProgress, FormatPercent(r.manageprogress()));
     // The record keeps the share claimed; the place after the slash shows how
     // many achievements there are, the one before how many of them are claimed.
     size_t total = 0;
     if (TaskManager::HasInstance())
         total = TaskManager::Instance()->GetTaskList(TaskManager::ETaskType::Achievement).size();
     const auto claimed = static_cast<long long>(r.achievemetnprogress() * static_cast<float>(total) + 0.5f);
-    SetText(_txtAchievementProgress, std::to_string(claimed) + "/" + std::to_string(total));
-    SetText(_txtTodayBestRevenue, std::to_string(r.todaybestrevenue()));
-    SetText(_txtTodayBestFavorable, std::to_string(r.todaybestfavorable()));
-    SetText(_txtTodayCustomer, std::to_string(r.todaycustomer()));
-    SetText(_txtTotalCustomer, std::to_string(r.totalcustomer()));
+    SetText(_txtAchievementProgress, FormatProgress(claimed, static_cast<int64_t>(total)));
+    SetText(_txtTodayBestRevenue, FormatNumber(r.todaybestrevenue()));
+    SetText(_txtTodayBestFavorable, FormatNumber(r.todaybestfavorable()));
+    SetText(_txtTodayCustomer, FormatNumber(r.todaycustomer()));
+    SetText(_txtTotalCustomer, FormatNumber(r.totalcustomer()));
     ShowBest(r.totalbestrevenue(), _txtTotalBestRevenue, _canvasGroupTotalBestRevenue,
              _imgGroupTotalBestRevenue);
     ShowBest(r.totalbestfavorable(), _txtTotalBestFavorable, _canvasGroupTotalBestFavorable,
              _imgGroupTotalBestFavorable);
+    // Today's time in minutes (an hour and more counts on), the total in
+    // hours however many days it spans.
     const std::string today = FormatPlayTime(r.todayplaytime());
     const std::string totalTime = FormatPlayTime(r.totalplaytime());
-    SetText(_txtTodayTimeMin, today.substr(3, 2));
-    SetText(_txtTodayTimeSec, today.substr(6, 2));
-    SetText(_txtTotalTimeHour, totalTime.substr(0, 2));
-    SetText(_txtTotalTimeMin, totalTime.substr(3, 2));
-    SetText(_txtTotalTimeSec, totalTime.substr(6, 2));
+    char minutes[24];
+    std::snprintf(minutes, sizeof minutes, "%02lld",
+                  static_cast<long long>(std::max<int64_t>(0, r.todayplaytime()) / 60));
+    SetText(_txtTodayTimeMin, minutes);
+    SetText(_txtTodayTimeSec, today.substr(today.size() - 2));
+    SetText(_txtTotalTimeHour, totalTime.substr(0, totalTime.size() - 6));
+    SetText(_txtTotalTimeMin, totalTime.substr(totalTime.size() - 5, 2));
+    SetText(_txtTotalTimeSec, totalTime.substr(totalTime.size() - 2));
 }
 
 void MainView::OnReturnOutSide() {
-    if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
+    ConfirmWindow::Ask({"ui_confirm_quit_title", "ui_confirm_quit_message", {}, "ui_main_quit", [] {
+                            if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
+                        }});
+}
+
+bool MainView::OnBackKey() {
+    OnReturnOutSide();
+    return true;
 }
 
 void MainView::OnClickSetting() {
@@ -125,7 +139,9 @@ void MainView::OnClickSetting() {
 }
 
 void MainView::OnResetRecord() {
-    RecordManager::Instance()->ResetRecord();
+    ConfirmWindow::Ask({"ui_confirm_reset_title", "ui_confirm_reset_message", {}, "ui_confirm_reset_ok", [] {
+                            if (RecordManager::HasInstance()) RecordManager::Instance()->ResetRecord();
+                        }});
 }
 
 void MainView::OnGoToManage() {
@@ -167,6 +183,7 @@ void MainView::Describe(engine::FieldVisitor& v) {
     v.Field("_txtTotalTimeMin", _txtTotalTimeMin);
     v.Field("_txtTotalTimeSec", _txtTotalTimeSec);
     v.Field("_btnRecordReset", _btnRecordReset);
+    v.Field("_taskBadge", _taskBadge);
 }
 
 }  // namespace Chaatara::Game

@@ -5,6 +5,7 @@
 #include "game/screens/ComPropCount.h"
 #include "game/screens/GameCompleteView.h"
 #include "game/screens/GameView.h"
+#include "game/screens/ConfirmWindow.h"
 #include "game/screens/LanguageWindow.h"
 #include "game/screens/MainView.h"
 #include "game/screens/ManageView.h"
@@ -42,6 +43,7 @@ void RegisterScreenTypes(engine::TypeRegistry& r) {
     r.Add<ManageItem>("ManageItem");
     r.Add<GameView>("GameView");
     r.Add<GameCompleteView>("GameCompleteView");
+    r.Add<ConfirmWindow>("ConfirmWindow");
 }
 
 }  // namespace Chaatara::Game

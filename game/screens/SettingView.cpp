@@ -41,7 +41,17 @@ void SettingView::OnLoad() {
     click(_btnTerm, &SettingView::OnClickTerm);
     click(_btnPrivacy, &SettingView::OnClickPrivacy);
     click(_btnUID, &SettingView::OnClickUID);
+    click(_btnFavourite, &SettingView::OnFavourite);
 }
+
+namespace {
+void SetHintKey(const engine::Ref<Orlenta::UITextLocalize>& hint, const char* key) {
+    if (Orlenta::UITextLocalize* text = hint.Get()) {
+        text->key = key;
+        text->OnChangeLanguage();
+    }
+}
+}  // namespace
 
 void SettingView::OnOpen(const std::any& userData) {
     UIView::OnOpen(userData);
@@ -54,6 +64,10 @@ void SettingView::OnOpen(const std::any& userData) {
         if (const ::GameData* data = StorageManager::Instance()->GameData(); data && data->has_userdata())
             uid = data->userdata().uid();
     if (engine::Label* l = _txtUID.Get()) l->SetText(uid);
+    SetHintKey(_txtCopyHint, "ui_setting_copy_hint");
+    // "Rate us" shows only where there is a store page to open.
+    const auto app = AppSettings::Load();
+    if (engine::Button* b = _btnFavourite.Get()) b->GetNode()->SetActive(app && !app->storePageUrl.empty());
 }
 
 void SettingView::OnAddListener() {
@@ -80,7 +94,10 @@ void SettingView::OnVibrationChange(bool value) {
     SettingManager::Instance()->SetVibration(value);
 }
 
-void SettingView::OnFavourite() {}
+void SettingView::OnFavourite() {
+    if (auto settings = AppSettings::Load(); settings && !settings->storePageUrl.empty())
+        OpenPage(settings->storePageUrl);
+}
 
 void SettingView::OnClickLanguage() {
     Orlenta::UIManager::Instance()->Open("LanguageWindow");
@@ -103,8 +120,11 @@ void SettingView::OnClickPrivacy() {
 
 void SettingView::OnClickUID() {
     const engine::Label* l = _txtUID.Get();
-    if (!engine::Services::SetClipboardText(l ? l->Text() : std::string()))
+    if (!engine::Services::SetClipboardText(l ? l->Text() : std::string())) {
         Orlenta::GameLogger::LogError("复制到剪贴板失败!");
+        return;
+    }
+    SetHintKey(_txtCopyHint, "ui_setting_copied");
 }
 
 void SettingView::JumpMarketShop(const std::string&, const std::string&) {}
@@ -122,6 +142,7 @@ void SettingView::Describe(engine::FieldVisitor& v) {
     v.Field("_btnPrivacy", _btnPrivacy);
     v.Field("_txtUID", _txtUID);
     v.Field("_btnUID", _btnUID);
+    v.Field("_txtCopyHint", _txtCopyHint);
 }
 
 }  // namespace Chaatara::Game

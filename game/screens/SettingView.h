@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
+#include "framework/ui/UITextLocalize.h"
 #include "framework/ui/UIView.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     engine::Ref<engine::Button> _btnFavourite, _btnLanguage, _btnContact, _btnTerm, _btnPrivacy;
     engine::Ref<engine::Label> _txtUID;
     engine::Ref<engine::Button> _btnUID;
+    // The hint under the player id: "tap to copy", then that it was copied.
+    engine::Ref<Orlenta::UITextLocalize> _txtCopyHint;
 
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;

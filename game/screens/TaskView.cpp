@@ -1,5 +1,6 @@
 #include "game/screens/TaskView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/TypeRegistry.h"
@@ -16,6 +17,7 @@
 #include "game/manage/ManageSupport.h"
 #include "game/manage/TaskManager.h"
 #include "game/screens/ComPropCount.h"
+#include "game/screens/CountText.h"
 #include "game/screens/ViewRefs.h"
 
 namespace Chaatara::Game {
@@ -73,7 +75,7 @@ void FlyReward(int32_t taskID, int32_t propID, const engine::Ref<engine::Button>
 }
 
 std::string ProgressText(int32_t progress, int32_t num) {
-    return std::to_string(progress) + "/" + std::to_string(num);
+    return FormatProgress(progress, num);
 }
 
 }  // namespace
@@ -85,6 +87,14 @@ std::optional<cfg::prop::PropExchange> FirstTaskReward(int32_t taskID) {
     const cfg::DropGroup* group = tables ? tables->TbDropGroup().GetOrDefault(row->Reward) : nullptr;
     if (!group || group->Items.empty()) return std::nullopt;
     return group->Items.front();
+}
+
+// Rows whose reward waits come first, the others keep their order.
+std::vector<::TaskItemData*> ClaimableFirst(std::vector<::TaskItemData*> list) {
+    std::stable_partition(list.begin(), list.end(), [](const ::TaskItemData* t) {
+        return t && t->status() == ::TaskItemData::WaitReward;
+    });
+    return list;
 }
 
 std::vector<::TaskItemData*> TaskPageList() {
@@ -138,12 +148,8 @@ void ComTaskItem::ShowTask(int32_t taskID) {
     const auto status = task->status();
     SetActive(_btnClaim, status == ::TaskItemData::WaitReward);
     SetActive(_finishEffect, status == ::TaskItemData::Compeleted);
-    if (engine::Image* icon = _icon.Get()) {
-        if (status == ::TaskItemData::Compeleted)
-            icon->SetEnabled(false);
-        else
-            GetIconToImage(icon, row->Icon);
-    }
+    // A finished row keeps its icon beside the done stamp.
+    if (engine::Image* icon = _icon.Get()) GetIconToImage(icon, row->Icon);
     SetText(_txtDesc, Orlenta::LanguageUtility::GetLocalText(row->Desc));
     if (engine::Image* started = _started.Get()) started->SetEnabled(task->progress() <= 0);
     SetSlider(_progress, static_cast<float>(row->Num), static_cast<float>(task->progress()));
@@ -279,8 +285,11 @@ void ComWeeklyTaskBar::ShowWeeklyTaskProgress() {
     const int32_t id = GameConstant::Task::WeeklyProgressID;
     const ::TaskItemData* task = FindTask(id);
     if (task && !_progressValues.empty()) {
+        // Done (due or claimed) the bar is full whatever the positions say.
+        const bool done = task->status() >= ::TaskItemData::WaitReward;
         const size_t at = task->progress() < 0 ? 0 : static_cast<size_t>(task->progress());
-        const int32_t value = at < _progressValues.size() ? _progressValues[at] : _progressValues.back();
+        const int32_t value =
+            done || at >= _progressValues.size() ? _progressValues.back() : _progressValues[at];
         SetSlider(_weeklyProgress, static_cast<float>(_progressValues.back()), static_cast<float>(value));
     }
     const auto item = FirstTaskReward(id);
@@ -352,8 +361,8 @@ void ComAchievementBar::ShowAchievementProgress() {
     size_t done = 0;
     for (const ::TaskItemData* task : list)
         if (task->status() == ::TaskItemData::Compeleted) ++done;
-    SetText(_txtProgressMax, "/" + std::to_string(list.size()));
-    SetText(_txtProgressValue, std::to_string(done));
+    SetText(_txtProgressMax, "/" + FormatNumber(static_cast<int64_t>(list.size())));
+    SetText(_txtProgressValue, FormatNumber(static_cast<int64_t>(done)));
 }
 
 void ComAchievementBar::Describe(engine::FieldVisitor& v) {
@@ -414,12 +423,13 @@ void TaskView::OnPageChanged(int32_t page) {
     SetActive(weeklyTask, page == 0);
     SetActive(achievement, page == 1);
     if (page == 0) {
-        if (Orlenta::LoopScrollList* list = _taskList.Get()) list->UpdateList(TaskPageList());
+        if (Orlenta::LoopScrollList* list = _taskList.Get()) list->UpdateList(ClaimableFirst(TaskPageList()));
     } else if (page == 1) {
         std::vector<::TaskItemData*> achievements;
         if (TaskManager::HasInstance())
             achievements = TaskManager::Instance()->GetTaskList(ETaskType::Achievement);
-        if (Orlenta::LoopScrollList* list = _achievementList.Get()) list->UpdateList(achievements);
+        if (Orlenta::LoopScrollList* list = _achievementList.Get())
+            list->UpdateList(ClaimableFirst(std::move(achievements)));
     }
 }
 

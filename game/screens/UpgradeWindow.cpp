@@ -15,12 +15,14 @@
 #include "framework/ResourceManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/config/Tables.h"
+#include "game/data/GameConstant.h"
 #include "game/flow/SceneUtility.h"
 #include "game/manage/BagManager.h"
 #include "game/manage/ConsumeManager.h"
 #include "game/manage/ManageManager.h"
 #include "game/manage/ManageSupport.h"
 #include "game/screens/ComPropCount.h"
+#include "game/screens/ConfirmWindow.h"
 #include "game/screens/CountText.h"
 #include "game/screens/ViewRefs.h"
 
@@ -62,13 +64,7 @@ AroundingsUpgradeView MakeAroundingsUpgradeView(const cfg::Aroundings& row, int3
 }
 
 std::string FormatWorkTime(float seconds) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(seconds));
-    std::string text = buf;
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    if (text == "-0") text = "0";
-    return text + "s";
+    return FormatSeconds(static_cast<double>(seconds));
 }
 
 namespace {
@@ -90,15 +86,20 @@ KitchenUpgradeView MakeKitchenView(const std::vector<Level>& levels, int32_t sav
     return view;
 }
 
+// `measure` orders the values: a higher measure is better.
 template <class Level>
 void AddLine(KitchenUpgradeView& view, const Level* current, const Level* next, const char* key,
-             const std::function<std::string(const Level&)>& value, bool keys = false) {
+             const std::function<std::string(const Level&)>& value,
+             const std::function<double(const Level&)>& measure, bool keys = false) {
     UpgradeValueLine line;
     line.desc = key;
     line.valuesAreKeys = keys;
     line.atTop = next == nullptr;
     if (current) line.oldValue = value(*current);
     if (next) line.newValue = value(*next);
+    if (!current && next) line.change = 1;  // unlocking gains it
+    if (current && next)
+        line.change = measure(*next) > measure(*current) ? 1 : (measure(*next) < measure(*current) ? -1 : 0);
     // Between two levels only what changes is listed; locked and at the top every value is.
     if (current && next && line.oldValue == line.newValue) return;
     view.lines.push_back(std::move(line));
@@ -112,11 +113,12 @@ KitchenUpgradeView MakeIngredientUpgradeView(const cfg::IngredientInfo& row, int
     const L* next = nullptr;
     KitchenUpgradeView view = MakeKitchenView(row.Levels, savedLevel, current, next);
     if (!current && !next) return view;
-    AddLine<L>(view, current, next, "ui_upgrade_desc_price",
-               [](const L& l) { return std::to_string(l.Price); });
+    AddLine<L>(
+        view, current, next, "ui_upgrade_desc_price", [](const L& l) { return FormatNumber(l.Price); },
+        [](const L& l) { return static_cast<double>(l.Price); });
     if (view.lines.empty())  // the next level changes only the look
-        view.lines.push_back({"ui_upgrade_desc_price", std::to_string(current->Price),
-                              std::to_string(next->Price), false, false});
+        view.lines.push_back({"ui_upgrade_desc_price", FormatNumber(current->Price),
+                              FormatNumber(next->Price), false, false, 0});
     return view;
 }
 
@@ -126,18 +128,25 @@ KitchenUpgradeView MakeEquipmentUpgradeView(const cfg::EquipmentInfo& row, int32
     const L* next = nullptr;
     KitchenUpgradeView view = MakeKitchenView(row.Levels, savedLevel, current, next);
     if (!current && !next) return view;
-    AddLine<L>(view, current, next, "ui_upgrade_desc_work_time",
-               [](const L& l) { return FormatWorkTime(l.ProduceCD); });
-    AddLine<L>(view, current, next, "ui_upgrade_desc_capacity",
-               [](const L& l) { return std::to_string(l.Capacity); });
-    AddLine<L>(view, current, next, "ui_upgrade_desc_places",
-               [](const L& l) { return std::to_string(l.PlaceCapacity); });
+    // A shorter work time is better.
+    AddLine<L>(
+        view, current, next, "ui_upgrade_desc_work_time",
+        [](const L& l) { return FormatWorkTime(l.ProduceCD); },
+        [](const L& l) { return -static_cast<double>(l.ProduceCD); });
+    AddLine<L>(
+        view, current, next, "ui_upgrade_desc_capacity", [](const L& l) { return FormatNumber(l.Capacity); },
+        [](const L& l) { return static_cast<double>(l.Capacity); });
+    AddLine<L>(
+        view, current, next, "ui_upgrade_desc_places",
+        [](const L& l) { return FormatNumber(l.PlaceCapacity); },
+        [](const L& l) { return static_cast<double>(l.PlaceCapacity); });
     AddLine<L>(
         view, current, next, "ui_upgrade_desc_auto",
-        [](const L& l) { return std::string(l.IsAuto ? "ui_upgrade_yes" : "ui_upgrade_no"); }, true);
+        [](const L& l) { return std::string(l.IsAuto ? "ui_upgrade_yes" : "ui_upgrade_no"); },
+        [](const L& l) { return l.IsAuto ? 1.0 : 0.0; }, true);
     if (view.lines.empty())  // the next level changes only the look
-        view.lines.push_back({"ui_upgrade_desc_capacity", std::to_string(current->Capacity),
-                              std::to_string(next->Capacity), false, false});
+        view.lines.push_back({"ui_upgrade_desc_capacity", FormatNumber(current->Capacity),
+                              FormatNumber(next->Capacity), false, false, 0});
     return view;
 }
 
@@ -160,6 +169,18 @@ void ComLevelStar::Describe(engine::FieldVisitor& v) {
 
 // ---- ComLevelDescItem
 
+namespace {
+// The next value in the success green when it is better, the danger red when
+// it is worse, ink when it is neither (both reach 4.5:1 on the cream row).
+void PaintChange(const engine::Ref<engine::Label>& label, int change) {
+    engine::Label* l = label.Get();
+    if (!l) return;
+    l->SetColor(change > 0   ? engine::Color{0x2E / 255.f, 0x7D / 255.f, 0x32 / 255.f, 1}
+                : change < 0 ? engine::Color{0xB3 / 255.f, 0x26 / 255.f, 0x1E / 255.f, 1}
+                             : engine::Color{0x3B / 255.f, 0x24 / 255.f, 0x18 / 255.f, 1});
+}
+}  // namespace
+
 void ComLevelDescItem::UpdateData(const std::any& data) {
     LoopScrollItem::UpdateData(data);
     GetNode()->SetName("Line" + std::to_string(index));
@@ -167,7 +188,7 @@ void ComLevelDescItem::UpdateData(const std::any& data) {
         _info = *info;
         ShowDesc();
     } else if (const auto* line = std::any_cast<UpgradeValueLine>(&data)) {
-        ShowLine(line->desc, line->oldValue, line->newValue, line->atTop);
+        ShowLine(line->desc, line->oldValue, line->newValue, line->atTop, line->change);
     }
 }
 
@@ -179,13 +200,16 @@ void ComLevelDescItem::ShowDesc() {
     SetActive(_txtLastValue, hasNext);
     SetActive(_txtNextValue, hasNext);
     SetActive(_txtCompletedValue, !hasNext);
-    SetText(_txtLastValue, std::to_string(_info.oldValue));
-    SetText(_txtNextValue, std::to_string(_info.newValue));
-    SetText(_txtCompletedValue, std::to_string(_info.oldValue));
+    SetText(_txtLastValue, FormatNumber(_info.oldValue));
+    SetText(_txtNextValue, FormatNumber(_info.newValue));
+    SetText(_txtCompletedValue, FormatNumber(_info.oldValue));
+    PaintChange(_txtNextValue,
+                _info.newValue > _info.oldValue ? 1 : (_info.newValue < _info.oldValue ? -1 : 0));
 }
 
 void ComLevelDescItem::ShowLine(const std::string& desc, const std::string& oldValue,
-                                const std::string& newValue, bool atTop) {
+                                const std::string& newValue, bool atTop, int change) {
+    PaintChange(_txtNextValue, change);
     SetText(_txtDesc, desc);
     SetActive(_valueParent, true);
     const bool hasOld = !oldValue.empty();
@@ -214,6 +238,24 @@ void UpgradeWindow::OnLoad() {
     UIView::OnLoad();
     Bind(_btnUpgrade, this, &UpgradeWindow::OnUpgrade);
     Bind(_btnClose, this, &UpgradeWindow::CloseSelf);
+    if (engine::Button* b = _btnPrevItem.Get())
+        b->onClick.AddListener(this, [this] { ShowOtherAroundings(-1); });
+    if (engine::Button* b = _btnNextItem.Get())
+        b->onClick.AddListener(this, [this] { ShowOtherAroundings(1); });
+}
+
+void UpgradeWindow::ShowOtherAroundings(int32_t step) {
+    const auto tables = Manage::CurrentTables();
+    if (!tables || _curInfo.itemType != EUpgradeItem::Aroundings) return;
+    const auto& rows = tables->TbAroundings().DataList();
+    const auto n = static_cast<int32_t>(rows.size());
+    if (n == 0) return;
+    int32_t at = 0;
+    for (int32_t i = 0; i < n; ++i)
+        if (rows[static_cast<size_t>(i)].Id == _curInfo.id) at = i;
+    _curInfo.id = rows[static_cast<size_t>(((at + step) % n + n) % n)].Id;
+    _upgradeLockedUntil = 0;
+    Refresh();
 }
 
 void UpgradeWindow::OnOpen(const std::any& userData) {
@@ -224,6 +266,10 @@ void UpgradeWindow::OnOpen(const std::any& userData) {
 
 void UpgradeWindow::Refresh() {
     const bool truck = _curInfo.itemType == EUpgradeItem::Aroundings;
+    const auto tables = Manage::CurrentTables();
+    const bool others = truck && tables && tables->TbAroundings().DataList().size() > 1;
+    SetActive(_btnPrevItem, others);
+    SetActive(_btnNextItem, others);
     SetTitle(truck ? "ui_upgrade_title" : "ui_upgrade_title_kitchen");
     if (truck)
         RefreshAroundings();
@@ -286,7 +332,52 @@ void UpgradeWindow::OnUpgrade() {
     const int64_t frame = engine::Time::FrameCount();
     if (frame == _upgradeFrame) return;
     _upgradeFrame = frame;
+    if (engine::Time::UnscaledTimeSinceStart() < _upgradeLockedUntil) return;
+    const auto tables = Manage::CurrentTables();
+    const cfg::ConsumeGroup* group = tables ? tables->TbConsumeGroup().GetOrDefault(_priceGroup) : nullptr;
+    int64_t diamonds = 0;
+    if (group)
+        for (const auto& item : group->Items)
+            if (item.Id == GameConstant::Prop::DiamondID) diamonds += item.Count;
+    if (diamonds <= 0) {
+        BuyLevel(_priceGroup);
+        return;
+    }
+    const std::string name = _txtName.Get() ? _txtName->Text() : std::string();
+    engine::Ref<UpgradeWindow> self(this);
+    const int32_t priceGroup = _priceGroup;
+    ConfirmWindow::Ask({"ui_confirm_spend_title",
+                        "ui_confirm_spend_message",
+                        {name, GetTextCount(diamonds)},
+                        "ui_upgrade_button",
+                        [self, priceGroup] {
+                            if (UpgradeWindow* window = self.Get()) window->BuyLevel(priceGroup);
+                        }});
+}
+
+int32_t UpgradeWindow::CurrentLevel() const {
+    if (!Manage::ManageManager::HasInstance()) return -1;
     auto* manage = Manage::ManageManager::Instance();
+    switch (_curInfo.itemType) {
+        case EUpgradeItem::Aroundings: {
+            const ::AroundingsData* data = manage->GetAroundingsData(_curInfo.id);
+            return data ? data->level() : -1;
+        }
+        case EUpgradeItem::Ingredient:
+            return manage->GetIngredientLevel(_curInfo.id);
+        case EUpgradeItem::Equipment:
+            return manage->GetEquipmentLevel(_curInfo.id);
+    }
+    return -1;
+}
+
+void UpgradeWindow::BuyLevel(int32_t priceGroup) {
+    // The window moved on (another item, a level bought meanwhile): the price
+    // that was agreed to is no longer the one shown.
+    if (!Manage::ManageManager::HasInstance() || priceGroup != _priceGroup) return;
+    if (!GetNode()->ActiveInHierarchy()) return;
+    auto* manage = Manage::ManageManager::Instance();
+    const int32_t before = CurrentLevel();
     switch (_curInfo.itemType) {
         case EUpgradeItem::Aroundings:
             manage->AroundingsLevelUp(_curInfo.id);
@@ -298,6 +389,16 @@ void UpgradeWindow::OnUpgrade() {
             manage->EquipmentLevelUp(_curInfo.id);
             break;
     }
+    if (CurrentLevel() == before) return;
+    _upgradeLockedUntil = engine::Time::UnscaledTimeSinceStart() + kUpgradeLockSeconds;
+    if (engine::Button* b = _btnUpgrade.Get()) b->SetInteractable(false);
+}
+
+void UpgradeWindow::OnUpdate(float dt) {
+    UIView::OnUpdate(dt);
+    if (_upgradeLockedUntil <= 0 || engine::Time::UnscaledTimeSinceStart() < _upgradeLockedUntil) return;
+    _upgradeLockedUntil = 0;
+    Refresh();
 }
 
 namespace {
@@ -352,7 +453,7 @@ void UpgradeWindow::RefreshKitchen() {
             return line.valuesAreKeys && !v.empty() ? Orlenta::LanguageUtility::GetLocalText(v) : v;
         };
         lines.push_back({Orlenta::LanguageUtility::GetLocalText(line.desc), text(line.oldValue),
-                         text(line.newValue), line.atTop, false});
+                         text(line.newValue), line.atTop, false, line.change});
     }
     ShowDescLines(Orlenta::MakeScrollData(lines));
     SetActive(_completedEffect, view.atMax);
@@ -400,6 +501,7 @@ void UpgradeWindow::ShowDescLines(const Orlenta::ScrollDataListPtr& lines) {
 }
 
 void UpgradeWindow::ShowPrice(int32_t consumeGroup) {
+    _priceGroup = consumeGroup;
     const auto tables = Manage::CurrentTables();
     const cfg::ConsumeGroup* group = tables ? tables->TbConsumeGroup().GetOrDefault(consumeGroup) : nullptr;
     const bool priced = group && !group->Items.empty();
@@ -413,10 +515,19 @@ void UpgradeWindow::ShowPrice(int32_t consumeGroup) {
                   *group, [](int32_t id) -> int64_t { return ::BagManager::Instance()->GetPropCount(id); })
             : 0;
     SetActive(_txtNotEnough, lacking != 0);
-    if (lacking != 0)
+    // A price the bag cannot pay greys the button out; so does a level just bought, until it has been shown.
+    if (engine::Button* b = _btnUpgrade.Get()) b->SetInteractable(lacking == 0 && _upgradeLockedUntil <= 0);
+    if (lacking != 0) {
+        // How much of it is missing: what the group asks of that prop beyond the bag's count.
+        int64_t asked = 0;
+        for (const auto& item : group->Items)
+            if (item.Id == lacking) asked += item.Count;
+        const int64_t missing = std::max<int64_t>(1, asked - ::BagManager::Instance()->GetPropCount(lacking));
         SetText(_txtNotEnough,
                 Orlenta::LanguageUtility::GetLocalText(
-                    "ui_not_enough", {Orlenta::LanguageUtility::GetLocalText(PropNameKey(lacking))}));
+                    "ui_not_enough_by",
+                    {Orlenta::LanguageUtility::GetLocalText(PropNameKey(lacking)), FormatNumber(missing)}));
+    }
     if (!priced) return;
     SetText(_consumeCount, GetTextCount(group->Items.front().Count));
     if (tables->TbProp().GetOrDefault(group->Items.front().Id))
@@ -452,6 +563,8 @@ void UpgradeWindow::Describe(engine::FieldVisitor& v) {
     v.Field("_priceParent", _priceParent);
     v.Field("_btnUpgrade", _btnUpgrade);
     v.Field("_btnClose", _btnClose);
+    v.Field("_btnPrevItem", _btnPrevItem);
+    v.Field("_btnNextItem", _btnNextItem);
     v.Field("_consumeCount", _consumeCount);
     v.Field("_consumeIcon", _consumeIcon);
     v.Field("_completedEffect", _completedEffect);

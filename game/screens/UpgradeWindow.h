@@ -58,6 +58,7 @@ struct UpgradeValueLine {
     std::string newValue;        // value at the next level; empty at the top
     bool atTop = false;          // no next level: only the current value is shown
     bool valuesAreKeys = false;  // the values are text keys (yes/no)
+    int change = 0;              // the next value is better (1), worse (-1), or neither (0)
 };
 
 // What the window shows for an ingredient or a piece of equipment at a saved
@@ -73,7 +74,8 @@ struct KitchenUpgradeView {
 };
 KitchenUpgradeView MakeIngredientUpgradeView(const cfg::IngredientInfo& row, int32_t savedLevel);
 KitchenUpgradeView MakeEquipmentUpgradeView(const cfg::EquipmentInfo& row, int32_t savedLevel);
-// A work time in seconds as shown: up to two decimals, trailing zeros dropped ("2.5s", "3s").
+// A work time in seconds as shown in the player's language: up to two
+// decimals, trailing zeros dropped, with the unit ("2.5s", "3s").
 std::string FormatWorkTime(float seconds);
 
 // One star of the level row, lit when the current level reaches it.
@@ -102,8 +104,9 @@ public:
     void UpdateData(const std::any& data) override;
     void ShowDesc();
     // A line with text values; at the top only the value reached, while locked only the new one.
+    // `change` paints the next value: green when better, red when worse.
     void ShowLine(const std::string& desc, const std::string& oldValue, const std::string& newValue,
-                  bool atTop);
+                  bool atTop, int change = 1);
     void Describe(engine::FieldVisitor& v);
 };
 
@@ -118,6 +121,8 @@ public:
     engine::Ref<engine::Label> _txtNotEnough;  // shown while the bag cannot pay the price
     engine::Ref<engine::Node> _priceParent;    // the price with its label; hidden when there is none
     engine::Ref<engine::Button> _btnUpgrade, _btnClose;
+    // Beside a decoration's picture: the previous and the next decoration.
+    engine::Ref<engine::Button> _btnPrevItem, _btnNextItem;
     engine::Ref<engine::Label> _consumeCount;
     engine::Ref<engine::Image> _consumeIcon;
     engine::Ref<engine::Node> _completedEffect;
@@ -128,6 +133,12 @@ public:
     // The frame of the last level-up asked for: two taps that land in one
     // frame (two fingers, a bounced touch) buy one level.
     int64_t _upgradeFrame = -1;
+    // The consume group of the price shown (0: none).
+    int32_t _priceGroup = 0;
+    // Unscaled time until which the button takes no tap: a bought level is
+    // shown before the next one can be bought, so a double tap buys one.
+    double _upgradeLockedUntil = 0;
+    static constexpr double kUpgradeLockSeconds = 0.6;
 
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
@@ -139,11 +150,18 @@ public:
 
     void CloseSelf();
     void Refresh();
+    // Shows the decoration `step` places on in the table's order, round the ends.
+    void ShowOtherAroundings(int32_t step);
     void RefreshAroundings();
     void RefreshKitchen();
     void SetUpgradeLabel(const char* key);
     void SetTitle(const char* key);
+    // A tap on the button: a price in diamonds asks first; coins buy at once.
     void OnUpgrade();
+    // Buys the next level of the item shown when its price is still `priceGroup`.
+    void BuyLevel(int32_t priceGroup);
+    int32_t CurrentLevel() const;
+    void OnUpdate(float dt) override;
     void OnAroundinsgLevelUp(int32_t id);
     void OnIngredientLevelUp(int32_t id);
     void OnEquipmentLevelUp(int32_t id);

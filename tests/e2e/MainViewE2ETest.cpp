@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include "SimRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,10 +87,42 @@ TEST_F(MainViewE2ETest, AResetRecordIsStillResetAfterARestart) {
               0);
     ASSERT_NE(DecodeSave().find("totalCustomer: 42"), std::string::npos);
 
-    // The reset button clears the record; quitting writes the save.
-    const ShellRun reset = Sim("--data-dir " + dir + " --seconds 12 --tap-button MainView/BtnRecordReset@0");
+    // The reset button asks first. Cancelled, the run leaves the save exactly
+    // as a run without the taps does (same clock, same length).
+    const std::string copy = dir + "-copy";
+    std::filesystem::copy(dir, copy, std::filesystem::copy_options::recursive);
+    const std::string clock = " --clock 2026-12-23T10:30:00 --seconds 12";
+    const ShellRun plain = Sim("--data-dir " + copy + clock);
+    ASSERT_EQ(plain.exitCode, 0) << plain.out;
+    const ShellRun cancel =
+        Sim("--data-dir " + dir + clock +
+            " --tap-button MainView/BtnRecordReset@0 --tap-button ConfirmWindow/BtnCancel@0");
+    ASSERT_EQ(cancel.exitCode, 0) << cancel.out;
+    EXPECT_NE(cancel.out.find("tap: ConfirmWindow/BtnCancel"), std::string::npos) << cancel.out;
+    // The same fields and values (map entries come out in no fixed order).
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::string kept = DecodeSave();
+    const std::string untouched =
+        Shell("protoc --proto_path=" + kProtoDir + " --decode=GameData " + kProto + " < " + copy +
+              "/SaveData/GameData.dat")
+            .out;
+    std::filesystem::remove_all(copy);
+    ASSERT_NE(kept.find("recordData"), std::string::npos) << kept;
+    EXPECT_EQ(lines(kept), lines(untouched));
+    EXPECT_NE(DecodeSave().find("totalCustomer: 42"), std::string::npos);
+
+    // Confirmed, it clears the record; quitting writes the save.
+    const ShellRun reset = Sim("--data-dir " + dir +
+                               " --seconds 12 --tap-button MainView/BtnRecordReset@0"
+                               " --tap-button ConfirmWindow/BtnConfirm@0");
     ASSERT_EQ(reset.exitCode, 0) << reset.out;
-    EXPECT_NE(reset.out.find("tap: MainView/BtnRecordReset"), std::string::npos) << reset.out;
+    EXPECT_NE(reset.out.find("tap: ConfirmWindow/BtnConfirm"), std::string::npos) << reset.out;
     const std::string after = DecodeSave();
     EXPECT_EQ(after.find("totalCustomer: 42"), std::string::npos) << after;
     EXPECT_EQ(after.find("totalBestRevenue: 900"), std::string::npos) << after;

@@ -82,12 +82,17 @@ TEST(OutSideE2ETest, TheAwningUpgradedFromTheStartViewCostsItsPriceAndKeepsItsLe
               std::to_string(5000 - firstPrice));
 
     // A tap on the flower pots in the scene opens their window; their first
-    // level costs 10 of the 20 diamonds.
+    // level costs 10 of the 20 diamonds. Diamonds are spent only once asked:
+    // a double tap on the button opens the question, and a double tap on its
+    // confirm button buys one level.
     const SimRun pots =
         RunSim("--data-dir " + dir.path +
                " --no-log-file --seconds 14 --tap-button MainView/BtnGoToManage@0"
-               " --tap-button StartView/TapFlowerPots@0 --tap-button UpgradeWindow/BtnUpgrade@0");
+               " --tap-button StartView/TapFlowerPots@0 --tap-button UpgradeWindow/BtnUpgrade@0 --tap 540,1688@0"
+               " --tap-button ConfirmWindow/BtnConfirm@0 --tap 540,1688@0 --tap 540,1688@0");
     ASSERT_EQ(pots.exitCode, 0) << pots.out;
+    EXPECT_NE(pots.out.find("tap: UpgradeWindow/BtnUpgrade at 540.0,1688.0"), std::string::npos) << pots.out;
+    EXPECT_NE(pots.out.find("tap: ConfirmWindow/BtnConfirm"), std::string::npos) << pots.out;
     EXPECT_EQ(SavedLevel(LoadedSave(pots.out), "aroundings", 1006), 0) << pots.out;
     EXPECT_EQ(SavedCount(LoadedSave(pots.out), 1002), 20) << pots.out;
 

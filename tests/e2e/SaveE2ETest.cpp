@@ -59,6 +59,11 @@ TEST(SaveE2ETest, FirstRunCreatesTheSaveAndTheSecondLoadsTheSamePlayer) {
     ASSERT_NE(saved, std::string::npos) << first.out;
     ASSERT_NE(loaded, std::string::npos) << first.out;
     ASSERT_NE(offline, std::string::npos) << first.out;
+    // A brand-new save was never away.
+    EXPECT_EQ(
+        first.out.compare(offline, std::string("本次离线时长: 0.00:00:0").size(), "本次离线时长: 0.00:00:0"),
+        0)
+        << first.out.substr(offline, 40);
     EXPECT_LT(created, saved);
     EXPECT_LT(saved, loaded);
     EXPECT_LT(loaded, offline);

@@ -61,14 +61,43 @@ TEST_F(ScreensE2ETest, MusicOffAndALanguagePickedThroughTheWindowOutlastARestart
     EXPECT_EQ(prefs.value("Lanuage", -1), 0);
 }
 
-TEST_F(ScreensE2ETest, TheQuitButtonEndsTheRunEarly) {
-    const SimRun run = RunSim("--data-dir " + dir + " --seconds 20 --tap-button MainView/BtnReturn@0" +
-                              " --screenshot-at 12:" + dir + "/late.png");
+// Quitting asks first, from the quit button and from the back key on the
+// main screen; confirmed, the run ends early; the back key cancels.
+TEST_F(ScreensE2ETest, TheQuitButtonAndTheBackKeyAskThenEndTheRunEarly) {
+    for (const std::string ask :
+         {"--tap-button MainView/BtnReturn@0", "--key Escape@0", "--key \"AC Back\"@0"}) {
+        SCOPED_TRACE(ask);
+        const SimRun run =
+            RunSim("--data-dir " + dir + " --seconds 20 " + ask +
+                   " --tap-button ConfirmWindow/BtnConfirm@0 --screenshot-at 12:" + dir + "/late.png");
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_NE(run.out.find("tap: ConfirmWindow/BtnConfirm"), std::string::npos) << run.out;
+        // The run ends at the tap, long before the picture asked for later.
+        EXPECT_EQ(run.out.find("screenshot:"), std::string::npos) << run.out;
+        EXPECT_FALSE(std::filesystem::exists(dir + "/late.png"));
+    }
+    // Asked and then backed out of, the game goes on to the picture.
+    const SimRun kept = RunSim("--data-dir " + dir +
+                               " --seconds 14 --key Escape@0 --key Escape@0"
+                               " --screenshot-at 12:" +
+                               dir + "/late.png");
+    ASSERT_EQ(kept.exitCode, 0) << kept.out;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/late.png")) << kept.out;
+}
+
+// The back key closes the top window first, then the one under it: each
+// tap below can only land once the window over its button has gone.
+TEST_F(ScreensE2ETest, TheBackKeyClosesTheTopWindow) {
+    const SimRun run =
+        RunSim("--data-dir " + dir +
+               " --seconds 20 --tap-button MainView/BtnSetting@0 --tap-button SettingView/BtnLanguage@0"
+               " --key Escape@0 --tap-button SettingView/BtnLanguage@0 --key Escape@0 --key Escape@0"
+               " --tap-button MainView/BtnTask@0 --until-view TaskView");
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("tap: MainView/BtnReturn"), std::string::npos) << run.out;
-    // The run ends at the tap, long before the picture asked for later.
-    EXPECT_EQ(run.out.find("screenshot:"), std::string::npos) << run.out;
-    EXPECT_FALSE(std::filesystem::exists(dir + "/late.png"));
+    const size_t second = run.out.rfind("tap: SettingView/BtnLanguage");
+    ASSERT_NE(second, std::string::npos) << run.out;
+    EXPECT_LT(run.out.find("key: Escape"), second) << run.out;
+    EXPECT_NE(run.out.find("tap: MainView/BtnTask"), std::string::npos) << run.out;
 }
 
 }  // namespace

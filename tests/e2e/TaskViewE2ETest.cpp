@@ -91,11 +91,11 @@ TEST_F(TaskViewE2ETest, ClaimingAFinishedDailyTaskPaysItsCoinsWithTheFlyEffect) 
     EXPECT_EQ(Dumped(run.out, 1, row + "/BtnClaim", "active"), "1") << run.out;
     EXPECT_EQ(Dumped(run.out, 1, row + "/Reward", "active"), "0");
     EXPECT_EQ(Dumped(run.out, 1, row + "/Finish", "active"), "0");
-    // Claimed: the button gives way to the reward and the done stamp, the icon goes.
+    // Claimed: the button gives way to the reward and the done stamp; the row keeps its icon.
     EXPECT_EQ(Dumped(run.out, 3, row + "/BtnClaim", "active"), "0");
     EXPECT_EQ(Dumped(run.out, 3, row + "/Reward", "active"), "1");
     EXPECT_EQ(Dumped(run.out, 3, row + "/Finish", "active"), "1");
-    EXPECT_EQ(Dumped(run.out, 3, row + "/Icon", "image"), "0");
+    EXPECT_EQ(Dumped(run.out, 3, row + "/Icon", "image"), "1");
     // The coin fly plays in a copy of the effect under the top bar.
     bool flying = false;
     for (const std::string& line : e2e::DumpLines(run.out, 3, "TaskView/UITopBar/PropFlyEffect/Coin"))

@@ -376,6 +376,13 @@ def g_arrow_right():
             path(poly([(11, 27), (37, 27), (37, 19), (51, 31), (11, 31)]), fill=WHITE, opacity=0.35)]
 
 
+def g_arrow_left():
+    """The right arrow mirrored: previous."""
+    a = poly([(56, 24), (30, 24), (30, 12), (7, 32), (30, 52), (30, 40), (56, 40)])
+    return [path(a, fill="#2E7D32", stroke=INK, sw=3),
+            path(poly([(53, 27), (27, 27), (27, 19), (13, 31), (53, 31)]), fill=WHITE, opacity=0.35)]
+
+
 def g_gear():
     pts = []
     n, ro, ri = 8, 28, 21
@@ -591,6 +598,7 @@ GLYPHS = [
     ("ico_check", g_check, "check mark: done, selected language, claimed"),
     ("ico_lock", g_lock, "locked item in the manage list and upgrade window"),
     ("ico_arrow_right", g_arrow_right, "old value -> new value in upgrade descriptions; next"),
+    ("ico_arrow_left", g_arrow_left, "previous item"),
     ("ico_gear", g_gear, "settings button"),
     ("ico_clipboard", g_clipboard, "tasks button"),
     ("ico_hammer", g_hammer, "upgrade button / manage"),

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of the screens between working days, in English and in Hindi:
-# the outside scene at two decoration levels, the upgrade window of a
+# Pictures of the screens between working days, in English, Hindi and
+# Vietnamese (LANGS overrides the list): the main screen, the settings
+# screen, the loading screen, the outside scene at two decoration levels, the upgrade window of a
 # decoration, an ingredient and a piece of equipment (locked and levelled),
 # the kitchen list and both pages of the tasks screen.
 #
@@ -43,7 +44,10 @@ kitchen=("${outside[@]}" --tap-button StartView/BtnKitchen@0)
 decorated=()
 for id in 1001 1002 1003 1004 1005 1006; do decorated+=(--set-level "aroundings:$id=2"); done
 
-for lang in en hi; do
+for lang in ${LANGS:-en hi vi}; do
+    shot main "$lang" --set-prop 1001=1234567 --set-prop 1002=25
+    shot loading "$lang" --seconds 0.3
+    shot settings "$lang" --tap-button MainView/BtnSetting@0
     shot outside-level0 "$lang" "${outside[@]}"
     shot outside-level2 "$lang" "${decorated[@]}" "${outside[@]}"
     shot upgrade-decoration "$lang" --set-prop 1001=5000 "${outside[@]}" --tap-button StartView/BtnUpgrade@0

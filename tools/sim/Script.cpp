@@ -189,6 +189,21 @@ bool TopHitInside(const engine::Node& root, engine::Vec2 point) {
     return false;
 }
 
+// A screen is up (no scene is loading behind the loading view) and no open
+// view is still loading or in its opening or closing transition.
+bool ViewsSettled() {
+    auto* ui = Orlenta::UIManager::HasInstance() ? Orlenta::UIManager::Instance() : nullptr;
+    if (!ui || !ui->ConfigLoaded() || ui->OpenViewNames().empty()) return false;
+    for (const std::string& name : ui->OpenViewNames()) {
+        if (name == "LoadingView") return false;
+        Orlenta::UIViewLogic* logic = ui->GetViewLogic(name);
+        if (!logic || logic->isLoading) return false;
+        const Orlenta::UIViewAnimation* anim = logic->uiAnim.Get();
+        if (anim && anim->RunningType() != Orlenta::UIViewAnimation::ViewType::None) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 engine::Node* FindSceneNode(engine::Engine& engine, const std::string& path) {
@@ -411,7 +426,12 @@ void Script::BeforeFrame() {
     // frame after the lift at the earliest.
     for (Tap& tap : _taps)
         if (tap.down && !tap.done) {
-            StepGesture(tap);
+            if (tap.spec.key != 0) {
+                engine::Input::InjectKey(static_cast<engine::Key>(tap.spec.key), false);
+                tap.done = true;
+            } else {
+                StepGesture(tap);
+            }
             return;
         }
     for (Tap& tap : _taps) {
@@ -421,6 +441,14 @@ void Script::BeforeFrame() {
         if (std::any_of(_dumps.begin(), _dumps.end(),
                         [&tap](const Dump& d) { return !d.done && d.spec.seconds < tap.spec.seconds; }))
             break;
+        if (tap.spec.key != 0) {
+            if (!ViewsSettled()) break;  // as a player would, once the screen has settled
+            engine::Input::InjectKey(static_cast<engine::Key>(tap.spec.key), true);
+            tap.down = true;
+            std::printf("key: %s at %.2f s\n", tap.spec.keyName.c_str(), Now());
+            std::fflush(stdout);
+            break;
+        }
         if (!tap.spec.scrollRow.empty()) {
             if (!ScrollStep(tap)) break;  // later taps wait for the row
             tap.down = tap.done = true;

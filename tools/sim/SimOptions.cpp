@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 
 #include "framework/ELanguage.h"
@@ -201,6 +202,16 @@ bool ParseCircle(const std::string& value, ScriptedTap& out, std::string& error)
     out.gesture = ScriptedTap::Gesture::Circle;
     out.node = path;
     out.turns = static_cast<float>(t);
+bool ParseKey(const std::string& value, ScriptedTap& out, std::string& error) {
+    std::string name;
+    if (!SplitAt(value, name, out.seconds, error)) return false;
+    const engine::Key key = engine::Input::KeyFromName(name);
+    if (name.empty() || key == engine::Key::Unknown) {
+        error = "'" + value + "' does not name a key (an SDL key name such as Escape or AC Back)";
+        return false;
+    }
+    out.key = static_cast<int32_t>(key);
+    out.keyName = name;
     return true;
 }
 
@@ -379,6 +390,16 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
           [&o](const std::string& v, std::string& error) {
               ScriptedTap tap;
               if (!ParseTapButton(v, tap, error)) return false;
+              o.taps.push_back(std::move(tap));
+              return true;
+          });
+    p.Add("--key", true,
+          "NAME@SECONDS - from that moment press the key of that SDL key name (Escape, AC Back, ...) and "
+          "release it a frame later, once no view is loading or in a transition; it waits behind the taps "
+          "before it as --tap-button does (repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              ScriptedTap tap;
+              if (!ParseKey(v, tap, error)) return false;
               o.taps.push_back(std::move(tap));
               return true;
           });

@@ -51,6 +51,10 @@ struct ScriptedTap {
     static constexpr double kTurnSeconds = 1.0;  // each turn of a circle
     static constexpr float kSlidePixels = 200;
     static constexpr float kHandlePixels = 120;  // a crank's handle above its centre, without a "Handle"
+    // Set for a key press instead of a touch: the SDL key code, down at its
+    // moment and up a frame later; its name as given.
+    int32_t key = 0;
+    std::string keyName;
 };
 
 // A call made at a moment of the run, as soon as it can be made (once the
@@ -136,6 +140,8 @@ bool ParseDrag(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseSlide(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseCircle(const std::string& value, ScriptedTap& out, std::string& error);
 // "VIEW/LIST:ROW@SECONDS".
+// "NAME@SECONDS": an SDL key name.
+bool ParseKey(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseScrollTo(const std::string& value, ScriptedTap& out, std::string& error);
 // "NAME@SECONDS" (a view) and "LANG@SECONDS" (en, hi, ms, th, tl, vi).
 bool ParseViewAction(const std::string& value, ScriptedAction::Kind kind, ScriptedAction& out,

@@ -10,12 +10,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_screens import (COMMON, ICONS, INK, ROOT, button, center, fill, image, label, loc, node, rect,  # noqa: E402
+from gen_screens import (COMMON, ICONS, INK, ROOT, bottom, button, center, fill, image, label, loc, node, nowrap, rect,  # noqa: E402
                          text_node, top, write)
 
 # The description block holds the most lines a level changes (work time,
 # capacity, places, automatic work).
-ROW_H, ROW_GAP = 116, 6
+ROW_H, ROW_GAP = 128, 6
 DESC_H = 4 * ROW_H + 3 * ROW_GAP
 ATLAS = "Assets/GameRes/Sprites/Atlas/Scene/OutSide.spriteatlas"
 
@@ -24,7 +24,7 @@ DECORATIONS = [
     (1001, "Awning", "out_awning", 5, (290, 1010, 880, 1200), 20),
     (1002, "Lights", "out_lights", 4, (280, 1040, 740, 980), 21),
     (1003, "MenuBoard", "out_menu_board", 4, (24, 280, 1300, 1700), 22),
-    (1004, "TipJar", "out_tip_jar", 5, (756, 884, 1122, 1266), 23),
+    (1004, "TipJar", "out_tip_jar", 5, (748, 892, 1122, 1266), 23),
     (1005, "CashBox", "out_cash_box", 4, (404, 628, 1520, 1710), 24),
     (1006, "FlowerPots", "out_flower_pots", 5, (740, 1060, 1480, 1760), 25),
 ]
@@ -85,12 +85,21 @@ def start_view():
                     "_btnAroundings": [p + "Taps/Tap" + d[1] for d in DECORATIONS],
                     "_aroundingsIds": [d[0] for d in DECORATIONS]}}],
                 [node("Taps", fill(), [], taps),
-                 button("BtnEnter", p + "BtnEnter", top((0, -190), (600, 130)), "ui_start_enter", "primary", 44),
-                 button("BtnUpgrade", p + "BtnUpgrade", top((-230, -340), (420, 120)), "ui_start_upgrade",
-                        "secondary", 40),
-                 button("BtnKitchen", p + "BtnKitchen", top((230, -340), (420, 120)), "ui_start_kitchen",
-                        "secondary", 40)])
+                 # In thumb reach along the foot of the screen, below the decorations.
+                 button("BtnEnter", p + "BtnEnter", bottom((-355, 86), (340, 144)), "ui_start_enter", "primary", 36),
+                 button("BtnUpgrade", p + "BtnUpgrade", bottom((0, 86), (340, 144)), "ui_start_upgrade",
+                        "secondary", 36),
+                 button("BtnKitchen", p + "BtnKitchen", bottom((355, 86), (340, 144)), "ui_start_kitchen",
+                        "secondary", 36)])
     write("StartView", root)
+
+
+def arrow_button(name, path, r, left):
+    """A round 144 px button with the arrow glyph pointing left or right."""
+    arrow = node("Arrow", center((0, 4), (72, 72)),
+                 [image("ico_arrow_left" if left else "ico_arrow_right", sliced=False, aspect=True)])
+    return node(name, r, [image("ui_btn_round_normal", sliced=False, raycast=True),
+                          {"type": "UIButton", "fields": {"targetGraphic": path}}], [arrow])
 
 
 def upgrade_window():
@@ -117,43 +126,48 @@ def upgrade_window():
                      "canSelected": False, "_txtDesc": d + "Text", "_valueParent": d + "Values",
                      "_txtLastValue": d + "Values/Last", "_txtNextValue": d + "Values/Next",
                      "_arrow": d + "Values/Arrow", "_txtCompletedValue": d + "Values/Completed"}}],
-                [node("Text", rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (500, ROW_H - 6)),
-                      [label("", 26, INK, h="Left"), {"type": "UIFontLocalize"}]),
-                 node("Values", rect((1, 0.5), (1, 0.5), (1, 0.5), (-10, 0), (320, ROW_H - 10)), [],
-                      [node("Last", center((-105, 0), (124, 70)), [label("0", 34, INK, bold=True)]),
-                       node("Arrow", center((0, 0), (44, 44)), [image("ico_arrow_right", sliced=False, aspect=True)]),
-                       node("Next", center((105, 0), (124, 70)), [label("0", 34, "#2E7D32", bold=True)]),
-                       node("Completed", center((0, 0), (300, 70)), [label("0", 34, INK, bold=True)],
+                # The description at body size; the values with their units on one line each.
+                [node("Text", rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (470, ROW_H - 4)),
+                      [label("", 30, INK, h="Left"), {"type": "UIFontLocalize"}]),
+                 node("Values", rect((1, 0.5), (1, 0.5), (1, 0.5), (-10, 0), (360, ROW_H - 10)), [],
+                      [node("Last", center((-112, 0), (136, 70)), [nowrap(label("0", 32, INK, bold=True))]),
+                       node("Arrow", center((0, 0), (40, 40)), [image("ico_arrow_right", sliced=False, aspect=True)]),
+                       node("Next", center((112, 0), (136, 70)), [nowrap(label("0", 32, "#2E7D32", bold=True))]),
+                       node("Completed", center((0, 0), (340, 70)), [nowrap(label("0", 32, INK, bold=True))],
                             active=False)])], active=False)
-    desc = node("Desc", rect((0.5, 1), (0.5, 1), (0.5, 0.5), (0, -640 - DESC_H / 2), (860, DESC_H)),
+    desc = node("Desc", rect((0.5, 1), (0.5, 1), (0.5, 0.5), (0, -628 - DESC_H / 2), (860, DESC_H)),
                 [{"type": "RecyclingList", "fields": {"content": dp + "Content", "vertical": False,
                                                       "horizontal": False, "spacing": [0, ROW_GAP]}},
                  {"type": "LoopScrollList", "fields": {"item": dp + "Item"}}],
                 [node("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 200))), line])
-    price = node("Price", top((0, -1130), (780, 160)), [],
+    price = node("Price", top((0, -1160), (780, 160)), [],
                  [text_node("CostLabel", top((0, 0), (780, 66)), "ui_upgrade_cost", size=38),
                   node("Icon", top((-110, -72), (80, 80)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
                   node("Count", top((60, -67), (220, 90)), [label("0", 52, INK, h="Left", bold=True)])])
-    not_enough = node("NotEnough", top((0, -1290), (860, 56)), [label("", 32, "#C62828", bold=True)], active=False)
-    completed = node("Completed", top((0, -1350), (600, 130)),
+    not_enough = node("NotEnough", top((0, -1318), (860, 56)), [label("", 32, "#C62828", bold=True)], active=False)
+    completed = node("Completed", top((0, -1376), (600, 130)),
                      [image("fx_glow", color="#FFE08A", sliced=False)],
                      [text_node("Text", fill(), "ui_upgrade_max_level", size=46, bold=True)], active=False)
     panel = node("Panel", center((0, -60), (980, 1560)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (860, 100)), "ui_upgrade_title", size=48, bold=True),
                   node("Name", top((0, -146), (860, 100)), [label("", 50, INK, bold=True), {"type": "UIFontLocalize"}]),
                   node("Icon", top((0, -250), (260, 260)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
+                  # Every decoration from one window: the one before and the one after.
+                  arrow_button("BtnPrevItem", p + "BtnPrevItem", top((-300, -308), (144, 144)), True),
+                  arrow_button("BtnNextItem", p + "BtnNextItem", top((300, -308), (144, 144)), False),
                   stars,
                   desc,
                   price,
                   not_enough,
-                  button("BtnUpgrade", p + "BtnUpgrade", top((0, -1350), (460, 130)), "ui_upgrade_button",
+                  button("BtnUpgrade", p + "BtnUpgrade", top((0, -1376), (460, 144)), "ui_upgrade_button",
                          "primary", 44),
                   completed,
-                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (110, 110)),
+                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (144, 144)),
                        [image("ui_btn_close_normal", sliced=False, raycast=True),
                         {"type": "UIButton", "fields": {"targetGraphic": p + "BtnClose"}}])])
     fields = {"_txtName": p + "Name", "_icon": p + "Icon",
               "_levelStarList": p + "Stars", "_levelDescList": p + "Desc",
+              "_btnPrevItem": p + "BtnPrevItem", "_btnNextItem": p + "BtnNextItem",
               "_txtNotEnough": p + "NotEnough", "_priceParent": p + "Price", "_btnUpgrade": p + "BtnUpgrade", "_btnClose": p + "BtnClose",
               "_consumeCount": p + "Price/Count", "_consumeIcon": p + "Price/Icon",
               "_completedEffect": p + "Completed", "_txtUpgrade": p + "BtnUpgrade/Label",

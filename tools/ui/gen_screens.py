@@ -61,6 +61,12 @@ def label(text="", size=40, color=INK, h="Center", v="Middle", bold=False):
                                         "wrap": True, "raycastTarget": False}}
 
 
+def nowrap(lbl):
+    """A label that never breaks its text: numbers stay on one line."""
+    lbl["fields"]["wrap"] = False
+    return lbl
+
+
 def loc(key, size=40, color=INK, h="Center", v="Middle", bold=False):
     return [label("", size, color, h, v, bold), {"type": "UITextLocalize", "fields": {"key": key}},
             {"type": "UIFontLocalize"}]
@@ -109,7 +115,7 @@ def counter(kind, cls, x):
                 [node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (20, 0), (104, 104)),
                       [image("ico_" + kind.lower(), atlas=ICONS, sliced=False, aspect=True)]),
                  node("Count", rect((0, 0), (1, 1), (0.5, 0.5), (40, 0), (-110, -8)),
-                      [label("0", 44, INK, "Center", "Middle", True)])])
+                      [nowrap(label("0", 44, "#FFFFFF", "Center", "Middle", True))])])
 
 
 def emitter(sprite, color):
@@ -146,25 +152,27 @@ ROW_H = 98
 def stat_row(name, y, key, values, group=False, icon=None):
     """A row: the name on the left (two lines allowed), the value on the right."""
     base = "MainView/Stats/" + name
-    comps = []
     children = []
+    icon_node = node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (64, 0), (60, 60)),
+                     [image(icon, sliced=False, aspect=True)])
     if group:
-        comps.append({"type": "CanvasGroup", "fields": {"alpha": 1}})
+        # A record not set yet fades its icon, never its text.
+        children.append(node("Dim", fill(), [{"type": "CanvasGroup", "fields": {"alpha": 1}}], [icon_node]))
         children.append(node("Badge", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-40, 0), (64, 64)),
                              [image("ico_crown", sliced=False, aspect=True)]))
-    children.insert(0, node("Name", rect((0, 0), (0, 1), (0, 0.5), (104, 0), (530, 0)),
+    else:
+        children.append(icon_node)
+    children.insert(1, node("Name", rect((0, 0), (0, 1), (0, 0.5), (104, 0), (530, 0)),
                             loc(key, size=32, h="Left")))
-    children.insert(0, node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (64, 0), (60, 60)),
-                            [image(icon, sliced=False, aspect=True)]))
     children += values(base)
     return node(name, rect((0, 1), (1, 1), (0.5, 1), (0, -y), (-36, ROW_H - 6)),
-                comps + [image("ui_row_9s40")], children)
+                [image("ui_row_9s40")], children)
 
 
 def value(name, width=300, right=80):
     def make(base):
         return [node(name, rect((1, 0), (1, 1), (1, 0.5), (-right, 0), (width, -8)),
-                     [label("0", 46, INK, "Right", "Middle", True)])]
+                     [nowrap(label("0", 46, INK, "Right", "Middle", True))])]
     return make
 
 
@@ -174,7 +182,7 @@ def clock(names):
         x = -80
         for i, n in enumerate(reversed(names)):
             out.append(node(n, rect((1, 0), (1, 1), (1, 0.5), (x, 0), (70, -8)),
-                            [label("00", 46, INK, "Center", "Middle", True)]))
+                            [nowrap(label("00", 46, INK, "Center", "Middle", True))]))
             x -= 70
             if i < len(names) - 1:
                 out.append(node("Colon%d" % i, rect((1, 0), (1, 1), (1, 0.5), (x, 0), (24, -8)),
@@ -182,6 +190,11 @@ def clock(names):
                 x -= 24
         return out
     return make
+
+
+def with_child(parent, child):
+    parent["children"].append(child)
+    return parent
 
 
 def main_view():
@@ -202,17 +215,21 @@ def main_view():
                  [stat_row(n, 20 + i * ROW_H, k, v, g, ic) for i, (n, k, v, g, ic) in enumerate(rows)])
     day = node("Day", top((0, -160), (520, 200)), [image("ui_panel_popup_9s48")],
                [node("Name", top((0, -14), (460, 70)), loc("ui_main_day", size=40, bold=True)),
-                node("Value", top((0, -80), (460, 114)), [label("0", 80, "#9C2A20", "Center", "Middle", True)])])
+                node("Value", top((0, -80), (460, 114)),
+                     [nowrap(label("0", 80, "#9C2A20", "Center", "Middle", True))])])
     p = "MainView/"
     buttons = [
-        button("BtnStartANewDay", p + "BtnStartANewDay", bottom((0, 390), (800, 140)), "ui_main_start_day",
-               "primary", 50),
-        button("BtnTask", p + "BtnTask", bottom((-345, 240), (320, 130)), "ui_main_tasks"),
-        button("BtnGoToManage", p + "BtnGoToManage", bottom((0, 240), (320, 130)), "ui_main_manage"),
-        button("BtnSetting", p + "BtnSetting", bottom((345, 240), (320, 130)), "ui_main_settings"),
-        button("BtnRecordReset", p + "BtnRecordReset", bottom((-260, 95), (480, 120)), "ui_main_reset_record",
+        # The day to start stands out: the widest, tallest button with the largest label.
+        button("BtnStartANewDay", p + "BtnStartANewDay", bottom((0, 422), (900, 160)), "ui_main_start_day",
+               "primary", 56),
+        with_child(button("BtnTask", p + "BtnTask", bottom((-345, 250), (320, 144)), "ui_main_tasks"),
+                   node("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (-22, -18), (40, 40)),
+                        [image("ui_badge_dot", sliced=False, aspect=True)], active=False)),
+        button("BtnGoToManage", p + "BtnGoToManage", bottom((0, 250), (320, 144)), "ui_main_manage"),
+        button("BtnSetting", p + "BtnSetting", bottom((345, 250), (320, 144)), "ui_main_settings"),
+        button("BtnRecordReset", p + "BtnRecordReset", bottom((-260, 90), (480, 144)), "ui_main_reset_record",
                "danger", 38),
-        button("BtnReturn", p + "BtnReturn", bottom((260, 95), (480, 120)), "ui_main_quit", "secondary", 38),
+        button("BtnReturn", p + "BtnReturn", bottom((260, 90), (480, 144)), "ui_main_quit", "secondary", 38),
     ]
     s = p + "Stats/"
     fields = {
@@ -227,15 +244,16 @@ def main_view():
         "_txtTodayCustomer": s + "TodayCustomer/Value",
         "_txtTotalCustomer": s + "TotalCustomer/Value",
         "_txtTotalBestRevenue": s + "TotalBestRevenue/Value",
-        "_canvasGroupTotalBestRevenue": s + "TotalBestRevenue",
+        "_canvasGroupTotalBestRevenue": s + "TotalBestRevenue/Dim",
         "_imgGroupTotalBestRevenue": s + "TotalBestRevenue/Badge",
         "_txtTotalBestFavorable": s + "TotalBestFavorable/Value",
-        "_canvasGroupTotalBestFavorable": s + "TotalBestFavorable",
+        "_canvasGroupTotalBestFavorable": s + "TotalBestFavorable/Dim",
         "_imgGroupTotalBestFavorable": s + "TotalBestFavorable/Badge",
         "_txtTodayTimeMin": s + "TodayTime/Min", "_txtTodayTimeSec": s + "TodayTime/Sec",
         "_txtTotalTimeHour": s + "TotalTime/Hour", "_txtTotalTimeMin": s + "TotalTime/Min",
         "_txtTotalTimeSec": s + "TotalTime/Sec",
         "_btnRecordReset": p + "BtnRecordReset",
+        "_taskBadge": p + "BtnTask/Badge",
     }
     root = node("MainView", fill(),
                 [{"type": "MainView", "fields": fields},
@@ -248,18 +266,20 @@ def main_view():
 
 def toggle_row(name, y, key):
     base = "SettingView/Panel/" + name
-    return node(name, top((0, -y), (800, 110)), [],
+    # The switch is drawn 160 x 80 inside a target of 180 x 144.
+    return node(name, top((0, -y), (800, 144)), [],
                 [node("Name", rect((0, 0), (1, 1), (0, 0.5), (0, 0), (-220, 0)), loc(key, size=40, h="Left")),
-                 node("Toggle", rect((1, 0.5), (1, 0.5), (1, 0.5), (0, 0), (160, 80)),
-                      [image("ui_toggle_off", sliced=False, raycast=True),
-                       {"type": "Toggle", "fields": {"targetGraphic": base + "/Toggle",
-                                                     "graphic": base + "/Toggle/On", "isOn": True}}],
-                      [node("On", fill(), [image("ui_toggle_on", sliced=False)])])])
+                 node("Toggle", rect((1, 0.5), (1, 0.5), (1, 0.5), (10, 0), (180, 144)),
+                      [image(None, color="#FFFFFF00", raycast=True),
+                       {"type": "Toggle", "fields": {"targetGraphic": base + "/Toggle/Track",
+                                                     "graphic": base + "/Toggle/Track/On", "isOn": True}}],
+                      [node("Track", center((0, 0), (160, 80)), [image("ui_toggle_off", sliced=False)],
+                            [node("On", fill(), [image("ui_toggle_on", sliced=False)])])])])
 
 
 def setting_view():
     p = "SettingView/Panel/"
-    close = button("BtnClose", p + "BtnClose", top((0, -1300), (400, 110)), "ui_common_close", "secondary", 38)
+    close = button("BtnClose", p + "BtnClose", top((0, -1420), (400, 144)), "ui_common_close", "secondary", 38)
     grid = []
     entries = [("BtnLanguage", "ui_setting_language"), ("BtnContact", "ui_setting_contact"),
                ("BtnTerm", "ui_setting_terms"), ("BtnPrivacy", "ui_setting_privacy"),
@@ -267,23 +287,24 @@ def setting_view():
     for i, (n, k) in enumerate(entries):
         col, row = i % 2, i // 2
         x = -205 + 410 * col if not (i == len(entries) - 1 and len(entries) % 2) else 0
-        grid.append(button(n, p + n, top((x, -530 - row * 155), (390, 140)), k, "secondary", 32))
-    uid = node("UID", top((0, -1010), (800, 250)), [image("ui_panel_inset_9s40")],
+        grid.append(button(n, p + n, top((x, -640 - row * 160), (390, 144)), k, "secondary", 32))
+    uid = node("UID", top((0, -1110), (800, 300)), [image("ui_panel_inset_9s40")],
                [node("Name", top((0, -12), (760, 70)), loc("ui_setting_player_id", size=36, bold=True)),
-                node("BtnUID", top((0, -84), (600, 90)),
+                node("BtnUID", top((0, -84), (600, 144)),
                      [image("ui_btn_secondary_normal_9s48", raycast=True),
                       {"type": "UIButton", "fields": {"targetGraphic": p + "UID/BtnUID"}}],
                      [node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 4), (-40, -20)),
                            [label("", 44, "#FFFFFF", "Center", "Middle", True)])]),
-                node("Hint", top((0, -180), (760, 60)), loc("ui_setting_copy_hint", size=30))])
-    panel = node("Panel", center((0, 0), (940, 1460)), [image("ui_panel_window_9s56", raycast=True)],
+                node("Hint", top((0, -232), (760, 60)), loc("ui_setting_copy_hint", size=30))])
+    panel = node("Panel", center((0, 0), (940, 1600)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (820, 110)), "ui_setting_title", size=56, bold=True),
-                  toggle_row("Sound", 170, "ui_setting_sound"), toggle_row("Music", 290, "ui_setting_music"),
-                  toggle_row("Vibration", 410, "ui_setting_vibration")] + grid + [uid, close])
+                  toggle_row("Sound", 170, "ui_setting_sound"), toggle_row("Music", 322, "ui_setting_music"),
+                  toggle_row("Vibration", 474, "ui_setting_vibration")] + grid + [uid, close])
     fields = {"_closeBtn": p + "BtnClose", "_toggleSound": p + "Sound/Toggle", "_toggleBGM": p + "Music/Toggle",
               "_toggleVibration": p + "Vibration/Toggle", "_btnFavourite": p + "BtnFavourite",
               "_btnLanguage": p + "BtnLanguage", "_btnContact": p + "BtnContact", "_btnTerm": p + "BtnTerm",
-              "_btnPrivacy": p + "BtnPrivacy", "_txtUID": p + "UID/BtnUID/Text", "_btnUID": p + "UID/BtnUID"}
+              "_btnPrivacy": p + "BtnPrivacy", "_txtUID": p + "UID/BtnUID/Text", "_btnUID": p + "UID/BtnUID",
+              "_txtCopyHint": p + "UID/Hint"}
     root = node("SettingView", fill(),
                 [{"type": "SettingView", "fields": fields},
                  {"type": "UIViewAnimation", "fields": {"openType": "Alpha", "closeType": "Alpha", "animTime": 0.2}}],
@@ -298,7 +319,7 @@ def language_window():
     items = []
     for i in range(6):
         base = p + "List/Item%d" % i
-        items.append(node("Item%d" % i, top((0, -i * 150), (760, 136)),
+        items.append(node("Item%d" % i, top((0, -i * 156), (760, 144)),
                           [image("ui_row_9s40", raycast=True),
                            {"type": "UIButton", "fields": {"targetGraphic": base}},
                            {"type": "ComLanguageItem", "fields": {
@@ -311,10 +332,10 @@ def language_window():
                                 [label("", 46, INK, "Center", "Middle", True)]),
                            node("NameSelected", rect((0, 0), (1, 1), (0.5, 0.5), (60, 4), (-180, -12)),
                                 [label("", 46, INK, "Center", "Middle", True)], active=False)]))
-    lst = node("List", top((0, -190), (760, 6 * 150)), [], items)
-    panel = node("Panel", center((0, 0), (880, 1360)), [image("ui_panel_window_9s56", raycast=True)],
+    lst = node("List", top((0, -190), (760, 6 * 156)), [], items)
+    panel = node("Panel", center((0, 0), (880, 1440)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (780, 120)), "ui_language_title", size=52, bold=True), lst,
-                  button("BtnClose", p + "BtnClose", top((0, -1130), (400, 110)), "ui_common_close", "secondary",
+                  button("BtnClose", p + "BtnClose", top((0, -1150), (400, 144)), "ui_common_close", "secondary",
                          38)])
     fields = {"_btnClose": p + "BtnClose", "_listLanguage": [p + "List/Item%d" % i for i in range(6)]}
     root = node("LanguageWindow", fill(),
@@ -324,10 +345,34 @@ def language_window():
     write("LanguageWindow", root)
 
 
+# ------------------------------------------------------------------ confirmation window
+
+def confirm_window():
+    """A question with a cancel button (the default, on the right) and a confirm button."""
+    p = "ConfirmWindow/Panel/"
+    panel = node("Panel", center((0, 60), (900, 820)), [image("ui_panel_window_9s56", raycast=True)],
+                 [node("Title", top((0, -50), (780, 110)), [label("", 52, INK, "Center", "Middle", True),
+                                                            {"type": "UIFontLocalize"}]),
+                  node("Message", top((0, -180), (780, 340)), [label("", 40, INK, "Center", "Middle"),
+                                                               {"type": "UIFontLocalize"}]),
+                  button("BtnConfirm", p + "BtnConfirm", top((-205, -570), (390, 150)), "ui_confirm_ok", "danger",
+                         38),
+                  button("BtnCancel", p + "BtnCancel", top((205, -570), (390, 150)), "ui_confirm_cancel",
+                         "primary", 38)])
+    fields = {"_txtTitle": p + "Title", "_txtMessage": p + "Message", "_txtConfirm": p + "BtnConfirm/Label",
+              "_btnConfirm": p + "BtnConfirm", "_btnCancel": p + "BtnCancel"}
+    root = node("ConfirmWindow", fill(),
+                [{"type": "ConfirmWindow", "fields": fields},
+                 {"type": "UIViewAnimation", "fields": {"openType": "Alpha", "closeType": "Alpha", "animTime": 0.15}}],
+                [panel])
+    write("ConfirmWindow", root)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     top_bar()
     main_view()
     setting_view()
     language_window()
+    confirm_window()
     sys.exit(0)

@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_screens import (COMMON, ICONS, INK, CREAM, rect, fill, top, center, node, image, label, loc,  # noqa: E402
+from gen_screens import (COMMON, ICONS, INK, CREAM, rect, fill, top, center, node, image, label, loc, nowrap,  # noqa: E402
                          button, scroll_list, write)
 
 V = "TaskView/"
@@ -33,7 +33,7 @@ def item_count(name, path, r, size=36):
                  node("Count", rect((0, 0), (1, 0), (0.5, 0.5), (0, 6), (16, round(size * 1.3))),
                       [image("ui_counter_pill_9s44")],
                       [node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-12, 0)),
-                            [label("0", size - 6, CREAM, "Center", "Middle", True)])])])
+                            [nowrap(label("0", size - 6, CREAM, "Center", "Middle", True))])])])
 
 
 def claim_button(name, path, r):
@@ -52,16 +52,19 @@ def row_template(kind):
         children.append(node("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (80, 0), (110, 110)),
                              [image("ico_clipboard", sliced=False, aspect=True)]))
         children.append(node("Started", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (124, 40), (28, 28)),
-                             [image("ui_badge_dot", sliced=False, aspect=True)]))
+                             # Not started yet: a quiet grey marker; red dots are for rewards waiting.
+                             [image("ui_bar_marker_off", sliced=False, aspect=True)]))
     x0 = 160 if kind == "Task" else 40
+    bar = 380 if kind == "Task" else 460
     children += [
         node("Desc", rect((0, 1), (0, 1), (0, 1), (x0, -14), (560 if kind == "Task" else 680, 96)),
              [label("", 32, INK, "Left", "Middle", True), {"type": "UIFontLocalize"}]),
-        slider("Progress", base + "/Progress", rect((0, 0), (0, 0), (0, 0), (x0, 34), (440, 30))),
-        node("ProgressText", rect((0, 0), (0, 0), (0, 0), (x0 + 450, 22), (130, 54)),
-             [label("0/0", 30, INK, "Left", "Middle", True)]),
+        slider("Progress", base + "/Progress", rect((0, 0), (0, 0), (0, 0), (x0, 34), (bar, 30))),
+        # Room for the longest progress ("1999/2000") on one line.
+        node("ProgressText", rect((0, 0), (0, 0), (0, 0), (x0 + bar + 10, 22), (180, 54)),
+             [nowrap(label("0/0", 30, INK, "Left", "Middle", True))]),
         item_count("Reward", base + "/Reward", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 10), (120, 120))),
-        claim_button("BtnClaim", base + "/BtnClaim", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 0), (180, 100))),
+        claim_button("BtnClaim", base + "/BtnClaim", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 0), (190, 144))),
         done_stamp("Finish", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-62, 52), (84, 84))),  # on the reward's corner
     ]
     if kind == "Task":
@@ -86,7 +89,8 @@ def weekly_bar():
                      "_claimBtn": b + "/Completed/BtnClaim", "_rewardItem": b + "/Reward",
                      "_rewardItemCompleted": b + "/Completed/Reward", "_finishFlag": b + "/Finish",
                      "_txtCountDownHour": b + "/CountDown/Hour", "_txtCountDownMin": b + "/CountDown/Min",
-                     "_progressValues": [0, 15, 30, 45, 60, 75, 88, 100]}}],
+                     # One position per step of the weekly task's 5 days.
+                     "_progressValues": [0, 20, 40, 60, 80, 100]}}],
                 [node("Title", top((-150, -16), (580, 64)), loc("ui_task_weekly", size=38, h="Left", bold=True)),
                  node("CountDown", top((-150, -80), (580, 84)), [],
                       [node("Label", rect((0, 0), (0, 1), (0, 0.5), (0, 0), (260, 0)),
@@ -126,7 +130,7 @@ def achievement_bar():
 
 
 def tab(name, path, x, key, on):
-    return node(name, top((x, -150), (440, 110)),
+    return node(name, top((x, -140), (440, 144)),
                 [image("ui_tab_off_9s40", raycast=True),
                  {"type": "Toggle", "fields": {"targetGraphic": path, "graphic": path + "/On", "isOn": on,
                                                "group": P + "Tabs"}}],
@@ -145,7 +149,7 @@ def task_view():
     tabs = node("Tabs", top((0, 0), (0, 0)), [{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}])
     panel = node("Panel", center((0, -60), (980, H)), [image("ui_panel_window_9s56", raycast=True)],
                  [node("Title", top((0, -36), (700, 100)), loc("ui_task_title", size=54, bold=True)),
-                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (110, 110)),
+                  node("BtnClose", rect((1, 1), (1, 1), (0.5, 0.5), (-40, -40), (144, 144)),
                        [image("ui_btn_close_normal", sliced=False, raycast=True),
                         {"type": "UIButton", "fields": {"targetGraphic": P + "BtnClose"}}]),
                   tabs,

@@ -55,10 +55,9 @@ TEST_F(DateManagerTest, AFreshSaveRefreshesOnTheFirstTickWithTheWeekFlag) {
     ASSERT_EQ(User().currentdate(), 0);
     DateManager::Instance()->Init();
     EXPECT_EQ(DateManager::Instance()->StartTime(), ToTicks(At(kWed, 10)));
-    // From year 1 to now, computed in ticks without overflow.
-    EXPECT_EQ(Find("本次离线时长: ").at(0).text,
-              "本次离线时长: " + DateManager::FormatSpan(ToTicks(At(kWed, 10))));
-    EXPECT_EQ(Find("本次离线时长: ").at(0).text, "本次离线时长: 739972.10:00:00");
+    // A save made now was never away: no span from year 1.
+    EXPECT_EQ(Find("本次离线时长: ").at(0).text, "本次离线时长: 0.00:00:00");
+    EXPECT_EQ(DateManager::Instance()->OfflineSpan(), 0);
     EXPECT_TRUE(refreshes.empty());
     Step();
     EXPECT_EQ(refreshes, std::vector<bool>{true});  // started today, though not a Monday

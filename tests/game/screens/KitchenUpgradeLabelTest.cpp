@@ -29,6 +29,8 @@
 #include "game/manage/BagManager.h"
 #include "game/manage/ManageManager.h"
 #include "game/manage/ManageSupport.h"
+#include "game/screens/ConfirmWindow.h"
+#include "game/screens/CountText.h"
 #include "game/screens/UpgradeWindow.h"
 
 namespace {
@@ -164,8 +166,15 @@ TEST_F(KitchenUpgradeLabelTest, ShortOfThePriceTheWindowSaysSoUntilTheBagCanPay)
     engine::Label* hint = window->_txtNotEnough.Get();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->GetNode()->ActiveInHierarchy());
-    EXPECT_EQ(hint->Text(), Orlenta::LanguageUtility::GetLocalText(
-                                "ui_not_enough", {Orlenta::LanguageUtility::GetLocalText("prop_name_1001")}));
+    // It says how much is missing (the whole price here), and the button is greyed out.
+    const int32_t group = window->_priceGroup;
+    const auto* price = Chaatara::Manage::CurrentTables()->TbConsumeGroup().GetOrDefault(group);
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(hint->Text(),
+              Orlenta::LanguageUtility::GetLocalText(
+                  "ui_not_enough_by", {Orlenta::LanguageUtility::GetLocalText("prop_name_1001"),
+                                       Chaatara::Game::FormatNumber(price->Items.front().Count)}));
+    EXPECT_FALSE(window->_btnUpgrade->Interactable());
     window->_btnUpgrade.Get()->Press();
     for (int i = 0; i < 3; ++i) eng->RunFrame();
     EXPECT_EQ(manage->GetEquipmentLevel(kId), 0);
@@ -227,7 +236,8 @@ TEST_F(KitchenUpgradeLabelTest, ALanguagePickedWhileOpenReTextsTheWindow) {
 }
 
 // Two fingers lift off the upgrade button in the same frame: one level-up,
-// paid once. A tap in a later frame levels up again.
+// paid once. A tap right after buys nothing; once the level has been shown
+// a tap levels up again.
 TEST_F(KitchenUpgradeLabelTest, TwoTapsInOneFrameLevelUpOnce) {
     ASSERT_TRUE(
         RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
@@ -273,7 +283,21 @@ TEST_F(KitchenUpgradeLabelTest, TwoTapsInOneFrameLevelUpOnce) {
         EXPECT_EQ(level(), before + 1);
         const int64_t paid = coins - bag->GetPropCount(1001) + diamonds - bag->GetPropCount(1002);
         EXPECT_GT(paid, 0);
+        // A quick second tap, before the bought level has been shown, buys nothing.
         tap({1});
+        EXPECT_EQ(level(), before + 1);
+        EXPECT_EQ(coins - bag->GetPropCount(1001) + diamonds - bag->GetPropCount(1002), paid);
+        for (int i = 0; i < 60; ++i) eng->RunFrame();
+        EXPECT_TRUE(button->Interactable());
+        tap({1});
+        if (UIManager::Instance()->IsOpen("ConfirmWindow")) {
+            // A price in diamonds asks first.
+            EXPECT_EQ(level(), before + 1);
+            ASSERT_TRUE(OpenAndSettle("ConfirmWindow"));
+            UIManager::Instance()
+                ->GetView<Chaatara::Game::ConfirmWindow>("ConfirmWindow")
+                ->_btnConfirm->Press();
+        }
         EXPECT_EQ(level(), before + 2);
         CloseAndSettle("UpgradeWindow");
     }

@@ -1,6 +1,7 @@
 // The start view and the upgrade window over the real content after a real
 // boot: in each of the six languages every label they show is in the
-// language, in its font, and fits its rectangle, at the first level and at the top.
+// language, in its font, fits its rectangle and stands out from what lies
+// under it, at the first level and at the top.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -42,6 +43,7 @@ TEST_F(OutsideScreensLabelTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage)
         SettingManager::Instance()->SetLanguage(static_cast<int32_t>(lang));
         for (int f = 0; f < 3; ++f) eng->RunFrame();
         EXPECT_EQ(LabelFaults("StartView", lang), std::vector<std::string>{});
+        EXPECT_EQ(ContrastFaultsOf("StartView"), std::vector<std::string>{});
         // Every decoration at its first level and at its top (old and new
         // values, then the value reached and the completion label).
         for (int32_t id : {1001, 1002, 1003, 1004, 1005, 1006}) {
@@ -53,11 +55,37 @@ TEST_F(OutsideScreensLabelTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage)
                     OpenAndSettle("UpgradeWindow", std::any(UpgradeInfo{EUpgradeItem::Aroundings, id})));
                 EXPECT_EQ(LabelFaults("UpgradeWindow", lang), std::vector<std::string>{})
                     << "decoration " << id << " level " << level;
+                EXPECT_EQ(ContrastFaultsOf("UpgradeWindow"), std::vector<std::string>{})
+                    << "decoration " << id << " level " << level;
                 CloseAndSettle("UpgradeWindow");
             }
             manage->GetAroundingsData(id)->set_level(0);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The window's arrows lead from one decoration to every other, round the ends.
+TEST_F(OutsideScreensLabelTest, TheArrowsLeadThroughEveryDecoration) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    ASSERT_TRUE(OpenAndSettle("UpgradeWindow", std::any(UpgradeInfo{EUpgradeItem::Aroundings, 1001})));
+    auto* window = UIManager::Instance()->GetView<Chaatara::Game::UpgradeWindow>("UpgradeWindow");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->_btnNextItem->GetNode()->ActiveInHierarchy());
+    std::vector<int32_t> seen;
+    for (int i = 0; i < 6; ++i) {
+        seen.push_back(window->_curInfo.id);
+        window->_btnNextItem->Press();
+    }
+    EXPECT_EQ(seen, (std::vector<int32_t>{1001, 1002, 1003, 1004, 1005, 1006}));
+    EXPECT_EQ(window->_curInfo.id, 1001);
+    window->_btnPrevItem->Press();
+    EXPECT_EQ(window->_curInfo.id, 1006);
+    EXPECT_EQ(window->_txtName->Text(), Orlenta::LanguageUtility::GetLocalText("aroundings_name_1006"));
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 // window re-texts the open views at once, the rows of the tasks screen included.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
 #include "../data/SaveTestSupport.h"
+#include "LabelChecks.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/Label.h"
@@ -26,7 +29,9 @@
 #include "game/data/SettingManager.h"
 #include "game/flow/ProcedureMain.h"
 #include "game/manage/TaskManager.h"
+#include "game/screens/ConfirmWindow.h"
 #include "game/screens/LanguageWindow.h"
+#include "game/screens/LoadingView.h"
 #include "game/screens/MainView.h"
 #include "game/screens/SettingView.h"
 #include "game/screens/TaskView.h"
@@ -97,6 +102,8 @@ protected:
             }
             if (node->GetComponent<Orlenta::UIFontLocalize>() && label->Font() != font)
                 faults.push_back(where + ": not in the language's font");
+            if (!shownOnly || node->ActiveInHierarchy())
+                for (std::string& f : screentest::LayoutFaults(where, *label)) faults.push_back(std::move(f));
         }
         return faults;
     }
@@ -105,6 +112,38 @@ protected:
         for (int i = 0; i < 3; ++i) eng->RunFrame();
     }
 };
+
+// Each screen on top of the others, drawn: every text it shows stands out
+// from what lies under it by 4.5:1, in each language, and every control it
+// shows is big enough to tap.
+TEST_F(ScreensBootTest, EveryShownTextStandsOutFromWhatLiesUnderIt) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    ASSERT_TRUE(OpenAndSettle("MainView"));
+    // The contrast of every text, and the size of every control to tap.
+    auto contrast = [&](const std::string& view) {
+        std::vector<std::string> faults = screentest::ContrastFaults(*eng, Root(view), view);
+        for (std::string& f : screentest::TouchTargetFaults(Root(view), view)) faults.push_back(std::move(f));
+        return faults;
+    };
+    for (int i = 0; i < Orlenta::ELanguageCount; ++i) {
+        const auto lang = static_cast<ELanguage>(i);
+        SCOPED_TRACE(std::string(Orlenta::LanguageName(lang)));
+        SetLanguage(lang);
+        EXPECT_EQ(contrast("MainView"), std::vector<std::string>{});
+        for (const char* view : {"SettingView", "LanguageWindow", "TaskView"}) {
+            ASSERT_TRUE(OpenAndSettle(view));
+            EXPECT_EQ(contrast(view), std::vector<std::string>{});
+            if (std::string(view) == "TaskView") {
+                UIManager::Instance()->GetView<Chaatara::Game::TaskView>("TaskView")->OnPageChanged(1);
+                for (int f = 0; f < 3; ++f) eng->RunFrame();
+                EXPECT_EQ(contrast(view), std::vector<std::string>{}) << "achievements";
+            }
+            UIManager::Instance()->Close(view);
+            for (int f = 0; f < 30; ++f) eng->RunFrame();
+        }
+    }
+}
 
 TEST_F(ScreensBootTest, EveryLabelIsLocalizedInEachLanguage) {
     ASSERT_TRUE(
@@ -117,8 +156,9 @@ TEST_F(ScreensBootTest, EveryLabelIsLocalizedInEachLanguage) {
         const auto lang = static_cast<ELanguage>(i);
         SCOPED_TRACE(std::string(Orlenta::LanguageName(lang)));
         SetLanguage(lang);
+        // Labels of hidden controls ("Rate us" without a store page) take the language when shown.
         for (const char* view : {"MainView", "SettingView", "LanguageWindow"})
-            EXPECT_EQ(LabelFaults(view, lang), std::vector<std::string>{});
+            EXPECT_EQ(LabelFaults(view, lang, true), std::vector<std::string>{});
         // Both pages of the tasks screen, with their rows.
         auto* tasks = UIManager::Instance()->GetView<Chaatara::Game::TaskView>("TaskView");
         ASSERT_NE(tasks, nullptr);
@@ -164,7 +204,7 @@ TEST_F(ScreensBootTest, PickingALanguageReTextsTheOpenViews) {
     EXPECT_EQ(dayLabel->Text(), Orlenta::LanguageUtility::GetLocalText("ui_main_day", ELanguage::th));
     EXPECT_NE(dayLabel->Text(), english);
     for (const char* view : {"MainView", "SettingView", "LanguageWindow"})
-        EXPECT_EQ(LabelFaults(view, ELanguage::th), std::vector<std::string>{});
+        EXPECT_EQ(LabelFaults(view, ELanguage::th, true), std::vector<std::string>{});
     EXPECT_TRUE(window->_listLanguage[3]->_selectBg->ActiveSelf());
     EXPECT_FALSE(window->_listLanguage[0]->_selectBg->ActiveSelf());
 
@@ -173,7 +213,7 @@ TEST_F(ScreensBootTest, PickingALanguageReTextsTheOpenViews) {
     for (int i = 0; i < 3; ++i) eng->RunFrame();
     EXPECT_EQ(dayLabel->Text(), english);
     for (const char* view : {"MainView", "SettingView", "LanguageWindow"})
-        EXPECT_EQ(LabelFaults(view, ELanguage::en), std::vector<std::string>{});
+        EXPECT_EQ(LabelFaults(view, ELanguage::en, true), std::vector<std::string>{});
 }
 
 // The tasks screen open on either page while the language changes: the rows
@@ -275,34 +315,71 @@ TEST_F(ScreensBootTest, MainViewShowsTheRecordAndFollowsItsChanges) {
     r->set_todaybestrevenue(320);
     r->set_todaycustomer(12);
     r->set_totalcustomer(40);
-    r->set_totalbestrevenue(900);
-    r->set_todayplaytime(125);                    // 2:05
+    r->set_totalbestrevenue(1234567);
+    r->set_todayplaytime(3600 + 125);             // an hour, 2:05
     r->set_totalplaytime(86400 + 3600 + 60 + 1);  // a day, an hour, a minute and a second
     RecordManager::Instance()->RefreshRecordData();
     EXPECT_EQ(view->_txtToday->Text(), "7");
     EXPECT_EQ(view->_txtTodayBestRevenue->Text(), "320");
     EXPECT_EQ(view->_txtTodayCustomer->Text(), "12");
     EXPECT_EQ(view->_txtTotalCustomer->Text(), "40");
-    EXPECT_EQ(view->_txtTotalBestRevenue->Text(), "900");
+    // Numbers are written out whole and grouped.
+    EXPECT_EQ(view->_txtTotalBestRevenue->Text(), "1,234,567");
     EXPECT_FLOAT_EQ(view->_canvasGroupTotalBestRevenue->alpha, 1.0f);
     EXPECT_TRUE(view->_imgGroupTotalBestRevenue->Enabled());
     EXPECT_EQ(view->_txtTotalBestFavorable->Text(), " ");
-    EXPECT_EQ(view->_txtTodayTimeMin->Text(), "02");
+    // Play times keep their hours: today in minutes, the total in hours.
+    EXPECT_EQ(view->_txtTodayTimeMin->Text(), "62");
     EXPECT_EQ(view->_txtTodayTimeSec->Text(), "05");
-    EXPECT_EQ(view->_txtTotalTimeHour->Text(), "01");
+    EXPECT_EQ(view->_txtTotalTimeHour->Text(), "25");
     EXPECT_EQ(view->_txtTotalTimeMin->Text(), "01");
     EXPECT_EQ(view->_txtTotalTimeSec->Text(), "01");
 
     // Progress shares are kept by the managers and shown: claimed over all achievements.
     const auto achievements = TaskManager::Instance()->GetTaskList(TaskManager::ETaskType::Achievement);
     ASSERT_GE(achievements.size(), 2u);
+    // The tasks button carries a red dot exactly while a reward waits.
+    ASSERT_NE(view->_taskBadge.Get(), nullptr);
+    EXPECT_FALSE(view->_taskBadge->ActiveSelf());
     achievements[0]->set_status(::TaskItemData::WaitReward);
+    Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::TaskUpdate);
+    EXPECT_TRUE(view->_taskBadge->ActiveSelf());
     TaskManager::Instance()->GetTaskReward(achievements[0]->id());
+    EXPECT_FALSE(view->_taskBadge->ActiveSelf());
     EXPECT_EQ(view->_txtAchievementProgress->Text(), "1/" + std::to_string(achievements.size()));
     EXPECT_EQ(view->_txtManageProgress->Text(), "0%");
 
-    // The reset button starts the record afresh; the screen follows.
-    view->_btnRecordReset->Press();
+    // The reset button asks first: cancelling, a tap beside the window and
+    // the back key keep the record; confirming starts it afresh and the screen follows.
+    const std::string day = view->_txtToday->Text();
+    ASSERT_NE(day, "0");
+    using Chaatara::Game::ConfirmWindow;
+    auto ask = [&] {
+        view->_btnRecordReset->Press();
+        EXPECT_TRUE(OpenAndSettle(ConfirmWindow::kName));
+        return UIManager::Instance()->GetView<ConfirmWindow>(ConfirmWindow::kName);
+    };
+    const std::vector<std::function<void(ConfirmWindow*)>> keeps = {
+        [](ConfirmWindow* w) { w->_btnCancel->Press(); },
+        [](ConfirmWindow* w) { w->GetNode()->SendMessage("CloseSelf"); },
+        [](ConfirmWindow*) { UIManager::Instance()->HandleBackKey(); },
+    };
+    for (const auto& keep : keeps) {
+        ConfirmWindow* window = ask();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->_txtMessage->Text(),
+                  Orlenta::LanguageUtility::GetLocalText("ui_confirm_reset_message"));
+        keep(window);
+        for (int i = 0; i < 30; ++i) eng->RunFrame();
+        EXPECT_FALSE(UIManager::Instance()->IsOpen(ConfirmWindow::kName));
+        EXPECT_EQ(view->_txtToday->Text(), day);
+        // The action went with the window: pressing its button now does nothing.
+        window->_btnConfirm->Press();
+        EXPECT_EQ(view->_txtToday->Text(), day);
+    }
+    ConfirmWindow* window = ask();
+    ASSERT_NE(window, nullptr);
+    window->_btnConfirm->Press();
     EXPECT_EQ(view->_txtToday->Text(), "0");
     EXPECT_EQ(view->_txtTotalBestRevenue->Text(), " ");
     EXPECT_EQ(view->_txtAchievementProgress->Text(), "1/" + std::to_string(achievements.size()));
@@ -329,8 +406,14 @@ TEST_F(ScreensBootTest, SettingsShowTheStoreCopyTheIdAndOpenThePages) {
     const std::string uid = view->_txtUID->Text();
     EXPECT_EQ(uid.size(), 10u);
     engine::Services::SetClipboardText("");
+    auto hint = [&] { return view->_txtCopyHint->GetNode()->GetComponent<engine::Label>()->Text(); };
+    EXPECT_EQ(hint(), Orlenta::LanguageUtility::GetLocalText("ui_setting_copy_hint"));
     view->_btnUID->Press();
     EXPECT_EQ(engine::Services::GetClipboardText(), uid);
+    // The copy is confirmed under the id, until the screen opens again.
+    EXPECT_EQ(hint(), Orlenta::LanguageUtility::GetLocalText("ui_setting_copied"));
+    // No store page is set: "Rate us" is not offered.
+    EXPECT_FALSE(view->_btnFavourite->GetNode()->ActiveSelf());
 
     std::vector<std::string> opened;
     engine::Services::SetOpenUrlHandler([&opened](const std::string& url) {
@@ -348,6 +431,33 @@ TEST_F(ScreensBootTest, SettingsShowTheStoreCopyTheIdAndOpenThePages) {
 
     view->_closeBtn->Press();
     EXPECT_TRUE(RunUntil([] { return !UIManager::Instance()->IsOpen("SettingView"); }, 120));
+}
+
+}  // namespace
+
+namespace {
+
+// The loading bar follows the progress and fills once while shown: a later,
+// smaller progress (the scene load after the preload) never sends it back;
+// a new open starts again at 0.
+TEST_F(ScreensBootTest, TheLoadingBarFillsOnceWhileShown) {
+    ASSERT_TRUE(
+        RunUntil([] { return UIManager::HasInstance() && UIManager::Instance()->IsOpen("MainView"); }));
+    ASSERT_TRUE(OpenAndSettle("LoadingView"));
+    auto* view = UIManager::Instance()->GetView<LoadingView>("LoadingView");
+    ASSERT_NE(view, nullptr);
+    auto progress = [&](float v) {
+        Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::UpdateLoadingViewProgress, v);
+        return view->Progress();
+    };
+    EXPECT_FLOAT_EQ(progress(0.3f), 0.3f);
+    EXPECT_FLOAT_EQ(progress(0.6f), 0.6f);
+    EXPECT_FLOAT_EQ(progress(0.2f), 0.6f);
+    EXPECT_FLOAT_EQ(progress(1.0f), 1.0f);
+    UIManager::Instance()->Close("LoadingView");
+    for (int i = 0; i < 30; ++i) eng->RunFrame();
+    ASSERT_TRUE(OpenAndSettle("LoadingView"));
+    EXPECT_FLOAT_EQ(view->Progress(), 0.0f);
 }
 
 }  // namespace

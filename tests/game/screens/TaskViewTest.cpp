@@ -13,6 +13,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
+#include "game/manage/ManageSupport.h"
 #include "game/screens/ComPropCount.h"
 #include "game/screens/TaskView.h"
 
@@ -156,6 +157,18 @@ TEST_F(TaskViewTest, TheWeeklyBarPlacesItsProgressAndPaysDiamondsOnceDue) {
         EXPECT_EQ(slider->maxValue, 100);
         EXPECT_EQ(slider->Value(), value) << progress;
     }
+    // Positions beyond the task's steps never hold a done task short of full.
+    bar->_progressValues = {0, 15, 30, 45, 60, 75, 88, 100};
+    const int32_t num = Chaatara::Manage::CurrentTables()->TbTask().GetOrDefault(1301)->Num;
+    SetStatus(1301, ::TaskItemData::Progressing, num - 1);
+    bar->ShowWeeklyTaskProgress();
+    EXPECT_EQ(slider->Value(), bar->_progressValues[static_cast<size_t>(num - 1)]);
+    for (auto status : {::TaskItemData::WaitReward, ::TaskItemData::Compeleted}) {
+        SetStatus(1301, status, num);
+        bar->ShowWeeklyTaskProgress();
+        EXPECT_EQ(slider->Value(), 100) << status;
+    }
+    bar->_progressValues = {0, 20, 50, 100};
     EXPECT_FALSE(completed->ActiveSelf());
     const int64_t diamonds = Bag()->GetPropCount(1002);
     bar->GetWeeklyTaskReward();  // not due: nothing

@@ -1,7 +1,8 @@
 #pragma once
 // A real boot of the game with helpers to open a view, let it settle and walk
 // its shown labels: each must have text in the current language, in the
-// language's font, and fit its rectangle.
+// language's font, fit its rectangle without breaking a number, and stand
+// out from what lies under it.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "../data/SaveTestSupport.h"
+#include "LabelChecks.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -79,7 +81,18 @@ protected:
             }
             if (node->GetComponent<Orlenta::UIFontLocalize>() && label->Font() != font)
                 faults.push_back(where + ": not in the language's font");
+            for (std::string& f : LayoutFaults(where, *label)) faults.push_back(std::move(f));
         }
+        return faults;
+    }
+    // Labels of the view that do not stand out from what lies under them,
+    // and controls too small to tap.
+    std::vector<std::string> ContrastFaultsOf(const std::string& view) {
+        auto* logic = UIManager::Instance()->GetViewLogic(view);
+        engine::Node* root = logic && logic->uiView.Get() ? logic->uiView.Get()->GetNode() : nullptr;
+        if (!root) return {view + ": not loaded"};
+        std::vector<std::string> faults = ContrastFaults(*eng, root, view);
+        for (std::string& f : TouchTargetFaults(root, view)) faults.push_back(std::move(f));
         return faults;
     }
 };
