@@ -202,6 +202,9 @@ bool ParseCircle(const std::string& value, ScriptedTap& out, std::string& error)
     out.gesture = ScriptedTap::Gesture::Circle;
     out.node = path;
     out.turns = static_cast<float>(t);
+    return true;
+}
+
 bool ParseKey(const std::string& value, ScriptedTap& out, std::string& error) {
     std::string name;
     if (!SplitAt(value, name, out.seconds, error)) return false;

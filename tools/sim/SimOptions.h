@@ -139,9 +139,9 @@ bool ParseTouch(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseDrag(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseSlide(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseCircle(const std::string& value, ScriptedTap& out, std::string& error);
-// "VIEW/LIST:ROW@SECONDS".
 // "NAME@SECONDS": an SDL key name.
 bool ParseKey(const std::string& value, ScriptedTap& out, std::string& error);
+// "VIEW/LIST:ROW@SECONDS".
 bool ParseScrollTo(const std::string& value, ScriptedTap& out, std::string& error);
 // "NAME@SECONDS" (a view) and "LANG@SECONDS" (en, hi, ms, th, tl, vi).
 bool ParseViewAction(const std::string& value, ScriptedAction::Kind kind, ScriptedAction& out,
