@@ -103,6 +103,15 @@ void GameView::ExitGame() {
     SceneUtility::EnterMainScene();
 }
 
+bool GameView::OnBackKey() {
+    const engine::Node* window = _pauseWindow.Get();
+    if (window && window->ActiveSelf())
+        ResumeGame();
+    else
+        PauseGame();
+    return true;
+}
+
 void GameView::OnClickPause() {
     PauseGame();
 }

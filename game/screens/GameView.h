@@ -34,6 +34,8 @@ public:
     // Back to the main scene, once.
     void ExitGame();
     void OnClickPause();
+    // Back during the day pauses it; back on the pause window resumes.
+    bool OnBackKey() override;
     void OnClickResume();
     void OnClickExit();
     void OnClickRestart();

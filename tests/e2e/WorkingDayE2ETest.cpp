@@ -116,7 +116,8 @@ TEST(WorkingDayE2ETest, ADayRunsToItsResultAndIsRecordedWhenTheResultCloses) {
 }
 
 // Pause holds the clock and the customers, resume goes on, restart starts the
-// full day again with nobody left from before, exit returns to the main screen.
+// full day again with nobody left from before, the back key pauses it, exit
+// returns to the main screen.
 TEST(WorkingDayE2ETest, PauseHoldsTheDayRestartStartsItAfreshAndExitLeavesIt) {
     TempDir dir;
     const SimRun run = RunSim("--data-dir " + dir.path +
@@ -128,7 +129,8 @@ TEST(WorkingDayE2ETest, PauseHoldsTheDayRestartStartsItAfreshAndExitLeavesIt) {
                               " --tap-button GameView/BtnPause@37 --tap-button GameView/BtnRestart@38"
                               " --dump-node GameView/LimitTimeText@41 --dump-node Customers/Spots@41 "
                               "--dump-node GameView/PauseWindow@41"
-                              " --tap-button GameView/BtnPause@43 --tap-button GameView/BtnExit@44");
+                              " --key Escape@42 --dump-node GameView/PauseWindow@43"
+                              " --tap-button GameView/BtnExit@44");
     ASSERT_EQ(run.exitCode, 0) << run.out;
 
     const std::string paused = Dumped(run.out, 10, "GameView/LimitTimeText", "label");
@@ -147,6 +149,7 @@ TEST(WorkingDayE2ETest, PauseHoldsTheDayRestartStartsItAfreshAndExitLeavesIt) {
     EXPECT_EQ(CustomersAtSpots(run.out, 41), 0) << run.out;
     EXPECT_EQ(Dumped(run.out, 41, "GameView/PauseWindow", "active"), "0");
     EXPECT_EQ(Count(run.out, "[Day]: day 1 starts"), 2u);
+    EXPECT_EQ(Dumped(run.out, 43, "GameView/PauseWindow", "active"), "1") << "the back key pauses the day";
 
     // Exit: back to the main procedure, and no day was recorded.
     const size_t lastStart = run.out.rfind("[Day]: day 1 starts");
