@@ -168,8 +168,15 @@ void RunSend(SendState& s, const std::atomic<bool>& cancelled) {
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, c.headers);
 
     c.mime = curl_mime_init(curl);
+    // Text lines end in CRLF on the wire, whatever the body holds.
+    std::string body;
+    body.reserve(m.body.size() + m.body.size() / 32);
+    for (size_t i = 0; i < m.body.size(); ++i) {
+        if (m.body[i] == '\n' && (i == 0 || m.body[i - 1] != '\r')) body += '\r';
+        body += m.body[i];
+    }
     curl_mimepart* text = curl_mime_addpart(c.mime);
-    curl_mime_data(text, m.body.data(), m.body.size());
+    curl_mime_data(text, body.data(), body.size());
     curl_mime_type(text, "text/plain; charset=utf-8");
     curl_mime_encoder(text, "quoted-printable");
     for (const MailAttachment& a : m.attachments) {

@@ -3,6 +3,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/screens/Aroundings.h"
 #include "game/screens/ComPropCount.h"
+#include "game/screens/FeedbackView.h"
+#include "game/screens/ImagePickerWindow.h"
 #include "game/screens/LanguageWindow.h"
 #include "game/screens/MainView.h"
 #include "game/screens/ManageView.h"
@@ -38,6 +40,10 @@ void RegisterScreenTypes(engine::TypeRegistry& r) {
     r.Add<StartView>("StartView");
     r.Add<ManageView>("ManageView");
     r.Add<ManageItem>("ManageItem");
+    r.Add<FeedbackView>("FeedbackView");
+    r.Add<ComDocumentItem>("ComDocumentItem");
+    r.Add<ImagePickerWindow>("ImagePickerWindow");
+    r.Add<ComPictureItem>("ComPictureItem");
 }
 
 }  // namespace Chaatara::Game

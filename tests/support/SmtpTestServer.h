@@ -90,6 +90,17 @@ struct TestCertificates {
     }
 };
 
+// One CA and its certificates for the whole test program: openssl runs once.
+struct SharedCertificates {
+    ScratchDir dir{"chaatara-mail-ca"};
+    TestCertificates certs;
+    bool ok = certs.Make(dir.path);
+};
+inline SharedCertificates& Certificates() {
+    static SharedCertificates c;
+    return c;
+}
+
 // aiosmtpd in a child process; stopped (its stdin closed, then SIGTERM)
 // with the object.
 class SmtpTestServer {

@@ -5,6 +5,9 @@
 
 #include "SimOptions.h"
 
+#include "engine/core/Object.h"
+#include "engine/ui/InputField.h"
+
 namespace engine {
 class Engine;
 class Node;
@@ -39,7 +42,8 @@ private:
         ScriptedTap spec;
         bool down = false;  // touched down; lifted on the next frame
         bool done = false;
-        int sweeps = 0;  // a scroll: times it went back to the top
+        int sweeps = 0;                         // a scroll: times it went back to the top
+        engine::Ref<engine::InputField> field;  // typing: the field being typed into
     };
     // One step of a scroll; true once its row shows.
     static bool ScrollStep(Tap& tap);

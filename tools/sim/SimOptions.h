@@ -26,6 +26,9 @@ struct ScriptedTap {
     // Set for a scroll instead of a touch: the list at `node` is moved until
     // its row of this name shows inside the list's masks.
     std::string scrollRow;
+    // Set for typing instead of a touch: the text field at `node` is focused,
+    // this text typed into it through text input, and the edit ended a frame later.
+    std::optional<std::string> typeText;
 };
 
 // A call made at a moment of the run, as soon as it can be made (once the
@@ -79,6 +82,10 @@ struct SimOptions {
     std::vector<std::string> untilView;
     std::optional<unsigned> seed;
     std::string assetRoot;
+    // A JSON object of mail settings used instead of the game's (MailConfig field names).
+    std::string mailConfig;
+    // The folder the picture chooser lists instead of the user's pictures folder.
+    std::string picturesDir;
     bool help = false;
 };
 
@@ -104,6 +111,9 @@ private:
 // "X,Y@SECONDS" and "VIEW/NODE@SECONDS"; false with `error` set when malformed.
 bool ParseTapAt(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseTapButton(const std::string& value, ScriptedTap& out, std::string& error);
+// "VIEW/NODE=TEXT@SECONDS": the moment follows the last '@' (the text may
+// hold one, as an address does), the text the first '='.
+bool ParseType(const std::string& value, ScriptedTap& out, std::string& error);
 // "VIEW/LIST:ROW@SECONDS".
 bool ParseScrollTo(const std::string& value, ScriptedTap& out, std::string& error);
 // "NAME@SECONDS" (a view) and "LANG@SECONDS" (en, hi, ms, th, tl, vi).

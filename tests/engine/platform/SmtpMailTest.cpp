@@ -17,15 +17,8 @@ using testsupport::SmtpTestServer;
 constexpr const char* kUser = "feedback@chaatara.test";
 constexpr const char* kPassword = "s3cret-Pa55";
 
-// One CA and its certificates for the whole program: openssl runs once.
-struct Certificates {
-    testsupport::ScratchDir dir{"chaatara-mail-ca"};
-    testsupport::TestCertificates certs;
-    bool ok = certs.Make(dir.path);
-};
-Certificates& Certs() {
-    static Certificates c;
-    return c;
+testsupport::SharedCertificates& Certs() {
+    return testsupport::Certificates();
 }
 
 struct Outcome {
