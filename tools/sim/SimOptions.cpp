@@ -109,10 +109,13 @@ bool ParseType(const std::string& value, ScriptedTap& out, std::string& error) {
     if (!SplitAt(value, target, out.seconds, error)) return false;
     const size_t eq = target.find('=');
     std::string ignored;
-    if (eq == std::string::npos || !ParseTapButton(target.substr(0, eq) + "@0", out, ignored)) {
+    ScriptedTap field;
+    if (eq == std::string::npos || !ParseTapButton(target.substr(0, eq) + "@0", field, ignored)) {
         error = "'" + value + "' is not VIEW/NODE=TEXT@SECONDS";
         return false;
     }
+    out.view = field.view;
+    out.node = field.node;
     out.typeText = target.substr(eq + 1);
     return true;
 }
