@@ -87,6 +87,10 @@ public:
 
     // Text typed this frame (UTF-8), while text entry is on.
     static const std::string& TextThisFrame();
+    // The text an input method is composing (Hindi or Thai typed through an
+    // IME), not yet committed; empty when there is none. Committed text
+    // arrives through TextThisFrame and clears it.
+    static const std::string& CompositionText();
     static void StartTextInput();
     static void StopTextInput();
     static bool IsTextInputActive();
@@ -98,6 +102,8 @@ public:
     static void InjectTouch(int fingerId, TouchPhase phase, float x, float y);
     static void InjectKey(Key key, bool down);
     static void InjectText(std::string_view utf8);
+    // An input method's composition, as SDL_TEXTEDITING would report it.
+    static void InjectComposition(std::string_view utf8);
 
     // The gap in unscaled seconds and the distance in reference pixels within
     // which a new touch counts as one more tap of the last one.
@@ -147,6 +153,7 @@ private:
     std::vector<int> _claimed;  // fingers taken by the UI until they lift
     std::vector<int32_t> _keysDown, _keysPressed, _keysReleased;
     std::string _text;
+    std::string _composition;
     bool _textInput = false;
     // Platform finger ids (SDL_FingerID) and the small ids given to them.
     std::vector<std::pair<int64_t, int>> _fingerMap;
