@@ -18,10 +18,11 @@ namespace Pictures = engine::Pictures;
 class PicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(std::system(("/usr/bin/convert -size 1200x300 xc:'#17706B' '" + dir.path +
-                               "/wide.jpg' && /usr/bin/convert -size 40x80 xc:'#D8402F' '" + dir.path + "/b.PNG'")
-                                  .c_str()),
-                  0);
+        ASSERT_EQ(
+            std::system(("/usr/bin/convert -size 1200x300 xc:'#17706B' '" + dir.path +
+                         "/wide.jpg' && /usr/bin/convert -size 40x80 xc:'#D8402F' '" + dir.path + "/b.PNG'")
+                            .c_str()),
+            0);
         testsupport::WriteText(dir.path + "/fake.png", "just text");
         testsupport::WriteText(dir.path + "/notes.txt", "\x89PNG\r\n\x1a\n");
         testsupport::WriteText(dir.path + "/.hidden.png", "\x89PNG\r\n\x1a\n");
@@ -58,10 +59,11 @@ TEST_F(PicturesTest, ListsPictureFilesByNameAndChecksTheirContentAndSize) {
 TEST_F(PicturesTest, AThumbnailIsBoundedKeepsTheShapeAndADroppedLoadNeverArrives) {
     std::shared_ptr<engine::Texture> thumb;
     bool done = false;
-    Pictures::LoadThumbnail(dir.path + "/wide.jpg", [&](std::shared_ptr<engine::Texture> t, const std::string&) {
-        thumb = std::move(t);
-        done = true;
-    });
+    Pictures::LoadThumbnail(dir.path + "/wide.jpg",
+                            [&](std::shared_ptr<engine::Texture> t, const std::string&) {
+                                thumb = std::move(t);
+                                done = true;
+                            });
     Pump(done);
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->Width(), Pictures::ThumbnailSide);
@@ -70,26 +72,28 @@ TEST_F(PicturesTest, AThumbnailIsBoundedKeepsTheShapeAndADroppedLoadNeverArrives
     // While a slot still shows it, the same picture is not decoded again.
     std::shared_ptr<engine::Texture> again;
     done = false;
-    Pictures::LoadThumbnail(dir.path + "/wide.jpg", [&](std::shared_ptr<engine::Texture> t, const std::string&) {
-        again = std::move(t);
-        done = true;
-    });
+    Pictures::LoadThumbnail(dir.path + "/wide.jpg",
+                            [&](std::shared_ptr<engine::Texture> t, const std::string&) {
+                                again = std::move(t);
+                                done = true;
+                            });
     Pump(done);
     EXPECT_EQ(again, thumb);
 
     std::string error;
     done = false;
-    Pictures::LoadThumbnail(dir.path + "/fake.png", [&](std::shared_ptr<engine::Texture> t, const std::string& e) {
-        EXPECT_FALSE(t);
-        error = e;
-        done = true;
-    });
+    Pictures::LoadThumbnail(dir.path + "/fake.png",
+                            [&](std::shared_ptr<engine::Texture> t, const std::string& e) {
+                                EXPECT_FALSE(t);
+                                error = e;
+                                done = true;
+                            });
     Pump(done);
     EXPECT_FALSE(error.empty());
 
     bool called = false;
-    auto job = Pictures::LoadThumbnail(dir.path + "/b.PNG",
-                                       [&](std::shared_ptr<engine::Texture>, const std::string&) { called = true; });
+    auto job = Pictures::LoadThumbnail(
+        dir.path + "/b.PNG", [&](std::shared_ptr<engine::Texture>, const std::string&) { called = true; });
     job->Cancel();
     const auto until = steady_clock::now() + milliseconds(300);
     while (steady_clock::now() < until) engine::BackgroundWork::DeliverCompletions();
