@@ -64,10 +64,11 @@ protected:
         GameEvent::Instance()->Dispose();
     }
 
-    void StartServer(bool starttls = true) {
+    // With STARTTLS and this certificate (the one for localhost by default), or without TLS.
+    void StartServer(bool starttls = true, std::string cert = {}) {
         testsupport::SmtpTestServer::Options o;
         o.starttls = starttls;
-        o.cert = testsupport::Certificates().certs.goodCert;
+        o.cert = cert.empty() ? testsupport::Certificates().certs.goodCert : cert;
         o.key = testsupport::Certificates().certs.key;
         ASSERT_TRUE(server.Start(o, mailDir.path));
         Configure(server.Port());
@@ -208,15 +209,20 @@ TEST_F(FeedBackManagerTest, AFailedSendKeepsTheRecordAndTheSendsAndLogsOneErrorW
     struct Case {
         const char* name;
         bool starttls;
+        std::string cert;
         const char* password;  // in mail-password
     };
-    const Case cases[] = {{"no STARTTLS", false, kPassword}, {"wrong password", true, "wrong-Pa55"}};
+    const auto& certs = testsupport::Certificates().certs;
+    const Case cases[] = {{"no STARTTLS", false, "", kPassword},
+                          {"untrusted certificate", true, certs.selfSignedCert, kPassword},
+                          {"certificate of another host", true, certs.otherHostCert, kPassword},
+                          {"wrong password", true, "", "wrong-Pa55"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.Stop();
         logs.lines.clear();
         testsupport::WriteText(dataDir.path + "/mail-password", c.password);
-        StartServer(c.starttls);
+        StartServer(c.starttls, c.cert);
         FeedBackManager* m = FeedBackManager::Instance();
         FeedBackMail* mail = FilledMail();
         bool done = false, outcome = true;
