@@ -1,13 +1,11 @@
 #include "framework/FeedBackManager.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
-#include <fstream>
 
 #include "GameModel.pb.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Pictures.h"
 #include "engine/platform/SmtpMail.h"
 #include "framework/GameEvent.h"
 #include "framework/GameLogger.h"
@@ -32,31 +30,6 @@ std::string TrimmedPassword(std::string s) {
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
         s.pop_back();
     return s;
-}
-
-// The picture's type from its first bytes; empty when it is neither a JPEG
-// nor a PNG (or cannot be read, or is too large), with the reason.
-std::string PictureType(const std::string& path, std::string& why) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "文件无法读取";
-        return {};
-    }
-    if (st.st_size > FeedBackManager::MaxPictureBytes) {
-        why = "文件过大";
-        return {};
-    }
-    std::ifstream in(path, std::ios::binary);
-    unsigned char head[8] = {};
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head) && in.gcount() < 3) {
-        why = "文件无法读取";
-        return {};
-    }
-    if (head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return "image/jpeg";
-    static constexpr unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (in.gcount() == 8 && std::equal(png, png + 8, head)) return "image/png";
-    why = "不是JPEG或PNG图片";
-    return {};
 }
 
 }  // namespace
@@ -163,7 +136,7 @@ std::unique_ptr<engine::MailMessage> FeedBackManager::BuildMessage(const FeedBac
     for (const std::string& path : mail.Attachment) {
         if (path.empty()) continue;
         std::string why;
-        const std::string type = PictureType(path, why);
+        const std::string type = engine::Pictures::Check(path, &why);
         if (type.empty()) {
             GameLogger::LogError("邮件附件已跳过 ---> 【" + path + "】" + why);
             continue;

@@ -26,8 +26,6 @@ class FeedBackManager : public SingletonMono<FeedBackManager> {
 public:
     static constexpr const char* PasswordFileName = "mail-password";
     static constexpr const char* PasswordVariable = "CHAATARA_SMTP_PASSWORD";
-    // A picture larger than this is not attached.
-    static constexpr int64_t MaxPictureBytes = 10 * 1024 * 1024;
 
     std::string ToAddress;
     std::string FromAddress;

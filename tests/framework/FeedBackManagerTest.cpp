@@ -170,7 +170,7 @@ TEST_F(FeedBackManagerTest, DeliversTheFeedbackWithFooterPicturesAndLogAndUsesOn
     EXPECT_LT(png, jpg);
     EXPECT_LT(jpg, log);
     EXPECT_EQ(raw.find("notes.txt"), std::string::npos);
-    EXPECT_EQ(logs.Count("邮件附件已跳过 ---> 【" + dataDir.path + "/notes.txt】不是JPEG或PNG图片"), 1u);
+    EXPECT_EQ(logs.Count("邮件附件已跳过 ---> 【" + dataDir.path + "/notes.txt】the file is not a JPEG or PNG picture"), 1u);
     EXPECT_TRUE(NoLineHoldsThePassword());
 }
 
