@@ -137,8 +137,12 @@ TEST_F(FeedbackE2ETest, TheFourthSendOfADayIsRefusedAndTheNextDayGivesThreeAgain
 
 TEST_F(FeedbackE2ETest, AFailedSendIsShownKeepsWhatWasTypedAndNeverPrintsThePassword) {
     testsupport::WriteText(data.path + "/mail-password", "not-the-Pa55word\n");
-    const std::string out = Sim("--seconds 12 " + OpenTypeAttach("player@example.com", "Lost coins.") +
-                                " --tap-button FeedbackView/BtnSend@8 --dump-node FeedbackView/Panel@11");
+    // After the failure: a tap clears the second picture, and the form, closed
+    // and opened again, still holds the rest.
+    const std::string out = Sim("--seconds 16 " + OpenTypeAttach("player@example.com", "Lost coins.") +
+                                " --tap-button FeedbackView/BtnSend@8 --dump-node FeedbackView/Panel@11"
+                                " --tap-button FeedbackView/Doc1@11.5 --tap-button FeedbackView/BtnClose@12"
+                                " --tap-button SettingView/BtnContact@13 --dump-node FeedbackView/Panel@15");
     EXPECT_EQ(out.find("not-the-Pa55word"), std::string::npos);
     EXPECT_NE(out.find("邮件发送失败！---> (67)"), std::string::npos) << out;
     EXPECT_EQ(Dumped(out, 11, "FeedbackView/Panel/Message", "label"),
@@ -147,6 +151,10 @@ TEST_F(FeedbackE2ETest, AFailedSendIsShownKeepsWhatWasTypedAndNeverPrintsThePass
     EXPECT_EQ(Dumped(out, 11, "FeedbackView/Panel/ComDoc/Doc1/Del", "image"), "1");
     EXPECT_EQ(Dumped(out, 11, "FeedbackView/Panel/SendsLeft", "label"), "Sends left today: 3");
     EXPECT_EQ(Dumped(out, 11, "FeedbackView/Panel/BtnSend", "interactable"), "1");
+    EXPECT_EQ(Dumped(out, 15, "FeedbackView/Panel/InputQuestion/Text", "label"), "Lost coins.");
+    EXPECT_EQ(Dumped(out, 15, "FeedbackView/Panel/InputEmail/Text", "label"), "player@example.com");
+    EXPECT_EQ(Dumped(out, 15, "FeedbackView/Panel/ComDoc/Doc0/Del", "image"), "1");
+    EXPECT_EQ(Dumped(out, 15, "FeedbackView/Panel/ComDoc/Doc1/Add", "image"), "1");
     EXPECT_TRUE(server.Messages().empty());
 }
 
