@@ -1,5 +1,6 @@
 #include "framework/FrameworkStart.h"
 
+#include "framework/FeedBackManager.h"
 #include "framework/GameEvent.h"
 #include "framework/GameLogger.h"
 #include "framework/GameManager.h"
@@ -46,6 +47,10 @@ engine::Routine FrameworkStart::Init() {
 
     TimerManager::Instance()->StopAll();
     GameLogger::Log("===计时管理器启动===");
+
+    // Started here so that the day refresh refills the feedback sends.
+    FeedBackManager::Instance()->Init();
+    GameLogger::Log("===反馈邮件管理器启动===");
 
     GameManager::Instance()->Init();
     GameLogger::Log("===游戏管理器启动===");

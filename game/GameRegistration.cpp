@@ -6,12 +6,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
+#include "framework/FeedBackManager.h"
 #include "framework/FrameworkRegistration.h"
 #include "framework/GameBoot.h"
 #include "framework/LanguageUtility.h"
 #include "framework/ProcedureManager.h"
-#include "game/data/SettingManager.h"
 #include "game/cooking/CookingRegistration.h"
+#include "game/data/SettingManager.h"
+#include "game/data/StorageManager.h"
 #include "game/flow/ProcedureChangeScene.h"
 #include "game/flow/ProcedureGame.h"
 #include "game/flow/ProcedureMain.h"
@@ -46,6 +48,10 @@ void RegisterGame() {
     ProcedureManager::SetEntryProcedure<ProcedurePreload>();
     // Localized text follows the player's language setting.
     Orlenta::LanguageUtility::SetLanguageSource([] { return SettingManager::Instance()->Language(); });
+    // The feedback mailer keeps its sends left, and reads the player's id, in the save.
+    Orlenta::FeedBackManager::SetSaveDataSource([]() -> ::GameData* {
+        return StorageManager::HasInstance() ? StorageManager::Instance()->GameData() : nullptr;
+    });
 }
 
 engine::Scene* CreateBootScene(const BootSettings& settings, std::string* error) {

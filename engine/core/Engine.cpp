@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
+#include "engine/platform/BackgroundWork.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -336,6 +337,7 @@ bool Engine::RunFrame() {
     if (_shutDown) return false;
     AdvanceClock();
     PumpEvents();
+    BackgroundWork::DeliverCompletions();
     RunHooks(FramePhase::Events);
     RunFixedSteps();
     RunUpdates();

@@ -47,7 +47,7 @@ enum class AppEvent {
 };
 
 // The engine: scenes, the frame loop, the clock, routines and the window.
-// One frame: platform events -> fixed steps of 0.02 s of scaled time ->
+// One frame: platform events -> background completions -> fixed steps of 0.02 s of scaled time ->
 // frame updates -> routine resumes -> late updates -> render -> end-of-frame
 // waits -> deferred destroys.
 class Engine {

@@ -167,6 +167,10 @@ void Input::HandleEvent(const SDL_Event& ev) {
             break;
         case SDL_TEXTINPUT:
             if (_textInput) Queue(Pending::Text(ev.text.text));
+            _composition.clear();
+            break;
+        case SDL_TEXTEDITING:
+            if (_textInput) _composition = ev.edit.text;
             break;
         default:
             break;
@@ -235,6 +239,7 @@ void Input::BeginFrame() {
         }
         if (p.kind == Pending::TextEvent) {
             _text += p.text;
+            _composition.clear();
             continue;
         }
         if (std::find(settled.begin(), settled.end(), p.finger) != settled.end()) {
@@ -363,10 +368,22 @@ void Input::StartTextInput() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
 }
 
+const std::string& Input::CompositionText() {
+    static const std::string none;
+    Input* in = Current();
+    return in ? in->_composition : none;
+}
+
+void Input::InjectComposition(std::string_view utf8) {
+    Input* in = Current();
+    if (in && in->_textInput) in->_composition = std::string(utf8);
+}
+
 void Input::StopTextInput() {
     Input* in = Current();
     if (!in || !in->_textInput) return;
     in->_textInput = false;
+    in->_composition.clear();
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
 }
 

@@ -90,6 +90,10 @@ public:
 
     // Text typed this frame (UTF-8), while text entry is on.
     static const std::string& TextThisFrame();
+    // The text an input method is composing (Hindi or Thai typed through an
+    // IME), not yet committed; empty when there is none. Committed text
+    // arrives through TextThisFrame and clears it.
+    static const std::string& CompositionText();
     static void StartTextInput();
     static void StopTextInput();
     static bool IsTextInputActive();
@@ -103,6 +107,8 @@ public:
     // The key of an SDL key name ("Escape", "AC Back", "A"); Key::Unknown for none.
     static Key KeyFromName(const std::string& name);
     static void InjectText(std::string_view utf8);
+    // An input method's composition, as SDL_TEXTEDITING would report it.
+    static void InjectComposition(std::string_view utf8);
 
     // The gap in unscaled seconds and the distance in reference pixels within
     // which a new touch counts as one more tap of the last one.
@@ -167,6 +173,7 @@ private:
     std::vector<int> _claimed;  // fingers taken by the UI until they lift
     std::vector<int32_t> _keysDown, _keysPressed, _keysReleased;
     std::string _text;
+    std::string _composition;
     bool _textInput = false;
     // Platform finger ids (SDL_FingerID) and the small ids given to them.
     std::vector<std::pair<int64_t, int>> _fingerMap;

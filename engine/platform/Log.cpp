@@ -8,11 +8,16 @@ namespace engine {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -47,9 +52,15 @@ void RemoveReceiver(int id) {
         }
 }
 
-void RemoveAllReceivers() { State().receivers.clear(); }
-void SetConsoleOutput(bool on) { State().console = on; }
-bool ConsoleOutput() { return State().console; }
+void RemoveAllReceivers() {
+    State().receivers.clear();
+}
+void SetConsoleOutput(bool on) {
+    State().console = on;
+}
+bool ConsoleOutput() {
+    return State().console;
+}
 
 void Write(LogType type, std::string_view message, std::string_view stackTrace) {
     auto& s = State();

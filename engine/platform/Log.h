@@ -22,10 +22,18 @@ void SetConsoleOutput(bool on);
 bool ConsoleOutput();
 
 void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
-inline void Info(std::string_view m) { Write(LogType::Log, m); }
-inline void Warning(std::string_view m) { Write(LogType::Warning, m); }
-inline void Error(std::string_view m) { Write(LogType::Error, m); }
-inline void Exception(std::string_view m, std::string_view trace = {}) { Write(LogType::Exception, m, trace); }
+inline void Info(std::string_view m) {
+    Write(LogType::Log, m);
+}
+inline void Warning(std::string_view m) {
+    Write(LogType::Warning, m);
+}
+inline void Error(std::string_view m) {
+    Write(LogType::Error, m);
+}
+inline void Exception(std::string_view m, std::string_view trace = {}) {
+    Write(LogType::Exception, m, trace);
+}
 }  // namespace Log
 
 }  // namespace engine

@@ -18,8 +18,8 @@ float Range(float minInclusive, float maxInclusive);
 float Value();
 
 // An id of capital letters and digits: each character is a fair choice
-// between a letter and a digit, then a uniform one of those, drawn from the system's non-deterministic source (it does
-// not touch the shared generator).
+// between a letter and a digit, then a uniform one of those, drawn from the system's non-deterministic source
+// (it does not touch the shared generator).
 std::string RandomUid(size_t length);
 
 }  // namespace engine::Random

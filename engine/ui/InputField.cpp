@@ -86,6 +86,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
+    _composition.clear();
     Input::StopTextInput();
     Show();
     onEndEdit.Invoke(_text);
@@ -114,6 +115,11 @@ void InputField::OnUpdate(float dt) {
         return;
     }
     if (const std::string& typed = Input::TextThisFrame(); !typed.empty()) Append(typed);
+    // What an input method is composing shows after the text until it is committed.
+    if (Input::CompositionText() != _composition) {
+        _composition = Input::CompositionText();
+        Show();
+    }
     if (Input::GetKeyDown(Key::Backspace) && !_text.empty()) {
         std::string next = _text;
         size_t end = next.size();
@@ -148,6 +154,7 @@ void InputField::Show() {
             shown.assign(CountCodepoints(_text), '*');
         else
             shown = _text;
+        if (_focused && contentType != InputContentType::Password) shown += _composition;
         if (_focused && _caretOn) shown += "|";
         l->richText = false;
         l->SetText(std::move(shown));

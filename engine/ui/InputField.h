@@ -21,7 +21,8 @@ const EnumInfo& EnumInfoOf(InputContentType);
 
 // A text field: a tap starts editing (SDL text input is switched on), typed
 // text is appended up to characterLimit, Backspace removes the last
-// character, Return ends a single-line edit and Escape or a press elsewhere
+// character (an input method's composition shows after the text until it
+// is committed), Return ends a single-line edit and Escape or a press elsewhere
 // ends any edit, raising onEndEdit with the text. The text shows in
 // `textComponent` (with a blinking caret while editing, masked for
 // passwords), the placeholder while the text is empty.
@@ -54,6 +55,7 @@ private:
     void Append(const std::string& utf8);
     void Show();
     std::string _text;
+    std::string _composition;  // an input method's text being composed, shown after _text
     bool _focused = false;
     bool _caretOn = false;
     float _caretTime = 0;

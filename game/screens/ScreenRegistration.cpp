@@ -4,8 +4,10 @@
 #include "game/screens/Aroundings.h"
 #include "game/screens/ComPropCount.h"
 #include "game/screens/ConfirmWindow.h"
+#include "game/screens/FeedbackView.h"
 #include "game/screens/GameCompleteView.h"
 #include "game/screens/GameView.h"
+#include "game/screens/ImagePickerWindow.h"
 #include "game/screens/LanguageWindow.h"
 #include "game/screens/MainView.h"
 #include "game/screens/ManageView.h"
@@ -44,6 +46,10 @@ void RegisterScreenTypes(engine::TypeRegistry& r) {
     r.Add<GameView>("GameView");
     r.Add<GameCompleteView>("GameCompleteView");
     r.Add<ConfirmWindow>("ConfirmWindow");
+    r.Add<FeedbackView>("FeedbackView");
+    r.Add<ComDocumentItem>("ComDocumentItem");
+    r.Add<ImagePickerWindow>("ImagePickerWindow");
+    r.Add<ComPictureItem>("ComPictureItem");
 }
 
 }  // namespace Chaatara::Game

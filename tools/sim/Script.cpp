@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -274,7 +275,11 @@ bool ViewNodeCentre(const std::string& viewName, const std::string& node, float&
 
 Script::Script(const SimOptions& options)
     : _untilLog(options.untilLog), _logSeen(options.untilLog.size(), false), _untilView(options.untilView) {
-    for (const auto& t : options.taps) _taps.push_back({t});
+    for (const auto& t : options.taps) {
+        Tap tap;
+        tap.spec = t;
+        _taps.push_back(std::move(tap));
+    }
     for (const auto& s : options.screenshotsAt) _shots.push_back({s});
     for (const auto& a : options.actions) _actions.push_back({a});
     for (const auto& d : options.dumps) _dumps.push_back({d});
@@ -429,6 +434,13 @@ void Script::BeforeFrame() {
             if (tap.spec.key != 0) {
                 engine::Input::InjectKey(static_cast<engine::Key>(tap.spec.key), false);
                 tap.done = true;
+            } else if (tap.spec.typeText) {
+                // The typed text reached the field last frame: the edit ends now.
+                if (engine::InputField* field = tap.field.Get()) field->DeactivateInputField();
+                std::printf("type: %s/%s ended at %.2f s\n", tap.spec.view.c_str(), tap.spec.node.c_str(),
+                            Now());
+                std::fflush(stdout);
+                tap.done = true;
             } else {
                 StepGesture(tap);
             }
@@ -467,6 +479,20 @@ void Script::BeforeFrame() {
         }
         if (!tap.spec.view.empty() && !ViewNodeCentre(tap.spec.view, tap.spec.node, tap.spec.x, tap.spec.y))
             break;  // waits for its view; later taps wait behind it
+        if (tap.spec.typeText) {
+            engine::Node* root = Orlenta::UIManager::Instance()->GetViewLogic(tap.spec.view)->Instance();
+            engine::Node* target = root->Find(tap.spec.node);
+            if (!target) target = FindByName(root, tap.spec.node);
+            engine::InputField* field = target ? target->GetComponent<engine::InputField>() : nullptr;
+            if (!field || !field->IsInteractable()) break;  // waits for the field
+            field->ActivateInputField();
+            engine::Input::InjectText(*tap.spec.typeText);
+            tap.field = field;
+            tap.down = true;
+            std::printf("type: %s/%s at %.2f s\n", tap.spec.view.c_str(), tap.spec.node.c_str(), Now());
+            std::fflush(stdout);
+            break;
+        }
         engine::Input::InjectTouch(kTapFinger, engine::TouchPhase::Began, tap.spec.x, tap.spec.y);
         tap.down = true;
         if (tap.spec.view.empty())

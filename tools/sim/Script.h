@@ -6,6 +6,9 @@
 #include "SimOptions.h"
 #include "engine/core/Math.h"
 
+#include "engine/core/Object.h"
+#include "engine/ui/InputField.h"
+
 namespace engine {
 class Engine;
 class Node;
@@ -40,7 +43,8 @@ private:
         ScriptedTap spec;
         bool down = false;  // touched down; a tap lifts on the next frame, a move goes on
         bool done = false;
-        int sweeps = 0;  // a scroll: times it went back to the top
+        int sweeps = 0;                         // a scroll: times it went back to the top
+        engine::Ref<engine::InputField> field;  // typing: the field being typed into
         // A drag, slide or circle under way.
         double startedAt = 0;
         engine::Vec2 from{}, to{}, last{};

@@ -218,6 +218,22 @@ bool ParseKey(const std::string& value, ScriptedTap& out, std::string& error) {
     return true;
 }
 
+bool ParseType(const std::string& value, ScriptedTap& out, std::string& error) {
+    std::string target;
+    if (!SplitAt(value, target, out.seconds, error)) return false;
+    const size_t eq = target.find('=');
+    std::string ignored;
+    ScriptedTap field;
+    if (eq == std::string::npos || !ParseTapButton(target.substr(0, eq) + "@0", field, ignored)) {
+        error = "'" + value + "' is not VIEW/NODE=TEXT@SECONDS";
+        return false;
+    }
+    out.view = field.view;
+    out.node = field.node;
+    out.typeText = target.substr(eq + 1);
+    return true;
+}
+
 bool ParseScrollTo(const std::string& value, ScriptedTap& out, std::string& error) {
     std::string target;
     if (!SplitAt(value, target, out.seconds, error)) return false;
@@ -404,6 +420,30 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
               ScriptedTap tap;
               if (!ParseKey(v, tap, error)) return false;
               o.taps.push_back(std::move(tap));
+              return true;
+          });
+    p.Add(
+        "--type", true,
+        "VIEW/NODE=TEXT@SECONDS - in the queue of the taps: once the view is ready, focus the text field at "
+        "NODE, type TEXT into it through text input and end the edit a frame later; the moment follows the "
+        "last '@' (repeatable; a field never reached fails the run)",
+        [&o](const std::string& v, std::string& error) {
+            ScriptedTap tap;
+            if (!ParseType(v, tap, error)) return false;
+            o.taps.push_back(std::move(tap));
+            return true;
+        });
+    p.Add("--mail-config", true,
+          "FILE - a JSON object of mail settings (ToAddress, FromAddress, SMTPClientHost, SMTPClientPort, "
+          "CAFile, TimeoutSeconds) used instead of the game's MailConfig.asset",
+          [&o](const std::string& v, std::string&) {
+              o.mailConfig = v;
+              return true;
+          });
+    p.Add("--pictures-dir", true,
+          "DIR - the folder the picture chooser lists instead of the user's pictures folder",
+          [&o](const std::string& v, std::string&) {
+              o.picturesDir = v;
               return true;
           });
     p.Add("--scroll-to", true,

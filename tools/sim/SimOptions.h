@@ -55,6 +55,9 @@ struct ScriptedTap {
     // moment and up a frame later; its name as given.
     int32_t key = 0;
     std::string keyName;
+    // Set for typing instead of a touch: the text field at `node` is focused,
+    // this text typed into it through text input, and the edit ended a frame later.
+    std::optional<std::string> typeText;
 };
 
 // A call made at a moment of the run, as soon as it can be made (once the
@@ -108,6 +111,10 @@ struct SimOptions {
     std::vector<std::string> untilView;
     std::optional<unsigned> seed;
     std::string assetRoot;
+    // A JSON object of mail settings used instead of the game's (MailConfig field names).
+    std::string mailConfig;
+    // The folder the picture chooser lists instead of the user's pictures folder.
+    std::string picturesDir;
     bool help = false;
 };
 
@@ -141,6 +148,9 @@ bool ParseSlide(const std::string& value, ScriptedTap& out, std::string& error);
 bool ParseCircle(const std::string& value, ScriptedTap& out, std::string& error);
 // "NAME@SECONDS": an SDL key name.
 bool ParseKey(const std::string& value, ScriptedTap& out, std::string& error);
+// "VIEW/NODE=TEXT@SECONDS": the moment follows the last '@' (the text may
+// hold one, as an address does), the text the first '='.
+bool ParseType(const std::string& value, ScriptedTap& out, std::string& error);
 // "VIEW/LIST:ROW@SECONDS".
 bool ParseScrollTo(const std::string& value, ScriptedTap& out, std::string& error);
 // "NAME@SECONDS" (a view) and "LANG@SECONDS" (en, hi, ms, th, tl, vi).

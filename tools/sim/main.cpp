@@ -1,8 +1,12 @@
 // chaatara-sim: runs the game headless on a driven clock, as fast as the
 // machine allows, and echoes every recorded log line to standard output.
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "Gallery.h"
 #include "SaveEdits.h"
@@ -12,10 +16,14 @@
 #include "engine/assets/ContentValidator.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/BackgroundWork.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Pictures.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "framework/FeedBackManager.h"
 #include "framework/FrameworkStart.h"
 #include "framework/GameLogger.h"
 #include "game/GameRegistration.h"
@@ -71,6 +79,20 @@ int main(int argc, char** argv) {
             [](int64_t) { return int64_t{0}; });
     }
 
+    if (!options.mailConfig.empty()) {
+        const auto text = engine::Files::ReadAll(options.mailConfig);
+        const nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        std::string why = text ? "" : "cannot be read";
+        auto config = text ? Orlenta::MailConfig::FromJson(json, &why) : nullptr;
+        if (!config) {
+            std::fprintf(stderr, "chaatara-sim: --mail-config %s: %s\n", options.mailConfig.c_str(),
+                         why.c_str());
+            return 2;
+        }
+        Orlenta::FeedBackManager::SetConfigOverride(std::move(config));
+    }
+    if (!options.picturesDir.empty()) engine::Pictures::SetFolder(options.picturesDir);
+
     if (options.validateContent) return ValidateContent(options.frameSeconds);
     if (options.gallery) return sim::RunGallery(options);
 
@@ -124,7 +146,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "chaatara-sim: %s\n", bootError.c_str());
             exitCode = 1;
         }
-        while (exitCode == 0 && engine::Time::UnscaledTimeSinceStart() + 1e-9 < options.seconds) {
+        // Work on other threads (a mail on its way) runs on the wall's clock:
+        // meanwhile frames keep pace with it, and the run does not end before
+        // that work has come back (each piece has its own time bound).
+        auto backgroundBusy = [] { return engine::BackgroundWork::PendingCount() > 0; };
+        while (exitCode == 0 &&
+               (engine::Time::UnscaledTimeSinceStart() + 1e-9 < options.seconds || backgroundBusy())) {
+            if (backgroundBusy())
+                std::this_thread::sleep_for(std::chrono::duration<double>(options.frameSeconds));
             script.BeforeFrame();
             // The first frame is drawn as the game would draw it, for the report.
             if (options.startupReport && !startup.FirstFrameSeen()) engine.RequestFrameDraw();

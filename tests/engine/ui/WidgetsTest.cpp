@@ -162,6 +162,19 @@ TEST_F(WidgetsTest, InputFieldTakesTextAndReportsTheEndOfTheEdit) {
     Input::InjectText("cनमस्");  // cut at five characters
     Frames();
     EXPECT_EQ(field->Text(), "abcनम");
+    // An input method's composition shows while typing and is not the text
+    // until it is committed.
+    field->characterLimit = 0;
+    Input::InjectComposition("स्");
+    Frames();
+    EXPECT_EQ(field->Text(), "abcनम");
+    EXPECT_EQ(text->Text().rfind("abcनमस्", 0), 0u);
+    Input::InjectText("स्");
+    Frames();
+    EXPECT_EQ(field->Text(), "abcनमस्");
+    EXPECT_TRUE(Input::CompositionText().empty());
+    field->SetTextWithoutNotify("abcनम");
+    field->characterLimit = 5;
     Input::InjectKey(Key::Backspace, true);
     Frames();
     Input::InjectKey(Key::Backspace, false);
