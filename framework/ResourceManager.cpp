@@ -230,6 +230,7 @@ void ResourceManager::LoadSpriteAsync(const std::string& atlasPath, const std::s
         [this, atlasPath, spriteName, callback](std::shared_ptr<engine::SpriteAtlas> atlas) {
             if (!atlas) {
                 GameLogger::LogError("图集加载失败 ---> 图集【" + atlasPath + "】!");
+                if (callback) callback(nullptr);
                 return;
             }
             auto it = _spriteHandleCache.try_emplace(atlasPath, std::move(atlas)).first;
