@@ -15,6 +15,15 @@ public:
     // enter the procedures. The reason is the error that stopped it.
     static bool Stopped() { return !s_stopReason.empty(); }
     static const std::string& StopReason() { return s_stopReason; }
+    // Stops the game where it stands for a fault it cannot play on (the
+    // tables, a save that cannot be read or kept, broken content): logs the
+    // reason as one error line and covers the screen with it. The first
+    // reason stays.
+    static void Stop(const std::string& reason);
+    // The screen Stop shows: a canvas over everything with the reason in it.
+    static void ShowStopScreen();
+    // Forgets the stop, as a new start-up does (Init) and tests do.
+    static void ResetStop() { s_stopReason.clear(); }
 
 private:
     static inline std::string s_stopReason;

@@ -2,12 +2,16 @@
 
 #include <google/protobuf/util/json_util.h>
 
+#include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <random>
 #include <utility>
 
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "framework/FrameworkStart.h"
 #include "framework/GameLogger.h"
 #include "framework/GameManager.h"
 #include "framework/TableManager.h"
@@ -157,6 +161,124 @@ bool StorageManager::MoveAside(const std::string& path, const std::string& bytes
     return false;
 }
 
+namespace {
+
+// The largest count or level a save keeps: rewards added to it cannot overflow.
+constexpr int32_t kMaxCount = 1'000'000'000;
+// Ticks of 9999-12-31, the last day a calendar date can name.
+constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
+
+template <class T>
+bool Clamp(T value, T low, T high, const std::function<void(T)>& set) {
+    if (value >= low && value <= high) return false;
+    set(value < low ? low : high);
+    return true;
+}
+
+// Copies the rows of `from` that `to` lacks.
+template <class Map>
+int FillRows(Map* to, const Map& from) {
+    int filled = 0;
+    for (const auto& [key, value] : from)
+        if (to->find(key) == to->end()) {
+            (*to)[key] = value;
+            ++filled;
+        }
+    return filled;
+}
+
+}  // namespace
+
+void StorageManager::Repair(::GameData& data) {
+    // A new save's parts, made as CreateNewGameData makes them (without its log line).
+    const NewGameDefaults& d = Defaults();
+    auto fresh = std::make_unique<::GameData>();
+    *fresh->mutable_userdata() = CreateNewUserData();
+    *fresh->mutable_bagdata() = CreateNewBagData();
+    *fresh->mutable_managedata() = d.manageData ? d.manageData() : ::ManageData();
+    *fresh->mutable_recorddata() = RecordManager::CreateNewRecordData();
+    *fresh->mutable_taskdata() = d.taskData ? d.taskData() : ::TaskData();
+    *fresh->mutable_leveldata() = d.levelData ? d.levelData() : ::LevelData();
+    int fixes = 0;
+    // Missing parts, as a new save has them.
+    if (!data.has_userdata()) *data.mutable_userdata() = fresh->userdata(), ++fixes;
+    if (!data.has_bagdata()) *data.mutable_bagdata() = fresh->bagdata(), ++fixes;
+    if (!data.has_managedata()) *data.mutable_managedata() = fresh->managedata(), ++fixes;
+    if (!data.has_recorddata()) *data.mutable_recorddata() = fresh->recorddata(), ++fixes;
+    if (!data.has_taskdata()) *data.mutable_taskdata() = fresh->taskdata(), ++fixes;
+    if (!data.has_leveldata()) *data.mutable_leveldata() = fresh->leveldata(), ++fixes;
+    // Missing rows, as a migration fills them.
+    fixes += FillRows(data.mutable_bagdata()->mutable_props(), fresh->bagdata().props());
+    fixes += FillRows(data.mutable_bagdata()->mutable_proprecords(), fresh->bagdata().proprecords());
+    fixes += FillRows(data.mutable_managedata()->mutable_ingredients(), fresh->managedata().ingredients());
+    fixes += FillRows(data.mutable_managedata()->mutable_equipments(), fresh->managedata().equipments());
+    fixes += FillRows(data.mutable_managedata()->mutable_aroundings(), fresh->managedata().aroundings());
+    fixes += FillRows(data.mutable_taskdata()->mutable_items(), fresh->taskdata().items());
+
+    // Values out of range.
+    auto count = [&](int32_t v, auto set) { fixes += Clamp<int32_t>(v, 0, kMaxCount, set); };
+    auto ticks = [&](int64_t v, auto set) { fixes += Clamp<int64_t>(v, 0, kMaxTicks, set); };
+    ::UserData& user = *data.mutable_userdata();
+    ticks(user.startdate(), [&](int64_t v) { user.set_startdate(v); });
+    ticks(user.currentdate(), [&](int64_t v) { user.set_currentdate(v); });
+    for (auto& [id, prop] : *data.mutable_bagdata()->mutable_props()) {
+        if (prop.id() != id) prop.set_id(id), ++fixes;
+        count(prop.count(), [&](int32_t v) { prop.set_count(v); });
+    }
+    for (auto& [id, record] : *data.mutable_bagdata()->mutable_proprecords())
+        count(record, [&](int32_t v) { record = v; });
+    ::ManageData& manage = *data.mutable_managedata();
+    for (auto& [id, row] : *manage.mutable_ingredients()) {
+        if (row.id() != id) row.set_id(id), ++fixes;
+        count(row.level(), [&](int32_t v) { row.set_level(v); });
+    }
+    for (auto& [id, row] : *manage.mutable_equipments()) {
+        if (row.id() != id) row.set_id(id), ++fixes;
+        count(row.level(), [&](int32_t v) { row.set_level(v); });
+    }
+    for (auto& [id, row] : *manage.mutable_aroundings()) {
+        if (row.id() != id) row.set_id(id), ++fixes;
+        count(row.level(), [&](int32_t v) { row.set_level(v); });
+    }
+    count(manage.coinautocollect(), [&](int32_t v) { manage.set_coinautocollect(v); });
+    count(manage.coinstorageduration(), [&](int32_t v) { manage.set_coinstorageduration(v); });
+    count(manage.diamondstorageduration(), [&](int32_t v) { manage.set_diamondstorageduration(v); });
+    ::RecordData& record = *data.mutable_recorddata();
+    for (auto [get, set] :
+         std::initializer_list<std::pair<int32_t (::RecordData::*)() const, void (::RecordData::*)(int32_t)>>{
+             {&::RecordData::todaybestrevenue, &::RecordData::set_todaybestrevenue},
+             {&::RecordData::todaybestfavorable, &::RecordData::set_todaybestfavorable},
+             {&::RecordData::todaycustomer, &::RecordData::set_todaycustomer},
+             {&::RecordData::totalcustomer, &::RecordData::set_totalcustomer},
+             {&::RecordData::totalbestrevenue, &::RecordData::set_totalbestrevenue},
+             {&::RecordData::totalbestfavorable, &::RecordData::set_totalbestfavorable},
+             {&::RecordData::todayplaytime, &::RecordData::set_todayplaytime},
+             {&::RecordData::totalplaytime, &::RecordData::set_totalplaytime},
+             {&::RecordData::curday, &::RecordData::set_curday}})
+        count((record.*get)(), [&](int32_t v) { (record.*set)(v); });
+    for (auto [get, set] :
+         std::initializer_list<std::pair<float (::RecordData::*)() const, void (::RecordData::*)(float)>>{
+             {&::RecordData::manageprogress, &::RecordData::set_manageprogress},
+             {&::RecordData::achievemetnprogress, &::RecordData::set_achievemetnprogress}}) {
+        const float v = (record.*get)();
+        if (!std::isfinite(v) || v < 0.0f) (record.*set)(0.0f), ++fixes;
+    }
+    for (auto& [id, item] : *data.mutable_taskdata()->mutable_items()) {
+        if (item.id() != id) item.set_id(id), ++fixes;
+        count(item.progress(), [&](int32_t v) { item.set_progress(v); });
+        if (!::TaskItemData::ETaskStatus_IsValid(item.status()))
+            item.set_status(::TaskItemData::WaitStart), ++fixes;
+        ticks(item.starttime(), [&](int64_t v) { item.set_starttime(v); });
+    }
+    ::LevelData& level = *data.mutable_leveldata();
+    count(level.ordercapacity(), [&](int32_t v) { level.set_ordercapacity(v); });
+    count(level.orderinterval(), [&](int32_t v) { level.set_orderinterval(v); });
+    count(level.orderduration(), [&](int32_t v) { level.set_orderduration(v); });
+    fixes += Clamp<int32_t>(data.feedbacksendtime(), 0, GameConstant::Feedback::MaxSendTimePerDay,
+                            [&](int32_t v) { data.set_feedbacksendtime(v); });
+    if (fixes > 0) GameLogger::LogWarning("存档数据修正 ---> 补全或修正了【{0}】处缺失或越界的数据", fixes);
+}
+
 void StorageManager::LoadGameData() {
     const std::string path = Storage::GameDataFilePath();
     Files::MakeDirs(Storage::SaveDataDir());
@@ -173,15 +295,36 @@ void StorageManager::LoadGameData() {
             GameLogger::LogError("删除残留的临时存档失败 ---> 【{0}】", stray);
     }
 
+    // The folder must hold the save and keep it: a game that cannot write
+    // its save is not played.
+    if (const std::string& why = engine::AppInfo::PersistentDataError(); !why.empty()) {
+        GameLogger::LogError("存档目录不可用 ---> {0}", why);
+        _writeBlocked = true;
+        Orlenta::FrameworkStart::Stop("The save folder cannot be used: " + why);
+    }
+
     std::unique_ptr<::GameData> tree;
-    if (Files::Exists(path)) {
-        std::optional<std::string> bytes = Files::ReadAll(path);
+    Files::ReadFailure failure = Files::ReadFailure::None;
+    std::string readError;
+    std::optional<std::string> bytes = Files::ReadFile(path, Storage::MaxSaveBytes, &failure, &readError);
+    const bool unopenable = failure == Files::ReadFailure::CannotOpen ||
+                            failure == Files::ReadFailure::NotRegular ||
+                            failure == Files::ReadFailure::ReadError;
+    if (unopenable) {
+        // There but not readable (no permission, not a regular file): not
+        // corrupt. It is left as it is and nothing is written over it.
+        GameLogger::LogError("读取游戏数据出错 ---> 存档无法打开【{0}】：{1}", path, readError);
+        _writeBlocked = true;
+        Orlenta::FrameworkStart::Stop("The save " + path + " cannot be opened: " + readError);
+    } else if (failure != Files::ReadFailure::Missing) {
         auto loaded = std::make_unique<::GameData>();
         // The version is written after every sub-message: a non-empty file
         // without one was cut off, not written by an old game.
         const bool readable =
             bytes && loaded->ParseFromString(*bytes) && (bytes->empty() || !loaded->version().empty());
         if (!readable) {
+            if (!bytes)
+                GameLogger::LogError("读取游戏数据出错 ---> 存档无法读取【{0}】：{1}", path, readError);
             GameLogger::LogError("读取游戏数据出错 ---> 游戏数据不存在！");
             if (!MoveAside(path, bytes ? *bytes : std::string())) _writeBlocked = true;
         } else if (const std::string running = GameVersionText(); loaded->version() != running) {
@@ -194,6 +337,7 @@ void StorageManager::LoadGameData() {
         } else {
             tree = std::move(loaded);
         }
+        if (tree) Repair(*tree);
     }
     // Missing or unreadable: a new save, so the managers started next have their data.
     if (!tree) tree = CreateNewGameData();

@@ -82,6 +82,9 @@ private:
     void SetTree(std::unique_ptr<::GameData> tree);
     // Moves an unreadable save out of the way; false when it is still there.
     bool MoveAside(const std::string& path, const std::string& bytes);
+    // Fills the parts and rows a loaded save lacks from a new save's and
+    // brings counts, levels and dates into range; logs what it changed.
+    void Repair(::GameData& data);
 
     std::unique_ptr<::GameData> _gameData;
     std::vector<std::unique_ptr<::GameData>> _retired;

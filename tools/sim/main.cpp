@@ -74,6 +74,12 @@ int main(int argc, char** argv) {
     if (options.validateContent) return ValidateContent(options.frameSeconds);
     if (options.gallery) return sim::RunGallery(options);
 
+    // One game per data folder: a second would write the same save.
+    if (std::string lockError; !engine::AppInfo::LockPersistentData(&lockError)) {
+        std::fprintf(stderr, "chaatara-sim: %s\n", lockError.c_str());
+        return 3;
+    }
+
     // --lang: the player's stored language, as the settings store will find it.
     if (options.language) {
         engine::Preferences& store = engine::Preferences::Shared();
