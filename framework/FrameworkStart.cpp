@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIAssets.h"
 
 #include "framework/GameEvent.h"
 #include "framework/GameLogger.h"
@@ -65,6 +66,11 @@ void FrameworkStart::ShowStopScreen() {
 
 engine::Routine FrameworkStart::Init() {
     s_stopReason.clear();
+    Step("framework begin");
+    // Content a view or scene names that cannot be loaded stops the game with its name.
+    engine::UIAssets::SetFailureHook([](const std::string& address, const std::string& error) {
+        Stop(address + " could not be loaded" + (error.empty() ? std::string() : " (" + error + ")"));
+    });
     GameEvent::Instance()->Init();
     GameLogger::Log("===游戏事件管理器启动===");
 
@@ -103,6 +109,7 @@ engine::Routine FrameworkStart::Init() {
     GameLogger::Log("===游戏管理器启动===");
 
     GameLogger::Log("===Orlenta启动完毕===");
+    Step("framework done");
     co_return;
 }
 

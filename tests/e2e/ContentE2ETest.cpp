@@ -69,6 +69,33 @@ TEST(ContentE2ETest, ABrokenCopyFailsWithItsErrorLine) {
     }
 }
 
+// Broken content the game meets while it runs stops it with what failed on
+// screen, rather than leaving a screen that does nothing.
+TEST(ContentE2ETest, BrokenContentStopsTheGameWithWhatFailed) {
+    struct Case {
+        const char* file;
+        const char* stop;
+    } cases[] = {
+        {"GameRes/Prefabs/UI/MainView.prefab",
+         "The screen MainView could not be loaded from Assets/GameRes/Prefabs/UI/MainView.prefab"},
+        {"GameRes/Scenes/Main.scene", "The scene Main could not be loaded"},
+        {"GameRes/Sprites/Atlas/UI/Common.spriteatlas",
+         "Assets/GameRes/Sprites/Atlas/UI/Common.spriteatlas could not be loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        AssetCopy copy;
+        copy.Write(c.file, "{not what it should be");
+        char tmpl[] = "/tmp/chaatara-e2e-broken-XXXXXX";
+        const std::string data = ::mkdtemp(tmpl);
+        const SimRun run =
+            RunSim("--data-dir " + data + " --no-log-file --seconds 20 --asset-root " + copy.dir);
+        fs::remove_all(data);
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_NE(run.out.find(std::string("the start-up stopped: ") + c.stop), std::string::npos) << run.out;
+    }
+}
+
 // The boot's settings come from the boot scene document; the sim's options
 // change them before the boot runs.
 TEST(ContentE2ETest, TheBootSceneDocumentDrivesTheBoot) {

@@ -100,12 +100,12 @@ int main(int argc, char** argv) {
     // The console would print every line a second time: the recorded lines
     // are echoed instead, exactly as they reach the log file.
     engine::Log::SetConsoleOutput(false);
-    Orlenta::GameLogger::SetRecordHook([&script, &startup](std::string_view entry) {
+    Orlenta::GameLogger::SetRecordHook([&script](std::string_view entry) {
         std::fwrite(entry.data(), 1, entry.size(), stdout);
         std::fflush(stdout);
         script.OnLogEntry(entry);
-        startup.OnLogEntry(entry);
     });
+    Orlenta::FrameworkStart::SetStepHook([&startup](std::string_view step) { startup.OnStep(step); });
     int uncaught = 0;
     const int counter =
         engine::Log::AddReceiver([&uncaught](std::string_view m, std::string_view, engine::LogType t) {
