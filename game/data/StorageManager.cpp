@@ -3,8 +3,6 @@
 #include <google/protobuf/util/json_util.h>
 
 #include <cmath>
-#include <functional>
-#include <initializer_list>
 #include <random>
 #include <utility>
 
@@ -168,11 +166,12 @@ constexpr int32_t kMaxCount = 1'000'000'000;
 // Ticks of 9999-12-31, the last day a calendar date can name.
 constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
+// `value` brought into [low, high]; counts a change in `fixes`.
 template <class T>
-bool Clamp(T value, T low, T high, const std::function<void(T)>& set) {
-    if (value >= low && value <= high) return false;
-    set(value < low ? low : high);
-    return true;
+T InRange(T value, T low, T high, int& fixes) {
+    if (value >= low && value <= high) return value;
+    ++fixes;
+    return value < low ? low : high;
 }
 
 // Copies the rows of `from` that `to` lacks.
@@ -216,66 +215,69 @@ void StorageManager::Repair(::GameData& data) {
     fixes += FillRows(data.mutable_taskdata()->mutable_items(), fresh->taskdata().items());
 
     // Values out of range.
-    auto count = [&](int32_t v, auto set) { fixes += Clamp<int32_t>(v, 0, kMaxCount, set); };
-    auto ticks = [&](int64_t v, auto set) { fixes += Clamp<int64_t>(v, 0, kMaxTicks, set); };
+    auto count = [&fixes](int32_t v) { return InRange<int32_t>(v, 0, kMaxCount, fixes); };
+    auto ticks = [&fixes](int64_t v) { return InRange<int64_t>(v, 0, kMaxTicks, fixes); };
+    auto key = [&fixes](int32_t id, int32_t key) {
+        if (id != key) ++fixes;
+        return key;
+    };
     ::UserData& user = *data.mutable_userdata();
-    ticks(user.startdate(), [&](int64_t v) { user.set_startdate(v); });
-    ticks(user.currentdate(), [&](int64_t v) { user.set_currentdate(v); });
-    for (auto& [id, prop] : *data.mutable_bagdata()->mutable_props()) {
-        if (prop.id() != id) prop.set_id(id), ++fixes;
-        count(prop.count(), [&](int32_t v) { prop.set_count(v); });
+    user.set_startdate(ticks(user.startdate()));
+    user.set_currentdate(ticks(user.currentdate()));
+    for (auto& entry : *data.mutable_bagdata()->mutable_props()) {
+        entry.second.set_id(key(entry.second.id(), entry.first));
+        entry.second.set_count(count(entry.second.count()));
     }
-    for (auto& [id, record] : *data.mutable_bagdata()->mutable_proprecords())
-        count(record, [&](int32_t v) { record = v; });
+    for (auto& entry : *data.mutable_bagdata()->mutable_proprecords()) entry.second = count(entry.second);
     ::ManageData& manage = *data.mutable_managedata();
-    for (auto& [id, row] : *manage.mutable_ingredients()) {
-        if (row.id() != id) row.set_id(id), ++fixes;
-        count(row.level(), [&](int32_t v) { row.set_level(v); });
+    for (auto& entry : *manage.mutable_ingredients()) {
+        entry.second.set_id(key(entry.second.id(), entry.first));
+        entry.second.set_level(count(entry.second.level()));
     }
-    for (auto& [id, row] : *manage.mutable_equipments()) {
-        if (row.id() != id) row.set_id(id), ++fixes;
-        count(row.level(), [&](int32_t v) { row.set_level(v); });
+    for (auto& entry : *manage.mutable_equipments()) {
+        entry.second.set_id(key(entry.second.id(), entry.first));
+        entry.second.set_level(count(entry.second.level()));
     }
-    for (auto& [id, row] : *manage.mutable_aroundings()) {
-        if (row.id() != id) row.set_id(id), ++fixes;
-        count(row.level(), [&](int32_t v) { row.set_level(v); });
+    for (auto& entry : *manage.mutable_aroundings()) {
+        entry.second.set_id(key(entry.second.id(), entry.first));
+        entry.second.set_level(count(entry.second.level()));
     }
-    count(manage.coinautocollect(), [&](int32_t v) { manage.set_coinautocollect(v); });
-    count(manage.coinstorageduration(), [&](int32_t v) { manage.set_coinstorageduration(v); });
-    count(manage.diamondstorageduration(), [&](int32_t v) { manage.set_diamondstorageduration(v); });
+    manage.set_coinautocollect(count(manage.coinautocollect()));
+    manage.set_coinstorageduration(count(manage.coinstorageduration()));
+    manage.set_diamondstorageduration(count(manage.diamondstorageduration()));
     ::RecordData& record = *data.mutable_recorddata();
-    for (auto [get, set] :
-         std::initializer_list<std::pair<int32_t (::RecordData::*)() const, void (::RecordData::*)(int32_t)>>{
-             {&::RecordData::todaybestrevenue, &::RecordData::set_todaybestrevenue},
-             {&::RecordData::todaybestfavorable, &::RecordData::set_todaybestfavorable},
-             {&::RecordData::todaycustomer, &::RecordData::set_todaycustomer},
-             {&::RecordData::totalcustomer, &::RecordData::set_totalcustomer},
-             {&::RecordData::totalbestrevenue, &::RecordData::set_totalbestrevenue},
-             {&::RecordData::totalbestfavorable, &::RecordData::set_totalbestfavorable},
-             {&::RecordData::todayplaytime, &::RecordData::set_todayplaytime},
-             {&::RecordData::totalplaytime, &::RecordData::set_totalplaytime},
-             {&::RecordData::curday, &::RecordData::set_curday}})
-        count((record.*get)(), [&](int32_t v) { (record.*set)(v); });
-    for (auto [get, set] :
-         std::initializer_list<std::pair<float (::RecordData::*)() const, void (::RecordData::*)(float)>>{
-             {&::RecordData::manageprogress, &::RecordData::set_manageprogress},
-             {&::RecordData::achievemetnprogress, &::RecordData::set_achievemetnprogress}}) {
-        const float v = (record.*get)();
-        if (!std::isfinite(v) || v < 0.0f) (record.*set)(0.0f), ++fixes;
-    }
-    for (auto& [id, item] : *data.mutable_taskdata()->mutable_items()) {
-        if (item.id() != id) item.set_id(id), ++fixes;
-        count(item.progress(), [&](int32_t v) { item.set_progress(v); });
-        if (!::TaskItemData::ETaskStatus_IsValid(item.status()))
-            item.set_status(::TaskItemData::WaitStart), ++fixes;
-        ticks(item.starttime(), [&](int64_t v) { item.set_starttime(v); });
+    record.set_todaybestrevenue(count(record.todaybestrevenue()));
+    record.set_todaybestfavorable(count(record.todaybestfavorable()));
+    record.set_todaycustomer(count(record.todaycustomer()));
+    record.set_totalcustomer(count(record.totalcustomer()));
+    record.set_totalbestrevenue(count(record.totalbestrevenue()));
+    record.set_totalbestfavorable(count(record.totalbestfavorable()));
+    record.set_todayplaytime(count(record.todayplaytime()));
+    record.set_totalplaytime(count(record.totalplaytime()));
+    record.set_curday(count(record.curday()));
+    auto share = [&fixes](float v) {
+        if (std::isfinite(v) && v >= 0.0f) return v;
+        ++fixes;
+        return 0.0f;
+    };
+    record.set_manageprogress(share(record.manageprogress()));
+    record.set_achievemetnprogress(share(record.achievemetnprogress()));
+    for (auto& entry : *data.mutable_taskdata()->mutable_items()) {
+        ::TaskItemData& item = entry.second;
+        item.set_id(key(item.id(), entry.first));
+        item.set_progress(count(item.progress()));
+        if (!::TaskItemData::ETaskStatus_IsValid(item.status())) {
+            item.set_status(::TaskItemData::WaitStart);
+            ++fixes;
+        }
+        item.set_starttime(ticks(item.starttime()));
     }
     ::LevelData& level = *data.mutable_leveldata();
-    count(level.ordercapacity(), [&](int32_t v) { level.set_ordercapacity(v); });
-    count(level.orderinterval(), [&](int32_t v) { level.set_orderinterval(v); });
-    count(level.orderduration(), [&](int32_t v) { level.set_orderduration(v); });
-    fixes += Clamp<int32_t>(data.feedbacksendtime(), 0, GameConstant::Feedback::MaxSendTimePerDay,
-                            [&](int32_t v) { data.set_feedbacksendtime(v); });
+    level.set_ordercapacity(count(level.ordercapacity()));
+    level.set_orderinterval(count(level.orderinterval()));
+    level.set_orderduration(count(level.orderduration()));
+    data.set_feedbacksendtime(
+        InRange<int32_t>(data.feedbacksendtime(), 0, GameConstant::Feedback::MaxSendTimePerDay, fixes));
     if (fixes > 0) GameLogger::LogWarning("存档数据修正 ---> 补全或修正了【{0}】处缺失或越界的数据", fixes);
 }
 
