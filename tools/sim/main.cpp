@@ -34,6 +34,7 @@ int ValidateContent(double frameSeconds) {
     Chaatara::RegisterGame();
     Chaatara::AddTableContentCheck();
     engine::ContentValidator validator;
+    validator.requireCatalog = true;
     const bool ok = validator.Run(engine::AppInfo::AssetRoot());
     for (const auto& e : validator.Errors()) std::fprintf(stderr, "%s\n", e.c_str());
     std::printf("content of %s: %zu files, %zu documents built, %zu faults\n",
