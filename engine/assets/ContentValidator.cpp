@@ -162,7 +162,7 @@ void ContentValidator::CheckJsonFiles() {
         try {
             const auto parsed = nlohmann::json::parse(*text);
             (void)parsed;
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {  // a syntax error or a number out of range
             Report(a, std::string("not valid JSON: ") + e.what());
         }
     }
