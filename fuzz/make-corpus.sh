@@ -23,6 +23,9 @@ done
 mkdir -p "$out/fuzz_prefab" "$out/fuzz_scene"
 cp "$res"/Prefabs/UI/*.prefab "$out/fuzz_prefab/"
 cp "$res"/Scenes/*.scene "$out/fuzz_scene/"
+# Inputs that once broke a loader stay in the seeds.
+cp "$root"/fuzz/corpus/regressions/*.prefab "$out/fuzz_prefab/"
+cp "$root"/fuzz/corpus/regressions/*.prefab "$out/fuzz_scene/"
 
 # Rich text: every localized text that carries a tag, one file each, and a few plain ones.
 mkdir -p "$out/fuzz_richtext"
