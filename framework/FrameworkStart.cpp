@@ -1,5 +1,13 @@
 #include "framework/FrameworkStart.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIAssets.h"
 #include "framework/FeedBackManager.h"
 #include "framework/GameEvent.h"
 #include "framework/GameLogger.h"
@@ -13,8 +21,56 @@
 
 namespace Orlenta {
 
+namespace {
+// The font of the stop screen: the Latin set, which every build ships.
+constexpr const char* kStopScreenFont = "Assets/GameRes/Fonts/NotoSans.fontset";
+}  // namespace
+
+void FrameworkStart::Stop(const std::string& reason) {
+    if (!s_stopReason.empty()) return;
+    s_stopReason = reason.empty() ? std::string("unknown fault") : reason;
+    GameLogger::LogError("游戏中止 ---> " + s_stopReason);
+    ShowStopScreen();
+}
+
+void FrameworkStart::ShowStopScreen() {
+    if (s_stopReason.empty() || !engine::Engine::Current()) return;
+    engine::Node* root = engine::Node::Create("StartupFault");
+    if (!root) return;
+    engine::KeepAcrossScenes(root);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->mode = engine::CanvasMode::ScreenOverlay;
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 32000;
+    canvas->receivesPointer = true;
+    auto stretch = [](engine::Node* node) {
+        engine::RectTransform* rect = engine::EnsureRect(node);
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+        return rect;
+    };
+    engine::Node* back = engine::Node::Create("Back", root);
+    stretch(back);
+    auto* image = back->AddComponent<engine::Image>();
+    image->color = {0.12f, 0.1f, 0.1f, 1};
+    image->raycastTarget = true;  // nothing under it takes a tap
+    engine::Node* message = engine::Node::Create("Message", root);
+    stretch(message)->SetSizeDelta({-80, -80});
+    auto* label = message->AddComponent<engine::Label>();
+    label->SetFontAddress(kStopScreenFont);
+    label->fontSize = 32;
+    label->color = engine::Color::White();
+    label->SetText("The game cannot go on:\n" + s_stopReason);
+}
+
 engine::Routine FrameworkStart::Init() {
     s_stopReason.clear();
+    Step("framework begin");
+    // Content a view or scene names that cannot be loaded stops the game with its name.
+    engine::UIAssets::SetFailureHook([](const std::string& address, const std::string& error) {
+        Stop(address + " could not be loaded" + (error.empty() ? std::string() : " (" + error + ")"));
+    });
     GameEvent::Instance()->Init();
     GameLogger::Log("===游戏事件管理器启动===");
 
@@ -28,6 +84,7 @@ engine::Routine FrameworkStart::Init() {
     if (!tables->LoadTables() && !tables->Tables()) {
         s_stopReason = tables->LastError();
         GameLogger::LogError("框架启动中止 ---> 配置表加载失败，不进入游戏流程！");
+        ShowStopScreen();
         co_return;
     }
     GameLogger::Log("===配置表管理器启动===");
@@ -56,6 +113,7 @@ engine::Routine FrameworkStart::Init() {
     GameLogger::Log("===游戏管理器启动===");
 
     GameLogger::Log("===Orlenta启动完毕===");
+    Step("framework done");
     co_return;
 }
 

@@ -66,7 +66,14 @@ void GameEvent::Cleanup() {
         _cleanupPending = true;
         return;
     }
-    _cleanupPending = false;
+    if (_cleanupPending) {
+        // The end of the raise that asked for it: what was marked goes; a
+        // subscription made after the Cleanup, inside the raise, stays.
+        _cleanupPending = false;
+        for (auto& [id, list] : _events) list.Compact();
+        std::erase_if(_events, [](const auto& entry) { return entry.second.subs.empty(); });
+        return;
+    }
     for (auto& [id, list] : _events) list.subs.clear();
     _events.clear();
 }

@@ -28,7 +28,11 @@ engine::Node* ResInstancePool::Fetch(const std::string& path) {
     while (!stack.empty()) {
         engine::Node* go = stack.back().Get();
         stack.pop_back();
-        if (!go || go->IsDestroyRequested()) continue;
+        // Destroyed while pooled: its reference goes back with it.
+        if (!go || go->IsDestroyRequested()) {
+            ResourceManager::Instance()->ReleaseRef(path);
+            continue;
+        }
         go->SetParent(nullptr, true);
         return go;
     }
@@ -52,8 +56,7 @@ void ResInstancePool::Clear() {
     for (auto& [path, stack] : pool) {
         for (auto& ref : stack) {
             engine::Node* go = ref.Get();
-            if (!go) continue;
-            engine::Destroy(go);
+            if (go && !go->IsDestroyRequested()) engine::Destroy(go);
             ResourceManager::Instance()->ReleaseRef(path);
         }
     }

@@ -1,4 +1,5 @@
 #include "framework/ResourceManager.h"
+#include "framework/FrameworkStart.h"
 
 #include "engine/assets/AssetPaths.h"
 #include "framework/GameLogger.h"
@@ -193,7 +194,10 @@ std::shared_ptr<engine::SpriteAtlas> ResourceManager::LoadAtlasBlocking(const st
         handle->WaitForCompletion();
         if (handle->Succeeded()) atlas = handle->ResultAs<engine::SpriteAtlas>();
     }
-    if (!atlas) GameLogger::LogError("图集加载失败 ---> 图集【" + atlasPath + "】!");
+    if (!atlas) {
+        GameLogger::LogError("图集加载失败 ---> 图集【" + atlasPath + "】!");
+        FrameworkStart::Stop(atlasPath + " could not be loaded");
+    }
     return atlas;
 }
 
@@ -230,6 +234,8 @@ void ResourceManager::LoadSpriteAsync(const std::string& atlasPath, const std::s
         [this, atlasPath, spriteName, callback](std::shared_ptr<engine::SpriteAtlas> atlas) {
             if (!atlas) {
                 GameLogger::LogError("图集加载失败 ---> 图集【" + atlasPath + "】!");
+                FrameworkStart::Stop(atlasPath + " could not be loaded");
+                if (callback) callback(nullptr);
                 return;
             }
             auto it = _spriteHandleCache.try_emplace(atlasPath, std::move(atlas)).first;

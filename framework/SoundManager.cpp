@@ -32,6 +32,7 @@ int32_t SoundManager::Play(const std::string& soundName, const std::string& grou
                            const SoundPlayParam& param) {
     const std::string address = AAPathPrefix::SoundPrefix + soundName;
     const int32_t serialID = GetSerialIndex();
+    _loading.emplace(serialID, groupKey);
     engine::Ref<SoundManager> self(this);
     ResourceManager::Instance()->LoadAssetAsync<engine::AudioClipData>(
         address,
@@ -46,6 +47,7 @@ int32_t SoundManager::Play(const std::string& soundName, const std::string& grou
 void SoundManager::OnClipLoaded(int32_t serialID, const std::string& soundName, const std::string& groupKey,
                                 const SoundPlayParam& param, const std::string& address,
                                 const std::shared_ptr<engine::AudioClipData>& data) {
+    const bool stopped = _loading.erase(serialID) == 0;
     std::shared_ptr<engine::AudioClip> clip;
     if (auto it = _clips.find(address); it != _clips.end()) {
         clip = it->second;
@@ -53,6 +55,7 @@ void SoundManager::OnClipLoaded(int32_t serialID, const std::string& soundName, 
         clip = engine::AudioClip::FromAsset(*data);
         if (clip) _clips.emplace(address, clip);
     }
+    if (stopped) return;
     if (!clip) {
         GameLogger::LogError("播放音频失败！");
         return;
@@ -96,6 +99,7 @@ void SoundManager::Resume(int32_t serialID) {
 }
 
 void SoundManager::Stop(int32_t serialID) {
+    _loading.erase(serialID);
     for (auto& [key, group] : _groups)
         if (group->HasSound(serialID)) group->Stop(serialID);
 }
@@ -109,6 +113,7 @@ void SoundManager::ResumeGroup(const std::string& groupKey) {
 }
 
 void SoundManager::StopGroup(const std::string& groupKey) {
+    std::erase_if(_loading, [&](const auto& entry) { return entry.second == groupKey; });
     if (SoundGroup* group = GetGroup(groupKey)) group->StopAll();
 }
 
@@ -121,6 +126,7 @@ void SoundManager::ResumeAll() {
 }
 
 void SoundManager::StopAll() {
+    _loading.clear();
     for (auto& [key, group] : _groups) group->StopAll();
 }
 

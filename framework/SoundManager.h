@@ -71,6 +71,9 @@ private:
     // Clips decoded from the loaded sound files, by address: each file is
     // decoded once per run.
     std::unordered_map<std::string, std::shared_ptr<engine::AudioClip>> _clips;
+    // Sounds whose clip is still loading, with their group: a stop that
+    // comes first takes them out, and their clip then plays nothing.
+    std::unordered_map<int32_t, std::string> _loading;
 };
 
 }  // namespace Orlenta

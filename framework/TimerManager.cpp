@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "engine/core/Time.h"
+#include "framework/GameLogger.h"
 
 namespace Orlenta {
 
@@ -15,11 +18,19 @@ int64_t ToMicros(float seconds) {
 // Calls one of a record's callbacks from a local: the callback may stop its
 // own timer, which clears the record and would destroy the callable while it
 // runs. Moving a std::function allocates nothing.
+// A callback that throws is logged and kept: the timer goes on.
 template <class F, class... A>
 void Invoke(Timer* t, int32_t id, F Timer::*slot, A... args) {
     if (!(t->*slot)) return;
     F fn = std::move(t->*slot);
-    fn(args...);
+    try {
+        fn(args...);
+    } catch (const std::exception& e) {
+        GameLogger::LogError(std::string("计时器回调异常 ---> 计时器【") + std::to_string(id) +
+                             "】: " + e.what());
+    } catch (...) {
+        GameLogger::LogError("计时器回调异常 ---> 计时器【" + std::to_string(id) + "】");
+    }
     if (t->UID == id && !(t->*slot)) t->*slot = std::move(fn);
 }
 }  // namespace

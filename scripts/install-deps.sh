@@ -9,6 +9,8 @@ PACKAGES=(
   nlohmann-json3-dev libprotobuf-dev protobuf-compiler libcurl4-openssl-dev libfmt-dev
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core
   python3-aiosmtpd openssl xvfb xauth imagemagick clang-format
+  # the fuzzers: clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,5 +1,8 @@
 #include "engine/assets/ContentValidator.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -93,6 +96,7 @@ bool ContentValidator::Run(const std::string& assetRoot) {
     CheckDocuments();
     CheckJsonFiles();
     CheckSvgFiles();
+    CheckMediaFiles();
     auto& added = Added();
     for (auto& a : _addresses) {
         auto [from, to] = added.fileChecks.equal_range(Extension(a));
@@ -158,7 +162,7 @@ void ContentValidator::CheckJsonFiles() {
         try {
             const auto parsed = nlohmann::json::parse(*text);
             (void)parsed;
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {  // a syntax error or a number out of range
             Report(a, std::string("not valid JSON: ") + e.what());
         }
     }
@@ -182,10 +186,41 @@ void ContentValidator::CheckSvgFiles() {
     }
 }
 
+void ContentValidator::CheckMediaFiles() {
+    const bool ttf = TTF_WasInit() > 0 || TTF_Init() == 0;
+    for (auto& a : _addresses) {
+        const bool font = EndsWith(a, ".ttf") || EndsWith(a, ".otf");
+        const bool sound = EndsWith(a, ".wav");
+        if (!font && !sound) continue;
+        auto path = AssetPaths::Resolve(a);
+        if (!path) continue;  // reported with the addresses
+        if (font && ttf) {
+            TTF_Font* f = TTF_OpenFont(path->c_str(), 16);
+            if (!f)
+                Report(a, std::string("is not a font that can be opened: ") + TTF_GetError());
+            else
+                TTF_CloseFont(f);
+        }
+        if (sound) {
+            SDL_AudioSpec spec{};
+            Uint8* buffer = nullptr;
+            Uint32 length = 0;
+            if (!SDL_LoadWAV(path->c_str(), &spec, &buffer, &length))
+                Report(a, std::string("is not a sound that can be decoded: ") + SDL_GetError());
+            else
+                SDL_FreeWAV(buffer);
+        }
+    }
+    if (ttf) TTF_Quit();
+}
+
 void ContentValidator::CheckCatalog(const std::string& assetRoot) {
     const std::string file = Files::Join(assetRoot, Catalog::kFileName);
     // The build writes the catalogue beside the content; a source tree has none.
-    if (!Files::Exists(file)) return;
+    if (!Files::Exists(file)) {
+        if (requireCatalog) Report(file, "is missing: no content loads by address without it");
+        return;
+    }
     auto text = Files::ReadAll(file);
     std::string why;
     auto catalog = text ? Catalog::Parse(*text, &why) : std::nullopt;

@@ -32,6 +32,9 @@ public:
     // Validates the asset root `assetRoot` (the folder holding GameRes/).
     // True when nothing is wrong. The asset root setting is restored afterwards.
     bool Run(const std::string& assetRoot);
+    // A built asset root has its catalogue; without one nothing loads by
+    // address. Off for a source tree, which has none.
+    bool requireCatalog = false;
 
     // Records a fault: "<address>: <message>" (address may be empty).
     void Report(std::string_view address, std::string_view message);
@@ -44,6 +47,8 @@ private:
     void CheckDocuments();
     void CheckJsonFiles();
     void CheckSvgFiles();
+    // Font and sound files decode as the game will decode them.
+    void CheckMediaFiles();
     void CheckCatalog(const std::string& assetRoot);
     std::vector<std::string> _errors;
     std::vector<std::string> _addresses;

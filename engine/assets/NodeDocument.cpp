@@ -622,7 +622,8 @@ std::shared_ptr<const NodeDocument> NodeDocument::Parse(std::string address, std
     json root;
     try {
         root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // A syntax error, or a number too large for any field (out_of_range).
         if (error) *error = address + ": not valid JSON: " + e.what();
         return nullptr;
     }

@@ -1,5 +1,9 @@
 #include "engine/core/Engine.h"
 
+#include <signal.h>
+
+#include <csignal>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -38,7 +42,25 @@ void Guarded(const char* hook, F&& f) noexcept {
 }
 }  // namespace
 
+namespace {
+// Set by SIGHUP (a closed terminal, a logout); the next frame quits as for
+// SDL's quit event, so the game saves on its way out. SDL itself turns
+// SIGINT and SIGTERM into that event.
+volatile std::sig_atomic_t g_hangUp = 0;
+void OnHangUp(int) {
+    g_hangUp = 1;
+}
+void CatchHangUp() {
+    struct sigaction action {};
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
+}
+}  // namespace
+
 Engine::Engine(EngineConfig config) : _config(std::move(config)), _previous(g_engine) {
+    CatchHangUp();
     g_engine = this;
     Time::SetCurrent(&_time);
     _routines = std::make_unique<RoutineScheduler>();
@@ -243,6 +265,10 @@ void Engine::AdvanceClock() {
 }
 
 void Engine::PumpEvents() {
+    if (g_hangUp) {
+        g_hangUp = 0;
+        RequestQuit();
+    }
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {

@@ -9,6 +9,13 @@ namespace engine::AppInfo {
 const std::string& PersistentDataPath();
 // Points the persistent data folder elsewhere (the sim and tests) and creates it.
 void SetPersistentDataPath(std::string path);
+// Why the persistent data folder cannot hold the player's files (it cannot
+// be made or written, or no home is known); empty when it can.
+const std::string& PersistentDataError();
+// Takes the persistent data folder for this process (an exclusive lock on
+// its ".lock" file, held until the process ends), so that two games never
+// write one save. False with the reason when another process holds it.
+bool LockPersistentData(std::string* error);
 
 // The runtime content root: the folder that holds "GameRes/...". Defaults to
 // "Assets" beside the binary.

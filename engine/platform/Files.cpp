@@ -100,6 +100,44 @@ std::optional<std::string> ReadAll(const std::string& path) {
     return out;
 }
 
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes, ReadFailure* failure,
+                                    std::string* error) {
+    auto fail = [&](ReadFailure kind, std::string why) -> std::optional<std::string> {
+        if (failure) *failure = kind;
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    if (failure) *failure = ReadFailure::None;
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd.Valid()) {
+        const int err = errno;
+        return fail((err == ENOENT || err == ENOTDIR) ? ReadFailure::Missing : ReadFailure::CannotOpen,
+                    std::strerror(err));
+    }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) return fail(ReadFailure::ReadError, std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return fail(ReadFailure::NotRegular, "not a regular file");
+    if (static_cast<uint64_t>(st.st_size) > maxBytes)
+        return fail(ReadFailure::TooLarge,
+                    std::to_string(st.st_size) + " bytes, more than " + std::to_string(maxBytes));
+    std::string out;
+    out.reserve(static_cast<size_t>(st.st_size));
+    char buf[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd.Get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(ReadFailure::ReadError, std::strerror(errno));
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+        // Grown since the size was taken: still capped.
+        if (out.size() > maxBytes)
+            return fail(ReadFailure::TooLarge, "more than " + std::to_string(maxBytes) + " bytes");
+    }
+    return out;
+}
+
 bool WriteAtomic(const std::string& path, std::string_view data, std::string* error) {
     if (path.empty()) {
         if (error) *error = "empty path";

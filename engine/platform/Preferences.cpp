@@ -26,6 +26,35 @@ std::string CorruptName(const std::string& path) {
     return name;
 }
 
+// A settings file is a few hundred bytes; anything near this is not one.
+constexpr size_t kMaxFileBytes = 1 << 20;
+// Deeper nesting than this is no settings file: the store's values are flat,
+// and writing a deep tree back recurses once per level.
+constexpr int kMaxDepth = 32;
+
+// Whether the JSON text nests arrays and objects deeper than kMaxDepth
+// (strings skipped); found before the parser builds the tree.
+bool NestsTooDeeply(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Preferences& Preferences::Shared() {
@@ -52,11 +81,15 @@ void Preferences::Load() {
     _loaded = true;
     _values = json::object();
     const std::string& path = Path();
-    if (!Files::Exists(path)) return;
-    auto text = Files::ReadAll(path);
+    Files::ReadFailure failure = Files::ReadFailure::None;
+    std::string error;
+    auto text = Files::ReadFile(path, kMaxFileBytes, &failure, &error);
+    if (failure == Files::ReadFailure::Missing) return;
     std::string reason;
     if (!text) {
-        reason = "cannot be read";
+        reason = "cannot be read (" + error + ")";
+    } else if (NestsTooDeeply(*text)) {
+        reason = "nested too deeply";
     } else {
         json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
         if (parsed.is_object()) {

@@ -263,17 +263,30 @@ std::shared_ptr<FontSet> FontSet::Create(FontSetDescription description) {
     }
     auto impl = std::make_unique<Impl>(std::move(description));
     if (!impl->ttfReady) return nullptr;
-    for (const FontFaceFiles& files : impl->description.faces) {
-        for (const std::string* path : {&files.regular, &files.bold}) {
-            if (path->empty()) continue;
-            TTF_Font* probe = TTF_OpenFont(path->c_str(), 16);
-            if (!probe) {
-                Log::Error("Font set: cannot open " + *path + ": " + TTF_GetError());
-                return nullptr;
-            }
-            TTF_CloseFont(probe);
+    // A face that cannot be opened is left out (its script falls back to the
+    // other faces) and a missing bold is drawn from the regular file: one
+    // missing file never blanks the text the others can draw.
+    auto opens = [](const std::string& path) {
+        TTF_Font* probe = TTF_OpenFont(path.c_str(), 16);
+        if (!probe) {
+            Log::Error("Font set: cannot open " + path + ": " + TTF_GetError() +
+                       "; the set goes on without it");
+            return false;
         }
+        TTF_CloseFont(probe);
+        return true;
+    };
+    std::vector<FontFaceFiles> usable;
+    for (FontFaceFiles& files : impl->description.faces) {
+        if (!opens(files.regular)) continue;
+        if (!files.bold.empty() && !opens(files.bold)) files.bold.clear();
+        usable.push_back(std::move(files));
     }
+    if (usable.empty()) {
+        Log::Error("Font set: none of its faces can be opened");
+        return nullptr;
+    }
+    impl->description.faces = std::move(usable);
     return std::shared_ptr<FontSet>(new FontSet(std::move(impl)));
 }
 

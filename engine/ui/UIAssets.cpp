@@ -19,6 +19,7 @@ struct State {
     std::map<std::string, std::weak_ptr<Texture>> textures;
     std::shared_ptr<FontSet> defaultFonts;
     bool defaultTried = false;
+    FailureHook failed;
 };
 State& S() {
     static State s;
@@ -31,8 +32,10 @@ std::shared_ptr<T> LoadNow(const std::string& address) {
     if (!op) return nullptr;
     op->WaitForCompletion();
     auto result = op->template ResultAs<T>();
-    if (!result)
+    if (!result) {
         Log::Error("UI asset not loaded: " + address + (op->Error().empty() ? "" : " (" + op->Error() + ")"));
+        if (FailureHook hook = S().failed) hook(address, op->Error());
+    }
     return result;
 }
 }  // namespace
@@ -43,6 +46,10 @@ void SetSpriteResolver(SpriteResolver resolver) {
 
 void SetFontResolver(FontResolver resolver) {
     S().fonts = std::move(resolver);
+}
+
+void SetFailureHook(FailureHook hook) {
+    S().failed = std::move(hook);
 }
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& atlasAddress, const std::string& spriteName) {

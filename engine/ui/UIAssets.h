@@ -21,6 +21,10 @@ using FontResolver = std::function<std::shared_ptr<FontSet>(const std::string& a
 
 void SetSpriteResolver(SpriteResolver resolver);  // empty: the default
 void SetFontResolver(FontResolver resolver);
+// Told when the default loaders cannot load an asset a UI component names
+// (broken content): the address and the reason. The game stops on it.
+using FailureHook = std::function<void(const std::string& address, const std::string& error)>;
+void SetFailureHook(FailureHook hook);
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& atlasAddress, const std::string& spriteName);
 std::shared_ptr<FontSet> LoadFontSet(const std::string& address);

@@ -1,4 +1,5 @@
 #include "framework/ui/UIManager.h"
+#include "framework/FrameworkStart.h"
 
 #include <algorithm>
 
@@ -147,7 +148,11 @@ engine::Node* UIManager::LoadingRoot() {
 }
 
 void UIManager::OnViewLoadFailed(UIViewLogic* viewLogic) {
-    if (viewLogic) RemoveOpenName(viewLogic->uiName);
+    if (!viewLogic) return;
+    RemoveOpenName(viewLogic->uiName);
+    // Broken content: the player would be left on a screen that does nothing.
+    FrameworkStart::Stop("The screen " + viewLogic->uiName + " could not be loaded from " +
+                         viewLogic->uiPath);
 }
 
 UIViewLogic* UIManager::GetViewLogic(const std::string& name) const {

@@ -42,6 +42,9 @@ public:
     engine::Ref<engine::Node> DefaultSelect;
     // The owning record, set by Init.
     UIViewLogic* Logic = nullptr;
+    // OnLoad has run on this instance; an instance back from the pool keeps it,
+    // so its buttons are bound once.
+    bool IsLoaded = false;
 
     // Keeps the logic, makes sure the root has a canvas, and makes the top bar
     // from UIManager::topBar when the view has a top type.

@@ -29,8 +29,14 @@ engine::Node* UIViewLogic::Instance() const {
 
 void UIViewLogic::Open(std::any userData, Callback callback, bool isFirstOpen) {
     isOpen = true;
-    // The running load opens the view when it ends, with what its own call gave.
-    if (isLoading) return;
+    // The running load opens the view when it ends, with the data of the last
+    // open; every caller's callback runs then.
+    if (isLoading) {
+        if (callback) _loadWaiting.push_back(std::move(callback));
+        _lastOpenData = std::move(userData);
+        _hasLastOpenData = true;
+        return;
+    }
     if (!Instance()) {
         Load(std::move(userData), std::move(callback));
         return;
@@ -49,8 +55,15 @@ void UIViewLogic::Open(std::any userData, Callback callback, bool isFirstOpen) {
 
 void UIViewLogic::Close(Callback callBack) {
     isOpen = false;
-    // A load in progress closes the view at its end.
-    if (isLoading || !Instance()) return;
+    // A load in progress closes the view at its end, and calls back then.
+    if (isLoading) {
+        if (callBack) _loadWaiting.push_back(std::move(callBack));
+        return;
+    }
+    if (!Instance()) {
+        if (callBack) callBack();
+        return;
+    }
     UIViewAnimation* anim = uiAnim.Get();
     // Closed already (it holds no order and no close is running): only the callback.
     if (order == 0 && !(anim && anim->RunningType() == UIViewAnimation::ViewType::Close)) {
@@ -61,9 +74,20 @@ void UIViewLogic::Close(Callback callBack) {
         ExcuteClose(callBack);
         return;
     }
+    // A close transition is running already: this close ends with it.
+    if (anim->RunningType() == UIViewAnimation::ViewType::Close) {
+        if (callBack) _closeWaiting.push_back(std::move(callBack));
+        return;
+    }
     std::weak_ptr<int> life = _life;
     anim->Close([this, life, callBack = std::move(callBack)] {
-        if (!life.expired()) ExcuteClose(callBack);
+        if (life.expired()) return;
+        std::vector<Callback> waiting = std::move(_closeWaiting);
+        _closeWaiting.clear();
+        ExcuteClose([&] {
+            if (callBack) callBack();
+            RunAll(waiting);
+        });
     });
 }
 
@@ -98,13 +122,19 @@ void UIViewLogic::OnLoaded(engine::Node* instance, std::any userData, Callback c
         if (order != 0 && uiLayer) uiLayer->PopOrder(this);
         order = 0;
         isOpen = false;
+        _loadWaiting.clear();
+        _lastOpenData.reset();
+        _hasLastOpenData = false;
         if (UIManager::HasInstance()) UIManager::Instance()->OnViewLoadFailed(this);
         return;
     }
     if (!isLoading) {
         // Released while it was loading.
         ResourceManager::Instance()->RecycleInstance(instance);
+        std::vector<Callback> waiting = std::move(_loadWaiting);
+        _loadWaiting.clear();
         if (callback) callback();
+        RunAll(waiting);
         Release();
         return;
     }
@@ -122,17 +152,37 @@ void UIViewLogic::OnLoaded(engine::Node* instance, std::any userData, Callback c
     instance->SetLocalRotation(0);
     instance->SetLocalScale({1, 1, 1});
     instance->SetAsLastSibling();
-    view->OnLoad();
+    if (!view->IsLoaded) {
+        view->IsLoaded = true;
+        view->OnLoad();
+    }
     UIManager* manager = UIManager::Instance();
     if (manager) manager->StartRoutine(AfterLoad(std::move(userData), std::move(callback)));
 }
 
 engine::Routine UIViewLogic::AfterLoad(std::any userData, Callback callback) {
     co_await YieldUtility::WaitForEndOfFrame;
+    if (_hasLastOpenData) userData = std::move(_lastOpenData);
+    _lastOpenData.reset();
+    _hasLastOpenData = false;
+    if (!_loadWaiting.empty()) {
+        std::vector<Callback> all;
+        if (callback) all.push_back(std::move(callback));
+        for (Callback& c : _loadWaiting) all.push_back(std::move(c));
+        _loadWaiting.clear();
+        callback = [all = std::move(all)]() mutable { RunAll(all); };
+    }
     if (isOpen)
         Open(std::move(userData), std::move(callback), true);
     else
         Close(std::move(callback));
+}
+
+void UIViewLogic::RunAll(std::vector<Callback>& waiting) {
+    std::vector<Callback> run = std::move(waiting);
+    waiting.clear();
+    for (Callback& c : run)
+        if (c) c();
 }
 
 void UIViewLogic::ExcuteOpen(const std::any& userData, const Callback& callback) {
@@ -199,6 +249,8 @@ void UIViewLogic::Release() {
     }
     uiView.Reset();
     uiAnim.Reset();
+    // A close still in its transition ended with the instance.
+    RunAll(_closeWaiting);
     isLoading = false;
     isOpen = false;
     isPause = false;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/task/Routine.h"
@@ -83,6 +84,18 @@ public:
 
 private:
     void OnLoaded(engine::Node* instance, std::any userData, Callback callback);
+    // Runs and forgets the callbacks in `waiting`.
+    static void RunAll(std::vector<Callback>& waiting);
+
+    // Callbacks of opens and closes asked for while the instance loads; they
+    // run when the load's own open or close has run. The data of the last
+    // such open replaces the first one's.
+    std::vector<Callback> _loadWaiting;
+    std::any _lastOpenData;
+    bool _hasLastOpenData = false;
+    // Callbacks of closes asked for while a close transition runs; they run
+    // with that close's.
+    std::vector<Callback> _closeWaiting;
 
     int32_t _autoReleaseTimer = 0;
     // Callbacks that may come after this record is gone hold a weak copy.

@@ -18,6 +18,9 @@ inline constexpr const char* CorruptSuffix = ".corrupt-";
 // The uid's length.
 inline constexpr int UidLength = 10;
 
+// A save is a few kilobytes; a file larger than this is not one.
+inline constexpr size_t MaxSaveBytes = 16u << 20;
+
 // The persistent data folder followed by "/SaveData/".
 std::string SaveDataDir();
 // SaveDataDir() followed by GameDataFileName.

@@ -2,12 +2,14 @@
 
 #include <google/protobuf/util/json_util.h>
 
+#include <cmath>
 #include <random>
 #include <utility>
 
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "framework/FrameworkStart.h"
 #include "framework/GameLogger.h"
 #include "framework/GameManager.h"
 #include "framework/TableManager.h"
@@ -157,6 +159,128 @@ bool StorageManager::MoveAside(const std::string& path, const std::string& bytes
     return false;
 }
 
+namespace {
+
+// The largest count or level a save keeps: rewards added to it cannot overflow.
+constexpr int32_t kMaxCount = 1'000'000'000;
+// Ticks of 9999-12-31, the last day a calendar date can name.
+constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
+
+// `value` brought into [low, high]; counts a change in `fixes`.
+template <class T>
+T InRange(T value, T low, T high, int& fixes) {
+    if (value >= low && value <= high) return value;
+    ++fixes;
+    return value < low ? low : high;
+}
+
+// Copies the rows of `from` that `to` lacks.
+template <class Map>
+int FillRows(Map* to, const Map& from) {
+    int filled = 0;
+    for (const auto& [key, value] : from)
+        if (to->find(key) == to->end()) {
+            (*to)[key] = value;
+            ++filled;
+        }
+    return filled;
+}
+
+}  // namespace
+
+void StorageManager::Repair(::GameData& data) {
+    // A new save's parts, made as CreateNewGameData makes them (without its log line).
+    const NewGameDefaults& d = Defaults();
+    auto fresh = std::make_unique<::GameData>();
+    *fresh->mutable_userdata() = CreateNewUserData();
+    *fresh->mutable_bagdata() = CreateNewBagData();
+    *fresh->mutable_managedata() = d.manageData ? d.manageData() : ::ManageData();
+    *fresh->mutable_recorddata() = RecordManager::CreateNewRecordData();
+    *fresh->mutable_taskdata() = d.taskData ? d.taskData() : ::TaskData();
+    *fresh->mutable_leveldata() = d.levelData ? d.levelData() : ::LevelData();
+    int fixes = 0;
+    // Missing parts, as a new save has them.
+    if (!data.has_userdata()) *data.mutable_userdata() = fresh->userdata(), ++fixes;
+    if (!data.has_bagdata()) *data.mutable_bagdata() = fresh->bagdata(), ++fixes;
+    if (!data.has_managedata()) *data.mutable_managedata() = fresh->managedata(), ++fixes;
+    if (!data.has_recorddata()) *data.mutable_recorddata() = fresh->recorddata(), ++fixes;
+    if (!data.has_taskdata()) *data.mutable_taskdata() = fresh->taskdata(), ++fixes;
+    if (!data.has_leveldata()) *data.mutable_leveldata() = fresh->leveldata(), ++fixes;
+    // Missing rows, as a migration fills them.
+    fixes += FillRows(data.mutable_bagdata()->mutable_props(), fresh->bagdata().props());
+    fixes += FillRows(data.mutable_bagdata()->mutable_proprecords(), fresh->bagdata().proprecords());
+    fixes += FillRows(data.mutable_managedata()->mutable_ingredients(), fresh->managedata().ingredients());
+    fixes += FillRows(data.mutable_managedata()->mutable_equipments(), fresh->managedata().equipments());
+    fixes += FillRows(data.mutable_managedata()->mutable_aroundings(), fresh->managedata().aroundings());
+    fixes += FillRows(data.mutable_taskdata()->mutable_items(), fresh->taskdata().items());
+
+    // Values out of range.
+    auto count = [&fixes](int32_t v) { return InRange<int32_t>(v, 0, kMaxCount, fixes); };
+    auto ticks = [&fixes](int64_t v) { return InRange<int64_t>(v, 0, kMaxTicks, fixes); };
+    auto key = [&fixes](int32_t id, int32_t key) {
+        if (id != key) ++fixes;
+        return key;
+    };
+    ::UserData& user = *data.mutable_userdata();
+    user.set_startdate(ticks(user.startdate()));
+    user.set_currentdate(ticks(user.currentdate()));
+    for (auto& entry : *data.mutable_bagdata()->mutable_props()) {
+        entry.second.set_id(key(entry.second.id(), entry.first));
+        entry.second.set_count(count(entry.second.count()));
+    }
+    for (auto& entry : *data.mutable_bagdata()->mutable_proprecords()) entry.second = count(entry.second);
+    ::ManageData& manage = *data.mutable_managedata();
+    for (auto& entry : *manage.mutable_ingredients()) {
+        entry.second.set_id(key(entry.second.id(), entry.first));
+        entry.second.set_level(count(entry.second.level()));
+    }
+    for (auto& entry : *manage.mutable_equipments()) {
+        entry.second.set_id(key(entry.second.id(), entry.first));
+        entry.second.set_level(count(entry.second.level()));
+    }
+    for (auto& entry : *manage.mutable_aroundings()) {
+        entry.second.set_id(key(entry.second.id(), entry.first));
+        entry.second.set_level(count(entry.second.level()));
+    }
+    manage.set_coinautocollect(count(manage.coinautocollect()));
+    manage.set_coinstorageduration(count(manage.coinstorageduration()));
+    manage.set_diamondstorageduration(count(manage.diamondstorageduration()));
+    ::RecordData& record = *data.mutable_recorddata();
+    record.set_todaybestrevenue(count(record.todaybestrevenue()));
+    record.set_todaybestfavorable(count(record.todaybestfavorable()));
+    record.set_todaycustomer(count(record.todaycustomer()));
+    record.set_totalcustomer(count(record.totalcustomer()));
+    record.set_totalbestrevenue(count(record.totalbestrevenue()));
+    record.set_totalbestfavorable(count(record.totalbestfavorable()));
+    record.set_todayplaytime(count(record.todayplaytime()));
+    record.set_totalplaytime(count(record.totalplaytime()));
+    record.set_curday(count(record.curday()));
+    auto share = [&fixes](float v) {
+        if (std::isfinite(v) && v >= 0.0f) return v;
+        ++fixes;
+        return 0.0f;
+    };
+    record.set_manageprogress(share(record.manageprogress()));
+    record.set_achievemetnprogress(share(record.achievemetnprogress()));
+    for (auto& entry : *data.mutable_taskdata()->mutable_items()) {
+        ::TaskItemData& item = entry.second;
+        item.set_id(key(item.id(), entry.first));
+        item.set_progress(count(item.progress()));
+        if (!::TaskItemData::ETaskStatus_IsValid(item.status())) {
+            item.set_status(::TaskItemData::WaitStart);
+            ++fixes;
+        }
+        item.set_starttime(ticks(item.starttime()));
+    }
+    ::LevelData& level = *data.mutable_leveldata();
+    level.set_ordercapacity(count(level.ordercapacity()));
+    level.set_orderinterval(count(level.orderinterval()));
+    level.set_orderduration(count(level.orderduration()));
+    data.set_feedbacksendtime(
+        InRange<int32_t>(data.feedbacksendtime(), 0, GameConstant::Feedback::MaxSendTimePerDay, fixes));
+    if (fixes > 0) GameLogger::LogWarning("存档数据修正 ---> 补全或修正了【{0}】处缺失或越界的数据", fixes);
+}
+
 void StorageManager::LoadGameData() {
     const std::string path = Storage::GameDataFilePath();
     Files::MakeDirs(Storage::SaveDataDir());
@@ -173,15 +297,36 @@ void StorageManager::LoadGameData() {
             GameLogger::LogError("删除残留的临时存档失败 ---> 【{0}】", stray);
     }
 
+    // The folder must hold the save and keep it: a game that cannot write
+    // its save is not played.
+    if (const std::string& why = engine::AppInfo::PersistentDataError(); !why.empty()) {
+        GameLogger::LogError("存档目录不可用 ---> {0}", why);
+        _writeBlocked = true;
+        Orlenta::FrameworkStart::Stop("The save folder cannot be used: " + why);
+    }
+
     std::unique_ptr<::GameData> tree;
-    if (Files::Exists(path)) {
-        std::optional<std::string> bytes = Files::ReadAll(path);
+    Files::ReadFailure failure = Files::ReadFailure::None;
+    std::string readError;
+    std::optional<std::string> bytes = Files::ReadFile(path, Storage::MaxSaveBytes, &failure, &readError);
+    const bool unopenable = failure == Files::ReadFailure::CannotOpen ||
+                            failure == Files::ReadFailure::NotRegular ||
+                            failure == Files::ReadFailure::ReadError;
+    if (unopenable) {
+        // There but not readable (no permission, not a regular file): not
+        // corrupt. It is left as it is and nothing is written over it.
+        GameLogger::LogError("读取游戏数据出错 ---> 存档无法打开【{0}】：{1}", path, readError);
+        _writeBlocked = true;
+        Orlenta::FrameworkStart::Stop("The save " + path + " cannot be opened: " + readError);
+    } else if (failure != Files::ReadFailure::Missing) {
         auto loaded = std::make_unique<::GameData>();
         // The version is written after every sub-message: a non-empty file
         // without one was cut off, not written by an old game.
         const bool readable =
             bytes && loaded->ParseFromString(*bytes) && (bytes->empty() || !loaded->version().empty());
         if (!readable) {
+            if (!bytes)
+                GameLogger::LogError("读取游戏数据出错 ---> 存档无法读取【{0}】：{1}", path, readError);
             GameLogger::LogError("读取游戏数据出错 ---> 游戏数据不存在！");
             if (!MoveAside(path, bytes ? *bytes : std::string())) _writeBlocked = true;
         } else if (const std::string running = GameVersionText(); loaded->version() != running) {
@@ -194,6 +339,7 @@ void StorageManager::LoadGameData() {
         } else {
             tree = std::move(loaded);
         }
+        if (tree) Repair(*tree);
     }
     // Missing or unreadable: a new save, so the managers started next have their data.
     if (!tree) tree = CreateNewGameData();

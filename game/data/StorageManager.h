@@ -68,6 +68,10 @@ public:
     // The standard JSON form of a message, with the schema's field names.
     static std::string ToText(const google::protobuf::Message& message);
 
+    // Fills the parts and rows a loaded save lacks from a new save's and
+    // brings counts, levels and dates into range; logs what it changed.
+    void Repair(::GameData& data);
+
     // Seconds of game time counted towards the next periodic write.
     float SaveTimer() const { return _saveTimer; }
 

@@ -4,6 +4,9 @@
 #include <map>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetPaths.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/ContentValidator.h"
@@ -13,6 +16,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "framework/AAPath.h"
 #include "framework/TableManager.h"
+#include "framework/ui/UIConfig.h"
 #include "game/config/Tables.h"
 
 namespace Chaatara {
@@ -141,6 +145,25 @@ void AddTableContentCheck() {
                 engine::Log::Warning("warning: " + address + ": " + message);
         }
         engine::Log::Info("tables: " + std::to_string(report.WarningCount()) + " warnings");
+    });
+    // Every view the UI configuration lists names a view template that is there.
+    engine::ContentValidator::AddCheck("ui config", [](engine::ContentValidator& validator) {
+        const std::string config = Orlenta::UIConfig::ConfigPath;
+        auto text = engine::AssetPaths::ReadText(config);
+        if (!text) return;  // a missing configuration is reported by the start-up
+        const auto json = nlohmann::json::parse(*text, nullptr, false);
+        const auto views = json.is_object() ? json.find("views") : json.end();
+        if (json.is_discarded() || views == json.end() || !views->is_array()) return;
+        const auto& have = validator.Addresses();
+        for (const auto& view : *views) {
+            if (!view.is_object() || !view.contains("path") || !view["path"].is_string()) continue;
+            const std::string name = view.value("name", std::string("?"));
+            const std::string path = view["path"].get<std::string>();
+            if (path.size() < 7 || path.compare(path.size() - 7, 7, ".prefab") != 0)
+                validator.Report(config, "view " + name + ": " + path + " is not a view template (.prefab)");
+            else if (!std::binary_search(have.begin(), have.end(), path))
+                validator.Report(config, "view " + name + ": " + path + " is not in the asset root");
+        }
     });
 }
 

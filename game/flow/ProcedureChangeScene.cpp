@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/assets/SceneLoader.h"
+#include "framework/FrameworkStart.h"
 #include "framework/GameEvent.h"
 #include "framework/GameLogger.h"
 #include "framework/ProcedureManager.h"
@@ -104,6 +105,7 @@ engine::Routine ProcedureChangeScene::StartChangeScene(uint64_t visit) {
     if (!op || !op->Succeeded()) {
         // The loading view stays, and so does this procedure.
         GameLogger::LogError("加载场景" + sceneName + "失败！");
+        Orlenta::FrameworkStart::Stop("The scene " + sceneName + " could not be loaded");
         if (visit == _visit) _routine = 0;
         co_return;
     }

@@ -1,5 +1,6 @@
 #include "game/flow/ProcedureStart.h"
 
+#include "framework/FrameworkStart.h"
 #include "framework/GameEvent.h"
 #include "framework/GameLogger.h"
 #include "framework/ProcedureManager.h"
@@ -48,6 +49,7 @@ void ProcedureStart::OnEnter(const Orlenta::ProcedureArgs&) {
 
 engine::Routine ProcedureStart::StartGame() {
     // The managers start in this order; each takes its part of the save.
+    Orlenta::FrameworkStart::Step("start procedure");
     SettingManager::Instance()->Init();
     UseManagersForNewSaves();
     StorageManager::Instance()->LoadGameData();
@@ -61,6 +63,7 @@ engine::Routine ProcedureStart::StartGame() {
     // The record's progress shares follow the managers from here on.
     Chaatara::Manage::RecordProgress::Instance()->Init();
     DateManager::Instance()->Init();
+    Orlenta::FrameworkStart::Step("managers done");
 
     co_await Orlenta::YieldUtility::WaitForSceonds(0.5f);
     _started = true;

@@ -7,8 +7,11 @@
 #include "SimRun.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -66,6 +69,76 @@ TEST(ContentE2ETest, ABrokenCopyFailsWithItsErrorLine) {
         const SimRun run = RunSim("--validate-content --asset-root " + copy.dir);
         EXPECT_EQ(run.exitCode, 1) << run.out;
         EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+    }
+}
+
+// What the game would meet only when it runs: a view path that is missing or
+// not a view template, no catalogue, fonts and sounds that do not decode.
+TEST(ContentE2ETest, TheCheckFindsWhatOnlyTheRunningGameWouldMeet) {
+    struct Case {
+        const char* name;
+        std::function<void(const AssetCopy&)> breakIt;
+        const char* expected;
+    };
+    auto editUIConfig = [](const char* from, const char* to) {
+        return [from, to](const AssetCopy& copy) {
+            std::ifstream in(copy.dir + "/GameRes/Configs/UIConfig.asset");
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            text.replace(text.find(from), std::strlen(from), to);
+            copy.Write("GameRes/Configs/UIConfig.asset", text);
+        };
+    };
+    const Case cases[] = {
+        {"a missing view template", editUIConfig("UI/MainView.prefab", "UI/Nope.prefab"),
+         "Assets/GameRes/Configs/UIConfig.asset: view MainView: Assets/GameRes/Prefabs/UI/Nope.prefab is not "
+         "in the asset root"},
+        {"a view path of another kind", editUIConfig("Prefabs/UI/MainView.prefab", "Scenes/Main.scene"),
+         "Assets/GameRes/Configs/UIConfig.asset: view MainView: Assets/GameRes/Scenes/Main.scene is not a "
+         "view "
+         "template (.prefab)"},
+        {"no catalogue", [](const AssetCopy& copy) { fs::remove(copy.dir + "/catalog.json"); },
+         "/catalog.json: is missing"},
+        {"a font that does not open",
+         [](const AssetCopy& copy) { copy.Write("GameRes/Fonts/NotoSansThai-Regular.ttf", "not a font"); },
+         "Assets/GameRes/Fonts/NotoSansThai-Regular.ttf: is not a font that can be opened"},
+        {"a sound that does not decode",
+         [](const AssetCopy& copy) { copy.Write("GameRes/Sound/coin.wav", "RIFF, but no sound"); },
+         "Assets/GameRes/Sound/coin.wav: is not a sound that can be decoded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssetCopy copy;
+        c.breakIt(copy);
+        const SimRun run = RunSim("--validate-content --asset-root " + copy.dir);
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+    }
+}
+
+// Broken content the game meets while it runs stops it with what failed on
+// screen, rather than leaving a screen that does nothing.
+TEST(ContentE2ETest, BrokenContentStopsTheGameWithWhatFailed) {
+    struct Case {
+        const char* file;
+        const char* stop;
+    } cases[] = {
+        {"GameRes/Prefabs/UI/MainView.prefab",
+         "The screen MainView could not be loaded from Assets/GameRes/Prefabs/UI/MainView.prefab"},
+        {"GameRes/Scenes/Main.scene", "The scene Main could not be loaded"},
+        {"GameRes/Sprites/Atlas/UI/Common.spriteatlas",
+         "Assets/GameRes/Sprites/Atlas/UI/Common.spriteatlas could not be loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        AssetCopy copy;
+        copy.Write(c.file, "{not what it should be");
+        char tmpl[] = "/tmp/chaatara-e2e-broken-XXXXXX";
+        const std::string data = ::mkdtemp(tmpl);
+        const SimRun run =
+            RunSim("--data-dir " + data + " --no-log-file --seconds 20 --asset-root " + copy.dir);
+        fs::remove_all(data);
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_NE(run.out.find(std::string("the start-up stopped: ") + c.stop), std::string::npos) << run.out;
     }
 }
 

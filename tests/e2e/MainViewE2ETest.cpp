@@ -134,17 +134,22 @@ TEST_F(MainViewE2ETest, AResetRecordIsStillResetAfterARestart) {
 
 // The start-up report has every figure (their sizes are checked by eye and in
 // the notes, never by a timed test).
-TEST_F(MainViewE2ETest, TheStartupReportHasEveryFigure) {
-    const ShellRun run = Sim("--data-dir " + dir + " --until-view MainView --seconds 30 --startup-report");
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-    const size_t at = run.out.find("startup: ");
-    ASSERT_NE(at, std::string::npos) << run.out;
-    const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
-    for (const char* key : {"framework_cpu_ms=", "managers_cpu_ms=", "startup_cpu_ms=",
-                            "first_frame_wall_ms=", "peak_rss_mb=", "yardstick_cpu_ms="}) {
-        const size_t k = line.find(key);
-        ASSERT_NE(k, std::string::npos) << line;
-        EXPECT_GT(std::stod(line.substr(k + std::strlen(key))), 0.0) << key << " in " << line;
+// The figures are measured, not read from log lines: a quiet run has them too.
+TEST_F(MainViewE2ETest, TheStartupReportHasEveryFigureAtEveryLogLevel) {
+    for (const char* level : {"3", "0"}) {
+        SCOPED_TRACE(std::string("--log-level ") + level);
+        const ShellRun run = Sim("--data-dir " + dir + " --log-level " + level +
+                                 " --until-view MainView --seconds 30 --startup-report");
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        const size_t at = run.out.find("startup: ");
+        ASSERT_NE(at, std::string::npos) << run.out;
+        const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
+        for (const char* key : {"framework_cpu_ms=", "managers_cpu_ms=", "startup_cpu_ms=",
+                                "first_frame_wall_ms=", "peak_rss_mb=", "yardstick_cpu_ms="}) {
+            const size_t k = line.find(key);
+            ASSERT_NE(k, std::string::npos) << line;
+            EXPECT_GT(std::stod(line.substr(k + std::strlen(key))), 0.0) << key << " in " << line;
+        }
     }
 }
 

@@ -170,6 +170,27 @@ TEST_F(GameEventTest, SubscriptionsMayChangeDuringARaise) {
     EXPECT_FALSE(bus->HasList(GameEventType::TaskUpdate));
 }
 
+TEST_F(GameEventTest, ASubscriptionMadeInsideARaiseAfterCleanupOutlivesTheRaise) {
+    struct Restarter {
+        GameEvent* bus;
+        Listener* fresh;
+        void OnRaise() {
+            bus->Cleanup();
+            bus->AddListener(GameEventType::TaskUpdate, fresh, &Listener::OnNone);
+            bus->AddListener(GameEventType::ChangeLanguage, fresh, &Listener::OnOther);
+        }
+    } restarter{bus, &a};
+    bus->AddListener(GameEventType::TaskUpdate, &restarter, &Restarter::OnRaise);
+    bus->AddListener(GameEventType::ChangeLanguage, &b, &Listener::OnNone);
+    bus->TriggerEvent(GameEventType::TaskUpdate);
+    EXPECT_EQ(bus->ListenerCount(GameEventType::TaskUpdate), 1u);
+    EXPECT_EQ(bus->ListenerCount(GameEventType::ChangeLanguage), 1u);
+    calls.clear();
+    bus->TriggerEvent(GameEventType::TaskUpdate);
+    bus->TriggerEvent(GameEventType::ChangeLanguage);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a()", "a.other()"}));
+}
+
 class ComponentListener : public engine::Component {
 public:
     std::vector<std::string>* calls = nullptr;

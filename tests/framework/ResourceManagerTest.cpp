@@ -14,6 +14,7 @@ using engine::TextAsset;
 const std::string kText = "Assets/GameRes/Table/a.json";
 const std::string kBox = "Assets/GameRes/Prefabs/Box.prefab";
 const std::string kAtlas = "Assets/GameRes/Sprites/Atlas/T.spriteatlas";
+const std::string kBrokenAtlas = "Assets/GameRes/Sprites/Atlas/Broken.spriteatlas";
 
 class ResourceManagerTest : public ::testing::Test, public testsupport::ResourceFixture {
 protected:
@@ -22,6 +23,7 @@ protected:
         tmp.Write(kBox, "{}");
         tmp.Write("Assets/GameRes/Sprites/a.svg", testsupport::TwoColourSvg(8, 8, "#F2A516", "#17706B"));
         tmp.Write(kAtlas, R"({"sprites":[{"name":"a","file":"Assets/GameRes/Sprites/a.svg","size":[8,8]}]})");
+        tmp.Write(kBrokenAtlas, "{not an atlas");
         rm = Start();
     }
     ResourceManager* rm = nullptr;
@@ -279,6 +281,37 @@ TEST_F(ResourceManagerTest, ClearReleasesEveryLoadOnceLoadsHaveLanded) {
     EXPECT_EQ(rm->RefCount(kBox), -1);
     EXPECT_FALSE(handle->IsValid());
     EXPECT_FALSE(pooled);
+}
+
+TEST_F(ResourceManagerTest, APooledInstanceDestroyedMeanwhileGivesBackItsReference) {
+    // Skipped when the pool hands out an instance.
+    Node* a = rm->Instantiate(kBox);
+    rm->RecycleInstance(a);
+    engine::Destroy(a);
+    engine->RunFrame();
+    Node* b = rm->Instantiate(kBox);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(rm->RefCount(kBox), 2);
+    // Skipped when the pool is cleared.
+    rm->RecycleInstance(b);
+    engine::Destroy(b);
+    engine->RunFrame();
+    rm->InstancePool()->Clear();
+    EXPECT_EQ(rm->RefCount(kBox), 1);
+    rm->ReleaseRef(kBox);
+    EXPECT_FALSE(rm->HasLoad(kBox));
+}
+
+TEST_F(ResourceManagerTest, ASpriteOfAnAtlasThatFailsToLoadCallsBackWithNone) {
+    int calls = 0;
+    bool gotOne = false;
+    rm->LoadSpriteAsync(kBrokenAtlas, "a", [&](std::shared_ptr<engine::Sprite> s) {
+        ++calls;
+        gotOne = s != nullptr;
+    });
+    for (int i = 0; i < 4; ++i) engine->RunFrame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(gotOne);
 }
 
 }  // namespace

@@ -353,6 +353,22 @@ TEST_F(SoundManagerTest, PauseResumeAndStopActOnTheirIdOrGroupOnly) {
     EXPECT_EQ(Serials("BGM"), (std::vector<int32_t>{0, 0, 0}));
 }
 
+TEST_F(SoundManagerTest, AStopBeforeTheClipHasLoadedWinsOverTheLoad) {
+    SoundManager* sound = Start();
+    // Stopped by id, by group and all at once, each before its clip arrives.
+    const int32_t byId = sound->Play("long.wav", "Effect", {.loop = true});
+    sound->Stop(byId);
+    sound->PlayBGM("long.wav");
+    sound->StopGroup("BGM");
+    sound->Play("short.wav", "Effect", {.loop = true});
+    sound->StopAll();
+    // A sound asked for after the stops plays as usual.
+    const int32_t later = sound->Play("short.wav", "Effect", {});
+    e->RunFrame();
+    EXPECT_EQ(Serials("BGM"), (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(Serials("Effect"), (std::vector<int32_t>{later, 0, 0}));
+}
+
 // The shipped configuration has the two groups the game plays in.
 TEST(SoundConfigTest, TheShippedConfigurationHasTheGamesGroups) {
     std::ifstream in(std::string(CHAATARA_SOURCE_DIR) + "/Assets/GameRes/Configs/SoundConfig.asset");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,28 @@ TEST_F(TimerManagerTest, TimersRunOnTheEnginesFixedStepAndStandStillAtTimeScaleZ
     engine::Time::SetTimeScale(1);
     testsupport::RunFrames(*e, 30);
     EXPECT_EQ(calls, (std::vector<std::string>{"end@frame660"}));
+}
+
+TEST_F(TimerManagerTest, ACallbackThatThrowsIsLoggedAndTheTimerGoesOn) {
+    testsupport::LogCapture logs;
+    int ticks = 0;
+    const int32_t repeating = tm->StartTimer(
+        0, 0, 0.1f,
+        [&](float) {
+            if (++ticks == 1) throw std::runtime_error("tick failed");
+        },
+        nullptr, nullptr);
+    int ends = 0;
+    const int32_t ending = tm->StartTimer(0.5f, 0, 1, nullptr, nullptr, [&] {
+        ++ends;
+        throw std::runtime_error("end failed");
+    });
+    Steps(100);  // two seconds
+    EXPECT_GE(ticks, 20);
+    EXPECT_TRUE(tm->IsLive(repeating));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(tm->IsLive(ending));
+    EXPECT_EQ(logs.CountOfType(engine::LogType::Error), 2u);
 }
 
 }  // namespace

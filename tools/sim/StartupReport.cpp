@@ -51,21 +51,16 @@ double YardstickMs() {
     (void)sink;
     return CpuMs() - start;
 }
-bool Contains(std::string_view entry, std::string_view part) {
-    return entry.find(part) != std::string_view::npos;
-}
 }  // namespace
 
 StartupReport::StartupReport() : _processStartWallMs(ProcessStartMs()) {}
 
-void StartupReport::OnLogEntry(std::string_view entry) {
+void StartupReport::OnStep(std::string_view step) {
     const double now = CpuMs();
-    if (_bootCpu < 0 && Contains(entry, "游戏日志目录：")) _bootCpu = now;
-    if (_frameworkDoneCpu < 0 && Contains(entry, "===Orlenta启动完毕===")) _frameworkDoneCpu = now;
-    if (_startEnterCpu < 0 && Contains(entry, "===进入流程【ProcedureStart】===")) _startEnterCpu = now;
-    // The calendar is the last manager the start procedure starts.
-    if (_managersDoneCpu < 0 && _startEnterCpu >= 0 && Contains(entry, "本次离线时长"))
-        _managersDoneCpu = now;
+    if (_bootCpu < 0 && step == "framework begin") _bootCpu = now;
+    if (_frameworkDoneCpu < 0 && step == "framework done") _frameworkDoneCpu = now;
+    if (_startEnterCpu < 0 && step == "start procedure") _startEnterCpu = now;
+    if (_managersDoneCpu < 0 && _startEnterCpu >= 0 && step == "managers done") _managersDoneCpu = now;
 }
 
 void StartupReport::OnFrameDrawn() {

@@ -12,7 +12,8 @@ namespace sim {
 class StartupReport {
 public:
     StartupReport();
-    void OnLogEntry(std::string_view entry);
+    // A start-up milestone (FrameworkStart::Step), whatever the log level.
+    void OnStep(std::string_view step);
     void OnFrameDrawn();
     bool FirstFrameSeen() const { return _firstFrameMs >= 0; }
     // One line: "startup: key=value …".

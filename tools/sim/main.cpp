@@ -42,6 +42,7 @@ int ValidateContent(double frameSeconds) {
     Chaatara::RegisterGame();
     Chaatara::AddTableContentCheck();
     engine::ContentValidator validator;
+    validator.requireCatalog = true;
     const bool ok = validator.Run(engine::AppInfo::AssetRoot());
     for (const auto& e : validator.Errors()) std::fprintf(stderr, "%s\n", e.c_str());
     std::printf("content of %s: %zu files, %zu documents built, %zu faults\n",
@@ -96,6 +97,12 @@ int main(int argc, char** argv) {
     if (options.validateContent) return ValidateContent(options.frameSeconds);
     if (options.gallery) return sim::RunGallery(options);
 
+    // One game per data folder: a second would write the same save.
+    if (std::string lockError; !engine::AppInfo::LockPersistentData(&lockError)) {
+        std::fprintf(stderr, "chaatara-sim: %s\n", lockError.c_str());
+        return 3;
+    }
+
     // --lang: the player's stored language, as the settings store will find it.
     if (options.language) {
         engine::Preferences& store = engine::Preferences::Shared();
@@ -116,12 +123,12 @@ int main(int argc, char** argv) {
     // The console would print every line a second time: the recorded lines
     // are echoed instead, exactly as they reach the log file.
     engine::Log::SetConsoleOutput(false);
-    Orlenta::GameLogger::SetRecordHook([&script, &startup](std::string_view entry) {
+    Orlenta::GameLogger::SetRecordHook([&script](std::string_view entry) {
         std::fwrite(entry.data(), 1, entry.size(), stdout);
         std::fflush(stdout);
         script.OnLogEntry(entry);
-        startup.OnLogEntry(entry);
     });
+    Orlenta::FrameworkStart::SetStepHook([&startup](std::string_view step) { startup.OnStep(step); });
     int uncaught = 0;
     const int counter =
         engine::Log::AddReceiver([&uncaught](std::string_view m, std::string_view, engine::LogType t) {

@@ -109,6 +109,12 @@ TEST_F(NodeDocumentTest, ARectIsTheNodesRectTransform) {
     EXPECT_NE(error.find("node 'Panel': rect: field 'anchorMin': expected [x, y], got a string"),
               std::string::npos)
         << error;
+    // A number no field can hold is refused like a syntax error (found by the fuzzer: it threw).
+    error.clear();
+    EXPECT_FALSE(NodeDocument::Parse(
+        "Assets/GameRes/Prefabs/Panel.prefab",
+        R"({"nodes": [{"name": "Panel", "rect": {"sizeDelta": [4E444440, 0]}}]})", &error));
+    EXPECT_NE(error.find("Assets/GameRes/Prefabs/Panel.prefab: not valid JSON"), std::string::npos) << error;
 }
 
 // Nested nodes with references forward and backward: every field and

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TextTestFonts.h"
 #include "engine/platform/Log.h"
 
@@ -44,10 +47,24 @@ TEST_F(FontSetDescriptionTest, RejectsDocumentsOfAnotherShape) {
     }
 }
 
-TEST_F(FontSetTest, CreationFailsWhenAFileCannotBeOpened) {
+TEST_F(FontSetTest, ASetOpensWithTheFacesItHasAndLogsTheMissingOnes) {
+    std::vector<std::string> errors;
+    const int receiver = Log::AddReceiver([&](std::string_view m, std::string_view, LogType t) {
+        if (t == LogType::Error) errors.emplace_back(m);
+    });
+    const std::string latin = texttest::kNoto + "NotoSans-Regular.ttf";
+    // A missing fallback face and a missing bold: the rest still draws.
+    const auto set = FontSet::Create({{{"/nonexistent/Thai.ttf", ""}, {latin, "/nonexistent/Bold.ttf"}}});
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->FaceCount(), 1);
+    EXPECT_TRUE(set->HasGlyph(0, false, U'A'));
+    EXPECT_TRUE(set->HasGlyph(0, true, U'A'));  // the regular file, emboldened
+    EXPECT_EQ(errors.size(), 2u);
+    // Nothing to draw with: no set.
     EXPECT_FALSE(FontSet::Create({}));
-    EXPECT_FALSE(FontSet::Create({{{texttest::kNoto + "NotoSans-Regular.ttf", "/nonexistent/Bold.ttf"}}}));
+    EXPECT_FALSE(FontSet::Create({{{"/nonexistent/A.ttf", ""}, {"/nonexistent/B.ttf", ""}}}));
     EXPECT_FALSE(FontSet::FromFile("/nonexistent.fontset", "/"));
+    Log::RemoveReceiver(receiver);
 }
 
 TEST_F(FontSetTest, ShippedFontSetsLoadFromTheAssetRoot) {

@@ -69,10 +69,11 @@ TEST_F(UIViewTest, TheHooksOfOneLifeRunInOrderFromTheFirstOpenToTheRelease) {
     EXPECT_EQ(Logic("A")->Instance(), nullptr);
     EXPECT_EQ(Pooled("A"), 1u);
 
-    // Opened again: loaded again (the instance comes back from the pool), with its sub-view kept.
+    // Opened again: the instance comes back from the pool with its sub-view
+    // kept; it was loaded once, so OnLoad (where buttons are bound) does not run again.
     Open("A", "again");
     Settle();
-    EXPECT_EQ(Take(), (Lines{"A.Init", "A.OnLoad", "A.Sub.OnOpen", "A.OnOpen(again)", "A.OnAddListener"}));
+    EXPECT_EQ(Take(), (Lines{"A.Init", "A.Sub.OnOpen", "A.OnOpen(again)", "A.OnAddListener"}));
     EXPECT_EQ(Logic("A")->Instance(), instance);
     EXPECT_EQ(made["A"], 1);
 }
@@ -176,14 +177,48 @@ TEST_F(UIViewTest, AHalfOpenedViewClosesInHalfTheTime) {
     EXPECT_FALSE(Shown("A"));
 }
 
-TEST_F(UIViewTest, OpeningTwiceDuringTheLoadLoadsOnceWithTheFirstCallsDataAndCallback) {
+TEST_F(UIViewTest, OpeningTwiceDuringTheLoadLoadsOnceWithTheLastDataAndRunsEveryCallback) {
     Start({{"A"}});
     Open("A", "first", Noting("first callback"));
     Open("A", "second", Noting("second callback"));
     Settle();
     EXPECT_EQ(made["A"], 1);
-    EXPECT_EQ(Take(), (Lines{"A.Init", "A.OnLoad", "A.OnOpen(first)", "A.OnAddListener", "first callback"}));
+    EXPECT_EQ(Take(), (Lines{"A.Init", "A.OnLoad", "A.OnOpen(second)", "A.OnAddListener", "first callback",
+                             "second callback"}));
     EXPECT_EQ(Layer(UILayer::NormalLayer)->OpenedViews().size(), 1u);
+}
+
+TEST_F(UIViewTest, EveryCallbackHandedToOpenOrCloseRunsExactlyOnce) {
+    ViewSpec spec;
+    spec.closeType = AppearType::Alpha;
+    spec.animTime = 0.2f;
+    Start({{"A", "NormalLayer", "None", false, false, spec}});
+    // Opened, closed and opened again while it loads: it ends open, and
+    // every caller hears back once.
+    Open("A", "first", Noting("open 1"));
+    ui->Close("A", Noting("close 1"));
+    Open("A", "second", Noting("open 2"));
+    Settle();
+    Lines lines = Take();
+    for (const char* cb : {"open 1", "close 1", "open 2"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), cb), 1) << cb;
+    EXPECT_TRUE(Shown("A"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.OnOpen(second)"), 1);
+
+    // Closed twice during one close transition: one close, both callbacks.
+    ui->Close("A", Noting("close 2"));
+    Frames(2);
+    ui->Close("A", Noting("close 3"));
+    Seconds(0.5);
+    lines = Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "close 2"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "close 3"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A.OnClose"), 1);
+    EXPECT_FALSE(Shown("A"));
+
+    // Closed while it is closed already: the callback still runs.
+    ui->Close("A", Noting("close 4"));
+    EXPECT_EQ(Take(), (Lines{"close 4"}));
 }
 
 TEST_F(UIViewTest, AViewClosedDuringItsLoadIsClosedAfterItWithTheOpensCallback) {

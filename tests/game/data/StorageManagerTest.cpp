@@ -4,15 +4,19 @@
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
 
 #include "SaveTestSupport.h"
 #include "engine/platform/Files.h"
+#include "framework/FrameworkStart.h"
 #include "game/config/Tables.h"
 
 namespace {
@@ -103,7 +107,7 @@ TEST_F(StorageManagerTest, NewSaveTakesThePropRowsOfTheShippedTables) {
     for (int id : {1001, 1002, 1003}) EXPECT_EQ(bag.props().count(id), 1u) << id;
 }
 
-TEST_F(StorageManagerTest, SameVersionIsUsedAsReadAndNewRowsGetNoEntries) {
+TEST_F(StorageManagerTest, SameVersionIsUsedAsReadAndNewRowsAreFilledAsAMigrationFillsThem) {
     StorageManager::SetNewGameDefaults(savetest::SmallTables());
     Storage()->LoadGameData();
     const std::string uid = Storage()->GameData()->userdata().uid();
@@ -119,7 +123,10 @@ TEST_F(StorageManagerTest, SameVersionIsUsedAsReadAndNewRowsGetNoEntries) {
     const ::GameData& g = *Storage()->GameData();
     EXPECT_EQ(g.userdata().uid(), uid);
     EXPECT_EQ(g.bagdata().props().at(1001).count(), 777);
-    EXPECT_EQ(g.bagdata().props().count(1004), 0u);
+    // A row the save lacks would lose every reward of its prop.
+    ASSERT_EQ(g.bagdata().props().count(1004), 1u);
+    EXPECT_EQ(g.bagdata().props().at(1004).count(), 9);
+    EXPECT_EQ(g.bagdata().proprecords().at(1004), 0);
     EXPECT_TRUE(Find("创建存档数据").empty());
     EXPECT_TRUE(Find("存档数据版本迁移").empty());
     EXPECT_EQ(Find("读取游戏数据成功！").size(), 1u);
@@ -174,6 +181,109 @@ TEST_F(StorageManagerTest, UnreadableSavesAreMovedAsideAndReplaced) {
         EXPECT_GT(IndexOf("保存存档数据"), IndexOf("创建存档数据"));
         EXPECT_GE(IndexOf("读取游戏数据成功！"), 0);
     }
+}
+
+// A save that is there but cannot be opened is not corrupt: it is left as
+// it is, nothing is written over it, and the game stops with the reason.
+TEST_F(StorageManagerTest, ASaveThatCannotBeOpenedIsLeftAloneAndStopsTheGame) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        bool needsNonRoot;
+    } cases[] = {
+        {"no read permission",
+         [](const std::string& p) {
+             ASSERT_TRUE(Files::WriteAtomic(p, "player's bytes"));
+             ::chmod(p.c_str(), 0);
+         },
+         true},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, false},
+        {"a link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+         false},
+        {"a folder", [](const std::string& p) { ASSERT_TRUE(Files::MakeDirs(p)); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && ::geteuid() == 0) continue;  // root reads it anyway
+        std::filesystem::remove_all(SaveDir());
+        Files::MakeDirs(SaveDir());
+        c.make(SavePath());
+        Orlenta::FrameworkStart::ResetStop();
+        lines.clear();
+        Storage()->LoadGameData();
+        EXPECT_EQ(Find("读取游戏数据出错 ---> 存档无法打开【" + SavePath() + "】").size(), 1u);
+        EXPECT_TRUE(Find("游戏数据不存在").empty());
+        EXPECT_TRUE(Orlenta::FrameworkStart::Stopped());
+        EXPECT_FALSE(Storage()->SaveGameData());
+        EXPECT_EQ(SaveDirEntries(), std::vector<std::string>{"GameData.dat"});
+    }
+    Orlenta::FrameworkStart::ResetStop();
+}
+
+// A save that parses but lacks parts or holds values out of range is
+// completed and brought into range; one in range is played as it is.
+TEST_F(StorageManagerTest, ALoadedSaveIsCompletedAndBroughtIntoRange) {
+    StorageManager::SetNewGameDefaults(savetest::SmallTables());
+    Storage()->LoadGameData();
+    const ::GameData fresh = *Storage()->GameData();
+    const std::string version = StorageManager::GameVersionText();
+
+    ::GameData onlyVersion;
+    onlyVersion.set_version(version);
+    // Field 4 (the bag) holding bytes of another message: its rows are of
+    // the wrong wire type and the bag parses empty.
+    ::LevelData level;
+    level.set_ordercapacity(3);
+    ::GameData wrongPart;
+    wrongPart.set_version(version);
+    wrongPart.mutable_bagdata()->MergeFromString(level.SerializeAsString());
+    ::GameData outOfRange = fresh;
+    (*outOfRange.mutable_bagdata()->mutable_props())[1001].set_count(std::numeric_limits<int32_t>::min());
+    (*outOfRange.mutable_managedata()->mutable_ingredients())[2001].set_level(-1);
+    outOfRange.mutable_userdata()->set_currentdate(std::numeric_limits<int64_t>::min());
+    auto& task = outOfRange.mutable_taskdata()->mutable_items()->begin()->second;
+    task.set_status(static_cast<::TaskItemData::ETaskStatus>(99));
+    task.set_progress(-7);
+    ::GameData inRange = fresh;
+    (*inRange.mutable_bagdata()->mutable_props())[1001].set_count(5000);
+    inRange.mutable_userdata()->set_currentdate(fresh.userdata().startdate() + 1);
+
+    struct Case {
+        const char* name;
+        const ::GameData& save;
+        bool repaired;
+    } cases[] = {{"only a version", onlyVersion, true},
+                 {"a part of the wrong type", wrongPart, true},
+                 {"values out of range", outOfRange, true},
+                 {"an edited save in range", inRange, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRaw(c.save.SerializeAsString());
+        lines.clear();
+        Storage()->LoadGameData();
+        const ::GameData& g = *Storage()->GameData();
+        EXPECT_TRUE(IsCompleteTree(g));
+        EXPECT_EQ(Find("存档数据修正").size(), c.repaired ? 1u : 0u);
+        EXPECT_TRUE(Find("游戏数据不存在").empty());
+        EXPECT_EQ(g.bagdata().props_size(), fresh.bagdata().props_size());
+        EXPECT_EQ(g.taskdata().items_size(), fresh.taskdata().items_size());
+        for (const auto& [id, prop] : g.bagdata().props()) {
+            EXPECT_EQ(prop.id(), id);
+            EXPECT_GE(prop.count(), 0);
+        }
+        for (const auto& [id, row] : g.managedata().ingredients()) EXPECT_GE(row.level(), 0);
+        for (const auto& [id, item] : g.taskdata().items()) {
+            EXPECT_TRUE(::TaskItemData::ETaskStatus_IsValid(item.status()));
+            EXPECT_GE(item.progress(), 0);
+        }
+        EXPECT_GE(g.userdata().currentdate(), 0);
+        if (!c.repaired) {
+            ::GameData expected = c.save;
+            expected.set_savestamp(g.savestamp());
+            EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(g, expected));
+        }
+    }
+    EXPECT_EQ(Storage()->GameData()->bagdata().props().at(1001).count(), 5000);
 }
 
 TEST_F(StorageManagerTest, AnEarlierCorruptFileIsNeverReplaced) {
