@@ -1,4 +1,5 @@
 #include "engine/assets/TypeRegistry.h"
+#include "game/cooking/ChopVegetableEquipment.h"
 #include "game/cooking/Container.h"
 #include "game/cooking/CookingRegistration.h"
 #include "game/cooking/ElectricCookerEquipment.h"
@@ -6,11 +7,17 @@
 #include "game/cooking/GarbageCan.h"
 #include "game/cooking/Ingredient.h"
 #include "game/cooking/IngredientPoolManager.h"
+#include "game/cooking/MeatCurry.h"
 #include "game/cooking/Rice.h"
+#include "game/cooking/SaucepanEquipment.h"
 #include "game/cooking/Skin.h"
 #include "game/cooking/Storage.h"
 #include "game/cooking/TouchController.h"
 #include "game/cooking/Tray.h"
+#include "game/cooking/Vegetable.h"
+#include "game/cooking/VegetableCurry.h"
+#include "game/cooking/VegetablePlace.h"
+#include "game/cooking/VegetableStateItem.h"
 
 namespace Chaatara::Game {
 
@@ -24,6 +31,9 @@ void RegisterKitchenTypes(engine::TypeRegistry& registry) {
     registry.Add<DragIngredient>("DragIngredient");
     registry.Add<ClickIngredient>("ClickIngredient");
     registry.Add<Rice>("Rice");
+    registry.Add<Vegetable>("Vegetable");
+    registry.Add<VegetableCurry>("VegetableCurry");
+    registry.Add<MeatCurry>("MeatCurry");
     // Containers, storages and the bin.
     registry.Add<Tray>("Tray");
     registry.Add<ContainerDealPlatform>("ContainerDealPlatform");
@@ -36,6 +46,10 @@ void RegisterKitchenTypes(engine::TypeRegistry& registry) {
     // Equipment and skins.
     registry.Add<EquipmentManager>("EquipmentManager");
     registry.Add<ElectricCookerEquipment>("ElectricCookerEquipment");
+    registry.Add<ChopVegetableEquipment>("ChopVegetableEquipment");
+    registry.Add<VegetablePlace>("VegetablePlace");
+    registry.Add<VegetableStateItem>("VegetableStateItem");
+    registry.Add<SaucepanEquipment>("SaucepanEquipment");
     registry.Add<FoodGoSkin>("FoodGoSkin");
     registry.Add<FoodSpriteSkin>("FoodSpriteSkin");
 }
