@@ -104,6 +104,11 @@ struct SimOptions {
     std::vector<std::string> untilView;
     std::optional<unsigned> seed;
     std::string assetRoot;
+    // The auto-player: plays `days` working days by touches, then the run ends.
+    bool autoplay = false;
+    int days = 1;
+    // Between days it spends the coins on upgrades, cheapest first.
+    bool autoplayUpgrade = false;
     bool help = false;
 };
 

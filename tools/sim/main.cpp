@@ -1,9 +1,12 @@
 // chaatara-sim: runs the game headless on a driven clock, as fast as the
 // machine allows, and echoes every recorded log line to standard output.
 #include <cstdio>
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
+#include "AutoPlayer.h"
 #include "Gallery.h"
 #include "SaveEdits.h"
 #include "Script.h"
@@ -90,15 +93,18 @@ int main(int argc, char** argv) {
     }
 
     sim::Script script(options);
+    std::optional<sim::AutoPlayer> autoPlayer;
+    if (options.autoplay) autoPlayer.emplace(options.days, options.autoplayUpgrade);
     sim::StartupReport startup;
     // The console would print every line a second time: the recorded lines
     // are echoed instead, exactly as they reach the log file.
     engine::Log::SetConsoleOutput(false);
-    Orlenta::GameLogger::SetRecordHook([&script, &startup](std::string_view entry) {
+    Orlenta::GameLogger::SetRecordHook([&script, &startup, &autoPlayer](std::string_view entry) {
         std::fwrite(entry.data(), 1, entry.size(), stdout);
         std::fflush(stdout);
         script.OnLogEntry(entry);
         startup.OnLogEntry(entry);
+        if (autoPlayer) autoPlayer->OnLogEntry(entry);
     });
     int uncaught = 0;
     const int counter =
@@ -124,8 +130,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "chaatara-sim: %s\n", bootError.c_str());
             exitCode = 1;
         }
-        while (exitCode == 0 && engine::Time::UnscaledTimeSinceStart() + 1e-9 < options.seconds) {
+        // The auto-player's days take their time (a day and its walks fit in ten minutes).
+        const double seconds = autoPlayer ? std::max(options.seconds, options.days * 600.0) : options.seconds;
+        while (exitCode == 0 && engine::Time::UnscaledTimeSinceStart() + 1e-9 < seconds) {
             script.BeforeFrame();
+            if (autoPlayer) autoPlayer->BeforeFrame();
             // The first frame is drawn as the game would draw it, for the report.
             if (options.startupReport && !startup.FirstFrameSeen()) engine.RequestFrameDraw();
             if (!engine.RunFrame()) break;
@@ -138,6 +147,12 @@ int main(int argc, char** argv) {
             }
             if (!script.AfterFrame(engine)) exitCode = 1;
             if (script.StopConditionsMet()) break;
+            if (autoPlayer && autoPlayer->Finished()) break;
+        }
+        if (exitCode == 0 && autoPlayer && !autoPlayer->Finished()) {
+            std::fprintf(stderr, "chaatara-sim: the auto-player played %d of %d days in time\n",
+                         autoPlayer->DaysPlayed(), options.days);
+            exitCode = 1;
         }
         if (exitCode == 0) {
             // Conditions that never held, taps that never happened: the run failed.
