@@ -65,6 +65,8 @@ bool PlayCurryAndTea(const KitchenHands& hands, const std::vector<Customer*>& wa
                      engine::Node* trayNode) {
     Tray* tray = trayNode ? trayNode->GetComponent<Tray>() : nullptr;
 
+    if (DeliverTea(hands, waiting)) return true;
+
     // Curry onto a tray that has none, while curry is wanted.
     const int32_t curryWanted =
         WantedOf(waiting, FoodIDMap::VegetableCurry) + WantedOf(waiting, FoodIDMap::MixCurry);
@@ -92,7 +94,7 @@ bool PlayCurryAndTea(const KitchenHands& hands, const std::vector<Customer*>& wa
         }
     }
 
-    return false;
+    return BrewTea(hands, waiting);
 }
 
 }  // namespace sim
