@@ -25,6 +25,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from customer_rigs import KINDS  # noqa: E402
+import tea_art  # noqa: E402
 import curry_art  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -350,6 +351,7 @@ def scene():
         instance(RES + "/Prefabs/Game/GarbageCan.prefab", "Bin", place(*BIN_PLACE)),
     ])
     equipment = [{"Id": 1011, "Equipment": "Kitchen/Stations/RiceCooker"}]
+    equipment += tea_art.EQUIPMENT
     equipment += [{"Id": eid, "Equipment": "Kitchen/Stations/" + STATIONS[eid][0]} for eid in curry_art.STATION_BUILDERS]
     managers = [
         node("CustomerManager", comps=[comp("CustomerManager",
@@ -372,12 +374,16 @@ def scene():
 def main():
     for eid, (name, _, _) in STATIONS.items():
         doc = rice_cooker() if eid == 1011 else empty_station(name)
+        if name in tea_art.STATIONS:
+            doc = tea_art.STATIONS[name]()
         if eid in curry_art.STATION_BUILDERS:
             doc = curry_art.STATION_BUILDERS[eid]()
         write("%s/Prefabs/Game/Station/%s.prefab" % (RES, name), {"nodes": [doc]})
     write(RES + "/Prefabs/Game/Storage/RawRice.prefab", {"nodes": [raw_rice_storage()]})
     write(RES + "/Prefabs/Game/Tray.prefab", {"nodes": [tray()]})
     write(RES + "/Prefabs/Food/Rice.prefab", {"nodes": [rice_portion()]})
+    for path, build in tea_art.PRODUCTS.items():
+        write(path, {"nodes": [build()]})
     for rel, doc in curry_art.templates().items():
         write(RES + "/" + rel, {"nodes": [doc]})
     write(RES + "/Prefabs/Game/GarbageCan.prefab", {"nodes": [garbage_can()]})
