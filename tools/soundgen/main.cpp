@@ -349,6 +349,24 @@ std::string Wav(const std::vector<double>& samples) {
     return out;
 }
 
+std::vector<double> Chop() {
+    // A knife through vegetables onto a wooden board: a crisp crunch, then
+    // the blade's knock on the wood.
+    Track t(0.2, false);
+    Noise rng(0xc40bu);
+    Resonator crunch(3200, 700), knock(190, 60), wood(720, 220);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double cut = rng.Signed() * std::exp(-time / 0.018);
+        const double hit = time >= 0.012 ? rng.Signed() * std::exp(-(time - 0.012) / 0.003) : 0.0;
+        double v = crunch.Run(cut) * 1.4 + knock.Run(hit) * 3.0 + wood.Run(hit) * 1.5;
+        v *= std::min(1.0, time / 0.001);
+        t.s[i] = v;
+    }
+    t.Normalize(0.65);
+    return t.s;
+}
+
 struct Recipe {
     const char* file;
     const char* what;
@@ -361,6 +379,7 @@ const std::vector<Recipe>& Recipes() {
         {"button_click.wav", "button press", ButtonClick},
         {"coin.wav", "coins gained", Coin},
         {"sizzle_loop.wav", "frying on the grill, a 2 s loop", Sizzle},
+        {"chop.wav", "a knife chopping vegetables on a board", Chop},
         {"bgm_main_loop.wav", "background music, a 9.6 s loop", Music},
     };
     return all;
