@@ -201,8 +201,11 @@ def _food(path, ingredient, spr, order, pos=None, scale=None, active=True):
     ])
 
 
-BOARD_AT = (-0.55, 1.25)   # where the vegetables lie while being chopped
-STACK_AT = (0.95, 1.2)     # where the chopped portions wait
+# The board stands a little left of its place, so that the wide level-3 board
+# stays inside the screen in the right-hand column.
+BOARD_DX = -0.22
+BOARD_AT = (-0.55 + BOARD_DX, 1.25)  # where the vegetables lie while being chopped
+STACK_AT = (0.95 + BOARD_DX, 1.2)    # where the chopped portions wait
 
 
 def vegetable_chopper():
@@ -236,12 +239,12 @@ def vegetable_chopper():
         sortingOrder=6, playOnEnable=False, looping=False, duration=0.2, burstCount=8, rate=0, lifetimeMin=0.35,
         lifetimeMax=0.55, speedMin=2, speedMax=4, direction=90, spread=140, gravity=[0, -12], startSize=1.0,
         endSize=0.6, maxParticles=24, worldSpace=True)])
-    body = _look(r + "/Body", 1001, FOOD, "eq_vegetable_chopper_l%d", 1)
+    body = _look(r + "/Body", 1001, FOOD, "eq_vegetable_chopper_l%d", 1, pos=(BOARD_DX, 0))
     return _node(r, comps=[
         _comp("ChopVegetableEquipment", equipmentId=1001, vegetablePlace=r + "/Place", vegetableStateItem=b,
               chopFx=r + "/ChopFx"),
         # the whole board answers the chopping taps
-        _collider(3.6, 2.4, 0, 1.2),
+        _collider(3.6, 2.4, BOARD_DX, 1.2),
     ], children=[body, board, place, fx])
 
 
