@@ -248,14 +248,15 @@ void AutoPlayer::FinishDay() {
     _shopStartedAt = Now();
 }
 
-bool AutoPlayer::ScrollTowards(const std::string& row) {
+bool AutoPlayer::ScrollTowards() {
     if (!ViewReady("ManageView")) return false;
     engine::Node* root = Orlenta::UIManager::Instance()->GetViewLogic("ManageView")->Instance();
     engine::Node* list = root->Find("Panel/List");
     auto* scroll = list ? list->GetComponent<engine::ScrollView>() : nullptr;
     engine::RectTransform* content = scroll ? scroll->content.Get() : nullptr;
     engine::RectTransform* view = scroll ? scroll->ViewRect() : nullptr;
-    if (!content || !view || !content->GetNode()->Find(row)) return false;
+    // The list makes rows only for what shows: it is moved until the row comes.
+    if (!content || !view) return false;
     const float hidden = content->Rect().height - view->Rect().height;
     if (hidden <= 0 || _sweeps > 1) return false;
     const float at = scroll->NormalizedPosition().y;
@@ -284,12 +285,14 @@ void AutoPlayer::Shop() {
         return std::nullopt;
     };
     if (ViewReady("UpgradeWindow")) {
+        _rowTappedAt = -1;
         if (_buying && _upgradeTapped) {
             if (CurrentLevel(_buying->kind, _buying->id) >= _buying->level) {
                 std::printf("autoplay-upgrade: day=%d %s:%d level=%d price=%d\n", _lastDay,
                             _buying->KindName(), _buying->id, _buying->level, _buying->price);
                 std::fflush(stdout);
             } else {
+                std::fprintf(stderr, "autoplay: %s:%d was not bought\n", _buying->KindName(), _buying->id);
                 _skip.insert({static_cast<int>(_buying->kind), _buying->id});
             }
             _buying.reset();
@@ -305,18 +308,23 @@ void AutoPlayer::Shop() {
         if (!_buying && !_shopLeaving) {
             _buying = affordable();
             _sweeps = 0;
+            _buyingSince = Now();
         }
         if (!_buying) {
             _shopLeaving = true;
             if (TapView("ManageView", "BtnClose", "close the kitchen list")) _nextStepAt = Now() + 0.5;
             return;
         }
+        // The row was tapped: its window is opening over the list.
+        if (_rowTappedAt >= 0 && Now() - _rowTappedAt < 3) return;
         if (TapView("ManageView", "Panel/List/Content/" + _buying->RowName() + "/Item/Button",
                     "open a row")) {
-            _nextStepAt = Now() + 0.5;
+            _rowTappedAt = Now();
             return;
         }
-        if (!ScrollTowards(_buying->RowName())) {
+        // The list fills its rows after it opens: a row that never shows is left out.
+        if (!ScrollTowards() && Now() - _buyingSince > 3) {
+            std::fprintf(stderr, "autoplay: no row %s in the kitchen list\n", _buying->RowName().c_str());
             _skip.insert({static_cast<int>(_buying->kind), _buying->id});
             _buying.reset();
         }

@@ -61,8 +61,9 @@ private:
     void FinishDay();
     // One step of the shopping between days; `_shopDone` once it is over.
     void Shop();
-    // Moves the kitchen list towards the row; false once it went through the list twice.
-    bool ScrollTowards(const std::string& row);
+    // Moves the kitchen list on by half a view (from the top again at its
+    // end); false once it went through the list twice.
+    bool ScrollTowards();
 
     bool TapView(const std::string& view, const std::string& node, const std::string& what);
     bool TouchNode(engine::Node* node, const std::string& what);
@@ -86,6 +87,8 @@ private:
     KitchenPieces _pieces;
     bool _piecesRead = false;
     std::optional<Upgrade> _buying;
+    double _buyingSince = 0;
+    double _rowTappedAt = -1;  // a row of the list was tapped and its window is not up yet
     bool _upgradeTapped = false;
     int _sweeps = 0;
     int _lastDay = 0;
