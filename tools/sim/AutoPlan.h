@@ -21,6 +21,8 @@ namespace sim {
 struct KitchenHands {
     std::function<bool(engine::Node* node, const char* what)> tap;
     std::function<bool(engine::Node* from, engine::Node* to, const char* what)> drag;
+    // Clockwise around `centre` from `handle`, `turns` times.
+    std::function<bool(engine::Node* centre, engine::Node* handle, float turns, const char* what)> turn;
 };
 
 // One step at the curry and tea stations of the cooking scene, the most
@@ -71,5 +73,8 @@ int32_t CurrentLevel(Upgrade::Kind kind, int32_t id);
 // cup brewed while more tea is wanted than the pot holds.
 bool DeliverTea(const KitchenHands& hands, const std::vector<Chaatara::Game::Customer*>& waiting);
 bool BrewTea(const KitchenHands& hands, const std::vector<Chaatara::Game::Customer*>& waiting);
+// Before a brew, once the masala grinder is shown: a portion of masala into
+// the pot, or the crank turned to grind one.
+bool AddMasala(const KitchenHands& hands, const std::vector<Chaatara::Game::Customer*>& waiting);
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #include "AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,6 +37,7 @@ using Chaatara::Game::Tray;
 // A finger of its own, apart from the mouse's that scripted taps use.
 constexpr int kFinger = 7;
 constexpr double kMoveSeconds = 0.3;
+constexpr double kTurnSeconds = 1.0;     // each turn of the crank
 constexpr double kSettleSeconds = 0.15;  // after a gesture, before the next is planned
 constexpr float kSlidePixels = 200;
 
@@ -99,18 +101,26 @@ void AutoPlayer::StartGesture(Gesture g) {
 void AutoPlayer::StepGesture() {
     Gesture& g = _gesture;
     const double f = g.seconds <= 0 ? 1.0 : std::min(1.0, (Now() - g.startedAt) / g.seconds);
-    const engine::Vec2 p = g.from + (g.to - g.from) * static_cast<float>(f);
+    engine::Vec2 p = g.from + (g.to - g.from) * static_cast<float>(f);
+    if (g.turns > 0) {
+        // Clockwise on the screen: with y growing down the angle grows.
+        const engine::Vec2 arm = g.from - g.to;
+        const float a = std::atan2(arm.y, arm.x) + static_cast<float>(f) * g.turns * 6.28318530718f;
+        p = g.to + engine::Vec2{std::cos(a), std::sin(a)} * arm.Length();
+    }
     if (g.seconds > 0 && f < 1.0) {
         engine::Input::InjectTouch(kFinger, engine::TouchPhase::Moved, p.x, p.y);
         return;
     }
     if (g.seconds > 0 && g.down) {
-        // The last move, then up on the next frame.
-        engine::Input::InjectTouch(kFinger, engine::TouchPhase::Moved, g.to.x, g.to.y);
+        // The last move, then up on the next frame where it ended.
+        engine::Input::InjectTouch(kFinger, engine::TouchPhase::Moved, p.x, p.y);
+        g.last = p;
         g.down = false;
         return;
     }
-    engine::Input::InjectTouch(kFinger, engine::TouchPhase::Ended, g.to.x, g.to.y);
+    if (g.seconds <= 0) g.last = g.from;
+    engine::Input::InjectTouch(kFinger, engine::TouchPhase::Ended, g.last.x, g.last.y);
     _fingerBusy = false;
     _nextStepAt = Now() + kSettleSeconds;
 }
@@ -133,6 +143,17 @@ bool AutoPlayer::DragNodes(engine::Node* from, engine::Node* to, const std::stri
     engine::Vec2 a{}, b{};
     if (!from || !to || !NodeScreenPoint(*from, a) || !NodeScreenPoint(*to, b)) return false;
     StartGesture({what, a, b, kMoveSeconds, 0, false});
+    return true;
+}
+
+bool AutoPlayer::Turn(engine::Node* centre, engine::Node* handle, float turns, const std::string& what) {
+    engine::Vec2 c{}, h{};
+    if (!centre || !handle || !NodeScreenPoint(*centre, c) || !NodeScreenPoint(*handle, h) ||
+        (h - c).Length() < 1)
+        return false;
+    Gesture g{what, h, c, turns * kTurnSeconds, 0, false};
+    g.turns = turns;
+    StartGesture(g);
     return true;
 }
 
@@ -214,7 +235,10 @@ void AutoPlayer::PlayKitchen() {
 
     const KitchenHands hands{
         [this](engine::Node* node, const char* what) { return TouchNode(node, what); },
-        [this](engine::Node* from, engine::Node* to, const char* what) { return DragNodes(from, to, what); }};
+        [this](engine::Node* from, engine::Node* to, const char* what) { return DragNodes(from, to, what); },
+        [this](engine::Node* centre, engine::Node* handle, float turns, const char* what) {
+            return Turn(centre, handle, turns, what);
+        }};
     if (PlayCurryAndTea(hands, waiting, trayNode)) return;
 
     // The rice cooker: raw rice in, a slide down to cook.

@@ -49,6 +49,9 @@ private:
         double seconds = 0;  // 0: a tap (up on the next frame)
         double startedAt = 0;
         bool down = false;
+        // A turn: clockwise around `to` from `from`, `turns` times.
+        float turns = 0;
+        engine::Vec2 last{};  // where the finger is
     };
     void StartGesture(Gesture g);
     void StepGesture();
@@ -69,6 +72,7 @@ private:
     bool TouchNode(engine::Node* node, const std::string& what);
     bool DragNodes(engine::Node* from, engine::Node* to, const std::string& what);
     bool SlideDown(engine::Node* node, const std::string& what);
+    bool Turn(engine::Node* centre, engine::Node* handle, float turns, const std::string& what);
 
     int _days = 1;
     int _daysPlayed = 0;

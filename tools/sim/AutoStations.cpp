@@ -94,6 +94,7 @@ bool PlayCurryAndTea(const KitchenHands& hands, const std::vector<Customer*>& wa
         }
     }
 
+    if (AddMasala(hands, waiting)) return true;
     return BrewTea(hands, waiting);
 }
 

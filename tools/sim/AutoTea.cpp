@@ -4,6 +4,8 @@
 #include "engine/core/Node.h"
 #include "game/cooking/Customer.h"
 #include "game/cooking/FoodIDMap.h"
+#include "game/cooking/MasalaEquipment.h"
+#include "game/cooking/Rocker.h"
 #include "game/cooking/TeaEquipment.h"
 #include "game/cooking/TeaPlace.h"
 
@@ -14,9 +16,9 @@ namespace {
 using namespace Chaatara::Game;
 
 template <typename T>
-T* TeaStation() {
+T* TeaStation(const char* path = "Kitchen/Stations/TeaPot") {
     engine::Engine* e = engine::Engine::Current();
-    engine::Node* n = e ? FindSceneNode(*e, "Kitchen/Stations/TeaPot") : nullptr;
+    engine::Node* n = e ? FindSceneNode(*e, path) : nullptr;
     if (!n || !n->ActiveInHierarchy() || n->IsDestroyRequested()) return nullptr;
     T* c = n->GetComponent<T>();
     return c && c->GetNode()->ActiveInHierarchy() ? c : n->GetComponentInChildren<T>();
@@ -52,6 +54,19 @@ bool BrewTea(const KitchenHands& hands, const std::vector<Customer*>& waiting) {
     // Brew while more tea is wanted than the pot holds.
     return tea && tea->CanClick() && TeaWanted(waiting) > tea->GetHeldTeaNum() &&
            hands.tap(tea->GetNode(), "brew tea");
+}
+
+bool AddMasala(const KitchenHands& hands, const std::vector<Customer*>& waiting) {
+    auto* tea = TeaStation<TeaEquipment>();
+    auto* grinder = TeaStation<MasalaEquipment>("Kitchen/Stations/MasalaGrinder");
+    if (!tea || !grinder || tea->haveMasala || !tea->CanClick() || TeaWanted(waiting) <= tea->GetHeldTeaNum())
+        return false;
+    if (grinder->PortionCount() > 0)
+        return hands.drag(grinder->GetNode(), tea->GetNode(), "masala to the pot");
+    Rocker* crank = grinder->rocker.Get();
+    if (grinder->IsAuto() || !crank || !crank->topTrans.Get()) return false;
+    // A turn and a half grinds at least one portion at the first level.
+    return hands.turn(crank->GetNode(), crank->topTrans.Get(), 1.5f, "turn the crank");
 }
 
 }  // namespace sim
