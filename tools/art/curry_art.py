@@ -219,12 +219,12 @@ def vegetable_chopper():
         _node("Cut2", pos=BOARD_AT, scale=1.2, active=False,
               comps=[_sprite(CURRY_ATLAS, "eq_vegetable_board_cut_2", "Equipment", 3)]),
         _node("Stack2", active=False, children=[
-            _food(b + "/Stack2/Back", chopped, "food_vegetable_l1", 3, pos=(STACK_AT[0] - 0.25, STACK_AT[1] + 0.2),
-                  scale=1.1),
+            _food(b + "/Stack2/Back", chopped, "food_vegetable_l1", 3, pos=(STACK_AT[0] - 0.3, STACK_AT[1] + 0.22),
+                  scale=1.35),
             _food(b + "/Stack2/Front", chopped, "food_vegetable_l1", 4, pos=(STACK_AT[0] + 0.1, STACK_AT[1] - 0.1),
-                  scale=1.1),
+                  scale=1.35),
         ]),
-        _food(b + "/Stack1", chopped, "food_vegetable_l1", 3, pos=STACK_AT, scale=1.1, active=False),
+        _food(b + "/Stack1", chopped, "food_vegetable_l1", 3, pos=STACK_AT, scale=1.35, active=False),
     ]
     names = ["Whole", "Cut1", "Cut2", "Stack2", "Stack1"]
     board = _node("Board", comps=[_comp("VegetableStateItem", vegetableStateList=[b + "/" + n for n in names])],
