@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/TypeRegistry.h"
+#include "framework/SoundManager.h"
 #include "game/cooking/FoodIDMap.h"
 #include "game/cooking/IngredientIDMap.h"
 #include "game/cooking/IngredientManager.h"

@@ -13,6 +13,8 @@ namespace Chaatara::Game {
 // A cup of tea carried from the tea place to a customer (dish 1006).
 class MasalaTea : public DragIngredient, public IFood {
 public:
+    static constexpr const char* kServeSound = "tea_serve.wav";
+
     bool haveMasala = false;
 
     void Init() override;

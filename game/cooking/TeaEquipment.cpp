@@ -5,6 +5,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "framework/GameLogger.h"
+#include "framework/SoundManager.h"
 #include "game/cooking/Ingredient.h"
 #include "game/cooking/IngredientIDMap.h"
 #include "game/cooking/IngredientPoolManager.h"
@@ -75,6 +76,7 @@ void TeaEquipment::DoWork() {
     cup->SetIsBusy(true);
     cup->SetState(TeaCupState::Busy);
     Orlenta::GameLogger::Log("Brew Tea masala:{0}", haveMasala ? "true" : "false");
+    if (Orlenta::SoundManager::HasInstance()) Orlenta::SoundManager::Instance()->PlayEffect(kPourSound);
     engine::Ref<TeaEquipment> self(this);
     engine::Ref<TeaCupItem> brewing(cup);
     StartTimedWork(workTime, [self, brewing]() {

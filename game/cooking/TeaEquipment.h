@@ -15,6 +15,8 @@ class TeaCupItem;
 // brew goes into that cup. Cups past the level's capacity are hidden.
 class TeaEquipment : public CookEquipment, public ICanClick, public IContainer {
 public:
+    static constexpr const char* kPourSound = "tea_pour.wav";
+
     std::vector<engine::Ref<TeaCupItem>> cups;
     // Masala waits in the pot for the next brew.
     bool haveMasala = false;

@@ -56,8 +56,8 @@ def cup(lv, look):
     s.close()
     if look == "busy":
         # the stream from the pot's spout
-        s.path(d("M", 52, 0, "C", 54, 12, 50, 22, 50, 38), stroke=INK, sw=10)
-        s.path(d("M", 52, 0, "C", 54, 12, 50, 22, 50, 38), stroke=C["tea"], sw=5)
+        s.path(d("M", 52, 0, "C", 54, 12, 50, 22, 50, 38), stroke=INK, sw=14)
+        s.path(d("M", 52, 0, "C", 54, 12, 50, 22, 50, 38), stroke=C["tea"], sw=8)
     if look == "full":
         for x0 in (36, 58):
             s.path(d("M", x0, 32, "C", x0 - 8, 22, x0 + 8, 14, x0, 4), stroke=WHITE, sw=4, op=0.85)
@@ -219,7 +219,7 @@ def tea_pot_station():
         for look in ("empty", "busy", "full", "leave"):
             looks.append(_look("%s/%s" % (c, look.capitalize()), 1006, "eq_tea_cup_l%%d_%s" % look, 6,
                                active=look == "empty"))
-        lamp = _node("Light", pos=(0.36, 0.78), scale=0.8, comps=[
+        lamp = _node("Light", pos=(0.4, 0.95), scale=1.2, comps=[
             _comp("SwitchItem", on=c + "/Light/On", off=c + "/Light/Off", isOn=False)], children=[
             _node("On", active=False, comps=[_sprite(KIT, "eq_tea_light_on", "Equipment", 7)]),
             _node("Off", comps=[_sprite(KIT, "eq_tea_light_off", "Equipment", 7)]),
@@ -256,7 +256,7 @@ def masala_grinder_station():
     axle = (0, (256 - AXLE[1]) * k)
     fills = [_look("%s/Fill%d" % (r, n), 1002, "eq_masala_fill_%d_l%%d" % n, 4, active=False) for n in (1, 2, 3, 4)]
     for f in fills:
-        f["transform"] = {"position": [0, -0.1]}
+        f["transform"] = {"position": [0, -0.1], "scale": [1.15, 1.15, 1]}
     body = _look(r + "/Body", 1002, "eq_masala_grinder_body_l%d", 1)
     cog = _node("Cog", pos=((92 - 128) * k, (256 - 146) * k), comps=[
         _comp("Puppet", dataAddress=CRANK_PUPPET, sortingLayerName="Equipment", sortingOrder=2)])
