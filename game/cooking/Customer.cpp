@@ -70,6 +70,7 @@ void Customer::Init(float waitTime) {
     ResetImgSlots();
     _waitTime = waitTime;
     _waitTimer = waitTime;
+    _fillPic = -1;
     PlayAnim("Walk");
     _isEnterWalkEnd = false;
     _phase = Phase::Walking;
@@ -164,8 +165,12 @@ void Customer::RefreshState() {
             slider->SetValueWithoutNotify(
                 std::clamp(_waitTime > 0 ? _waitTimer / _waitTime : 0.0f, 0.0f, 1.0f));
         const size_t pic = static_cast<size_t>(std::min(index, 2));
-        if (engine::Image* fill = fillImg.Get(); fill && pic < fillSprArray.size() && !fillSprAtlas.empty())
+        // Only a change of picture touches the bar: setting it looks the sprite up in its atlas.
+        engine::Image* fill = fillImg.Get();
+        if (fill && pic < fillSprArray.size() && !fillSprAtlas.empty() && static_cast<int>(pic) != _fillPic) {
             fill->SetSprite(fillSprAtlas, fillSprArray[pic]);
+            _fillPic = static_cast<int>(pic);
+        }
     }
     if (_mood != old) PlayMoodAnim(static_cast<MoodType>(_mood));
 }

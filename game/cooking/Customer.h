@@ -101,6 +101,8 @@ private:
     float _waitTime = 0.0f;
     float _waitTimer = 0.0f;
     int32_t _mood = static_cast<int32_t>(MoodType::Normal);
+    // The patience bar's picture last set (-1: none since Init).
+    int _fillPic = -1;
     Order _order;
     bool _isEnterWalkEnd = false;
     bool _hasOrder = false;

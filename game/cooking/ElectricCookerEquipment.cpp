@@ -102,10 +102,11 @@ void ElectricCookerEquipment::ConsumeRice(int32_t num) {
     RefreshState();
 }
 
-bool ElectricCookerEquipment::CanReceive(engine::Node* obj) {
-    if (IsBusy() || outputNum != 0 || haveMasala || !obj) return false;
-    auto* ingredient = obj->GetComponent<Ingredient>();
-    return ingredient && ingredient->GetId() == IngredientIDMap::Masala;
+bool ElectricCookerEquipment::CanReceive(engine::Node* /*obj*/) {
+    // The cooker takes no masala: a tray holds ingredient ids only, so a mark
+    // on the rice would never reach the price, and masala dropped in would be
+    // lost. Refused, a portion goes back to the grinder.
+    return false;
 }
 
 bool ElectricCookerEquipment::Receive(engine::Node* obj) {

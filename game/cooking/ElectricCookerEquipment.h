@@ -45,7 +45,7 @@ public:
     // One portion to the finger; the portion is taken only when the object
     // was had. None when no portion is ready.
     Ingredient* GetIngredient() override;
-    // Masala, while the pot is empty and idle.
+    // Takes nothing: masala is refused and goes back to the grinder.
     bool CanReceive(engine::Node* obj) override;
     bool Receive(engine::Node* obj) override;
     void DoWork() override;

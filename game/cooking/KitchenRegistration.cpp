@@ -1,4 +1,5 @@
 #include "engine/assets/TypeRegistry.h"
+#include "game/cooking/ChopVegetableEquipment.h"
 #include "game/cooking/Container.h"
 #include "game/cooking/CookingRegistration.h"
 #include "game/cooking/ElectricCookerEquipment.h"
@@ -6,11 +7,24 @@
 #include "game/cooking/GarbageCan.h"
 #include "game/cooking/Ingredient.h"
 #include "game/cooking/IngredientPoolManager.h"
+#include "game/cooking/Masala.h"
+#include "game/cooking/MasalaEquipment.h"
+#include "game/cooking/MasalaTea.h"
+#include "game/cooking/MeatCurry.h"
 #include "game/cooking/Rice.h"
+#include "game/cooking/Rocker.h"
+#include "game/cooking/SaucepanEquipment.h"
 #include "game/cooking/Skin.h"
 #include "game/cooking/Storage.h"
+#include "game/cooking/TeaCupItem.h"
+#include "game/cooking/TeaEquipment.h"
+#include "game/cooking/TeaPlace.h"
 #include "game/cooking/TouchController.h"
 #include "game/cooking/Tray.h"
+#include "game/cooking/Vegetable.h"
+#include "game/cooking/VegetableCurry.h"
+#include "game/cooking/VegetablePlace.h"
+#include "game/cooking/VegetableStateItem.h"
 
 namespace Chaatara::Game {
 
@@ -24,6 +38,11 @@ void RegisterKitchenTypes(engine::TypeRegistry& registry) {
     registry.Add<DragIngredient>("DragIngredient");
     registry.Add<ClickIngredient>("ClickIngredient");
     registry.Add<Rice>("Rice");
+    registry.Add<MasalaTea>("MasalaTea");
+    registry.Add<Masala>("Masala");
+    registry.Add<Vegetable>("Vegetable");
+    registry.Add<VegetableCurry>("VegetableCurry");
+    registry.Add<MeatCurry>("MeatCurry");
     // Containers, storages and the bin.
     registry.Add<Tray>("Tray");
     registry.Add<ContainerDealPlatform>("ContainerDealPlatform");
@@ -36,6 +55,15 @@ void RegisterKitchenTypes(engine::TypeRegistry& registry) {
     // Equipment and skins.
     registry.Add<EquipmentManager>("EquipmentManager");
     registry.Add<ElectricCookerEquipment>("ElectricCookerEquipment");
+    registry.Add<TeaEquipment>("TeaEquipment");
+    registry.Add<TeaCupItem>("TeaCupItem");
+    registry.Add<TeaPlace>("TeaPlace");
+    registry.Add<MasalaEquipment>("MasalaEquipment");
+    registry.Add<Rocker>("Rocker");
+    registry.Add<ChopVegetableEquipment>("ChopVegetableEquipment");
+    registry.Add<VegetablePlace>("VegetablePlace");
+    registry.Add<VegetableStateItem>("VegetableStateItem");
+    registry.Add<SaucepanEquipment>("SaucepanEquipment");
     registry.Add<FoodGoSkin>("FoodGoSkin");
     registry.Add<FoodSpriteSkin>("FoodSpriteSkin");
 }

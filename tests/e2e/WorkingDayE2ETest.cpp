@@ -115,28 +115,32 @@ TEST(WorkingDayE2ETest, ADayRunsToItsResultAndIsRecordedWhenTheResultCloses) {
     EXPECT_NE(save.find("todayPlayTime: 90"), std::string::npos) << save;
 }
 
-// Pause holds the clock and the customers, resume goes on, restart starts the
-// full day again with nobody left from before, the back key pauses it, exit
-// returns to the main screen.
+// Pause holds the clock, the customers and the kitchen, resume goes on,
+// restart starts the full day again with nobody left from before, the back
+// key pauses it, exit returns to the main screen.
 TEST(WorkingDayE2ETest, PauseHoldsTheDayRestartStartsItAfreshAndExitLeavesIt) {
     TempDir dir;
-    const SimRun run = RunSim("--data-dir " + dir.path +
-                              " --seconds 52 --tap-button MainView/BtnStartANewDay@1"
-                              " --tap-button GameView/BtnPause@8 --dump-node GameView/LimitTimeText@10"
-                              " --dump-node GameView/LimitTimeText@20 --dump-node Customers/Spots@20"
-                              " --tap-button GameView/BtnResume@21 --dump-node GameView/LimitTimeText@36 "
-                              "--dump-node Customers/Spots@36"
-                              " --tap-button GameView/BtnPause@37 --tap-button GameView/BtnRestart@38"
-                              " --dump-node GameView/LimitTimeText@41 --dump-node Customers/Spots@41 "
-                              "--dump-node GameView/PauseWindow@41"
-                              " --key Escape@42 --dump-node GameView/PauseWindow@43"
-                              " --tap-button GameView/BtnExit@44");
+    const SimRun run =
+        RunSim("--data-dir " + dir.path +
+               " --seconds 52 --tap-button MainView/BtnStartANewDay@1"
+               " --tap-button GameView/BtnPause@8 --dump-node GameView/LimitTimeText@10"
+               " --touch Kitchen/Storages/RawRice@12 --dump-node Kitchen/Stations/RiceCooker@14"
+               " --dump-node GameView/LimitTimeText@20 --dump-node Customers/Spots@20"
+               " --tap-button GameView/BtnResume@21 --dump-node GameView/LimitTimeText@36 "
+               "--dump-node Customers/Spots@36"
+               " --tap-button GameView/BtnPause@37 --tap-button GameView/BtnRestart@38"
+               " --dump-node GameView/LimitTimeText@41 --dump-node Customers/Spots@41 "
+               "--dump-node GameView/PauseWindow@41"
+               " --key Escape@42 --dump-node GameView/PauseWindow@43"
+               " --tap-button GameView/BtnExit@44");
     ASSERT_EQ(run.exitCode, 0) << run.out;
 
     const std::string paused = Dumped(run.out, 10, "GameView/LimitTimeText", "label");
     ASSERT_FALSE(paused.empty()) << run.out;
     EXPECT_EQ(Dumped(run.out, 20, "GameView/LimitTimeText", "label"), paused);
     EXPECT_EQ(CustomersAtSpots(run.out, 20), 0) << "nobody comes while the day is paused";
+    EXPECT_EQ(StateField(DumpLine(run.out, 14, "Kitchen/Stations/RiceCooker"), "haveRawRice"), "false")
+        << "the pause window holds the kitchen's touches";
 
     const std::string resumed = Dumped(run.out, 36, "GameView/LimitTimeText", "label");
     EXPECT_LT(resumed, paused) << "the clock runs again after resume";

@@ -25,6 +25,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from customer_rigs import KINDS  # noqa: E402
+import tea_art  # noqa: E402
+import curry_art  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = "Assets/GameRes"
@@ -65,6 +67,7 @@ STATIONS = {
 }
 TRAY_PLACE = (2, 0)
 RAW_RICE_PLACE = (1, 1)
+RAW_VEGETABLES_PLACE = (1, 3)
 BIN_PLACE = (3, 3)
 
 
@@ -337,6 +340,10 @@ def scene():
             instance(RES + "/Prefabs/Game/Storage/RawRice.prefab", "RawRice", place(*RAW_RICE_PLACE),
                      overrides=[{"node": "", "type": "ClickStorage",
                                  "fields": {"targetList": ["Kitchen/Stations/RiceCooker"]}}]),
+            instance(RES + "/Prefabs/Game/Storage/RawVegetables.prefab", "RawVegetables",
+                     place(*RAW_VEGETABLES_PLACE),
+                     overrides=[{"node": "", "type": "ClickStorage",
+                                 "fields": {"targetList": ["Kitchen/Stations/VegetableChopper"]}}]),
         ]),
         node("TrayPlace", pos=place(*TRAY_PLACE), comps=[comp("ContainerDealPlatform")], children=[
             instance(RES + "/Prefabs/Game/Tray.prefab", "Tray", (0, 0, 0)),
@@ -344,6 +351,8 @@ def scene():
         instance(RES + "/Prefabs/Game/GarbageCan.prefab", "Bin", place(*BIN_PLACE)),
     ])
     equipment = [{"Id": 1011, "Equipment": "Kitchen/Stations/RiceCooker"}]
+    equipment += tea_art.EQUIPMENT
+    equipment += [{"Id": eid, "Equipment": "Kitchen/Stations/" + STATIONS[eid][0]} for eid in curry_art.STATION_BUILDERS]
     managers = [
         node("CustomerManager", comps=[comp("CustomerManager",
                                             customerPosList=["Customers/Spots/Spot%d" % i for i in range(3)],
@@ -365,10 +374,18 @@ def scene():
 def main():
     for eid, (name, _, _) in STATIONS.items():
         doc = rice_cooker() if eid == 1011 else empty_station(name)
+        if name in tea_art.STATIONS:
+            doc = tea_art.STATIONS[name]()
+        if eid in curry_art.STATION_BUILDERS:
+            doc = curry_art.STATION_BUILDERS[eid]()
         write("%s/Prefabs/Game/Station/%s.prefab" % (RES, name), {"nodes": [doc]})
     write(RES + "/Prefabs/Game/Storage/RawRice.prefab", {"nodes": [raw_rice_storage()]})
     write(RES + "/Prefabs/Game/Tray.prefab", {"nodes": [tray()]})
     write(RES + "/Prefabs/Food/Rice.prefab", {"nodes": [rice_portion()]})
+    for path, build in tea_art.PRODUCTS.items():
+        write(path, {"nodes": [build()]})
+    for rel, doc in curry_art.templates().items():
+        write(RES + "/" + rel, {"nodes": [doc]})
     write(RES + "/Prefabs/Game/GarbageCan.prefab", {"nodes": [garbage_can()]})
     for kid, (art, _) in sorted(KINDS.items()):
         write("%s/Prefabs/Customer/NPC%d.prefab" % (RES, kid), {"nodes": [customer(kid, art)]})

@@ -115,6 +115,11 @@ struct SimOptions {
     std::string mailConfig;
     // The folder the picture chooser lists instead of the user's pictures folder.
     std::string picturesDir;
+    // The auto-player: plays `days` working days by touches, then the run ends.
+    bool autoplay = false;
+    int days = 1;
+    // Between days it spends the coins on upgrades, cheapest first.
+    bool autoplayUpgrade = false;
     bool help = false;
 };
 

@@ -1,13 +1,16 @@
 // chaatara-sim: runs the game headless on a driven clock, as fast as the
 // machine allows, and echoes every recorded log line to standard output.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "AutoPlayer.h"
 #include "Gallery.h"
 #include "SaveEdits.h"
 #include "Script.h"
@@ -119,14 +122,17 @@ int main(int argc, char** argv) {
     }
 
     sim::Script script(options);
+    std::optional<sim::AutoPlayer> autoPlayer;
+    if (options.autoplay) autoPlayer.emplace(options.days, options.autoplayUpgrade);
     sim::StartupReport startup;
     // The console would print every line a second time: the recorded lines
     // are echoed instead, exactly as they reach the log file.
     engine::Log::SetConsoleOutput(false);
-    Orlenta::GameLogger::SetRecordHook([&script](std::string_view entry) {
+    Orlenta::GameLogger::SetRecordHook([&script, &autoPlayer](std::string_view entry) {
         std::fwrite(entry.data(), 1, entry.size(), stdout);
         std::fflush(stdout);
         script.OnLogEntry(entry);
+        if (autoPlayer) autoPlayer->OnLogEntry(entry);
     });
     Orlenta::FrameworkStart::SetStepHook([&startup](std::string_view step) { startup.OnStep(step); });
     int uncaught = 0;
@@ -157,11 +163,14 @@ int main(int argc, char** argv) {
         // meanwhile frames keep pace with it, and the run does not end before
         // that work has come back (each piece has its own time bound).
         auto backgroundBusy = [] { return engine::BackgroundWork::PendingCount() > 0; };
+        // The auto-player's days take their time (a day and its walks fit in ten minutes).
+        const double seconds = autoPlayer ? std::max(options.seconds, options.days * 600.0) : options.seconds;
         while (exitCode == 0 &&
-               (engine::Time::UnscaledTimeSinceStart() + 1e-9 < options.seconds || backgroundBusy())) {
+               (engine::Time::UnscaledTimeSinceStart() + 1e-9 < seconds || backgroundBusy())) {
             if (backgroundBusy())
                 std::this_thread::sleep_for(std::chrono::duration<double>(options.frameSeconds));
             script.BeforeFrame();
+            if (autoPlayer) autoPlayer->BeforeFrame();
             // The first frame is drawn as the game would draw it, for the report.
             if (options.startupReport && !startup.FirstFrameSeen()) engine.RequestFrameDraw();
             if (!engine.RunFrame()) break;
@@ -174,6 +183,12 @@ int main(int argc, char** argv) {
             }
             if (!script.AfterFrame(engine)) exitCode = 1;
             if (script.StopConditionsMet()) break;
+            if (autoPlayer && autoPlayer->Finished()) break;
+        }
+        if (exitCode == 0 && autoPlayer && !autoPlayer->Finished()) {
+            std::fprintf(stderr, "chaatara-sim: the auto-player played %d of %d days in time\n",
+                         autoPlayer->DaysPlayed(), options.days);
+            exitCode = 1;
         }
         if (exitCode == 0) {
             // Conditions that never held, taps that never happened: the run failed.

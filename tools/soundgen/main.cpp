@@ -349,6 +349,62 @@ std::string Wav(const std::vector<double>& samples) {
     return out;
 }
 
+std::vector<double> Chop() {
+    // A knife through vegetables onto a wooden board: a crisp crunch, then
+    // the blade's knock on the wood.
+    Track t(0.2, false);
+    Noise rng(0xc40bu);
+    Resonator crunch(3200, 700), knock(190, 60), wood(720, 220);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double cut = rng.Signed() * std::exp(-time / 0.018);
+        const double hit = time >= 0.012 ? rng.Signed() * std::exp(-(time - 0.012) / 0.003) : 0.0;
+        double v = crunch.Run(cut) * 1.4 + knock.Run(hit) * 3.0 + wood.Run(hit) * 1.5;
+        v *= std::min(1.0, time / 0.001);
+        t.s[i] = v;
+    }
+    t.Normalize(0.65);
+    return t.s;
+}
+
+std::vector<double> Pour() {
+    // Tea poured into a clay cup: a stream's hiss whose ring rises as the cup
+    // fills, with a gurgle at the start and a soft tail.
+    Track t(0.9, false);
+    Noise rng(0x7eau);
+    Resonator low(420, 160), ring(900, 260);
+    const double r = std::exp(-kPi * 260 / kRate);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double env = std::min(1.0, time / 0.04) * (time < 0.7 ? 1.0 : std::exp(-(time - 0.7) / 0.06));
+        const double gurgle = 0.6 + 0.4 * std::sin(2 * kPi * 11 * time) * std::exp(-time / 0.3);
+        ring.b1 = 2 * r * std::cos(2 * kPi * (900 + 900 * time) / kRate);
+        const double n = rng.Signed();
+        t.s[i] = (ring.Run(n) * 0.8 + low.Run(n) * 0.6) * env * gurgle;
+    }
+    t.Normalize(0.5);
+    return t.s;
+}
+
+std::vector<double> Serve() {
+    // A cup handed over: its knock on the counter and a small bright bell.
+    Track t(0.6, false);
+    Noise rng(0x5e7eu);
+    Resonator knock(260, 80);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double hit = rng.Signed() * std::exp(-time / 0.004);
+        const double bellAt = time - 0.05;
+        const double bell = bellAt >= 0 ? (std::sin(2 * kPi * 1568 * bellAt) +
+                                           0.4 * std::sin(2 * kPi * 2350 * bellAt)) *
+                                              std::exp(-bellAt / 0.18)
+                                        : 0.0;
+        t.s[i] = knock.Run(hit) * 2.0 + bell * 0.35;
+    }
+    t.Normalize(0.6);
+    return t.s;
+}
+
 struct Recipe {
     const char* file;
     const char* what;
@@ -361,6 +417,9 @@ const std::vector<Recipe>& Recipes() {
         {"button_click.wav", "button press", ButtonClick},
         {"coin.wav", "coins gained", Coin},
         {"sizzle_loop.wav", "frying on the grill, a 2 s loop", Sizzle},
+        {"chop.wav", "a knife chopping vegetables on a board", Chop},
+        {"tea_pour.wav", "tea poured into a cup", Pour},
+        {"tea_serve.wav", "a cup handed to a customer", Serve},
         {"bgm_main_loop.wav", "background music, a 9.6 s loop", Music},
     };
     return all;

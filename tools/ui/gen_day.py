@@ -47,7 +47,11 @@ def game_view():
                   button("BtnRestart", w + "BtnRestart", top((0, -390), (620, 140)), "ui_game_restart",
                          "secondary", 42),
                   button("BtnExit", w + "BtnExit", top((0, -560), (620, 140)), "ui_game_exit", "danger", 42)])
-    pause = node("PauseWindow", fill(), [image(None, color="#000000A0", raycast=True)], [panel], active=False)
+    # The backdrop is a button without looks, so a paused kitchen takes no touch.
+    pause = node("PauseWindow", fill(),
+                 [image(None, color="#000000A0", raycast=True),
+                  {"type": "Button", "fields": {"transition": "None", "targetGraphic": p + "PauseWindow"}}],
+                 [panel], active=False)
     fields = {"dayText": p + "Day/DayText", "limitTimeText": p + "LimitTime/LimitTimeText",
               "_btnPause": p + "BtnPause", "_btnResume": w + "BtnResume", "_btnSetting": p + "BtnSetting",
               "_btnRestart": w + "BtnRestart", "_btnExit": w + "BtnExit", "_pauseWindow": p + "PauseWindow"}

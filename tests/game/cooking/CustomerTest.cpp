@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "DayTestSupport.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UIAssets.h"
 
 namespace {
 
@@ -148,6 +151,55 @@ TEST_F(CustomerTest, RunningOutOfPatiencePaysForTheDishesReceivedAndCountsNoCust
     EXPECT_EQ(controller->GetCoins(), 30);
     EXPECT_EQ(controller->GetCustomers(), 0);
     EXPECT_EQ(Find("Customer:1 leave").size(), 1u);
+}
+
+// The patience bar shows the picture of the mood band, and looks it up only
+// when the band changes (each lookup may load the whole atlas), again after
+// the customer comes back from the pool.
+TEST_F(CustomerTest, ThePatienceBarsPictureFollowsTheMoodAndIsLookedUpOnlyWhenItChanges) {
+    std::vector<std::string> lookups;
+    engine::UIAssets::SetSpriteResolver([&](const std::string&, const std::string& name) {
+        lookups.push_back(name);
+        return std::make_shared<engine::Sprite>(engine::Texture::Create(4, 4), engine::PixelRect{0, 0, 4, 4},
+                                                engine::Vec2{0.5f, 0.5f}, name);
+    });
+    StartDay();
+    MakeCounter();
+    Customer* made = MakeCustomer();
+    made->fillImg = Node::Create("Fill", made->canvas->GetNode())->AddComponent<engine::Image>();
+    made->fillSprAtlas = "Bar.spriteatlas";
+    made->fillSprArray = {"bar_green", "bar_yellow", "bar_red"};
+    CustomerPoolManager::Instance()->Recycle(made);
+    controller = Node::Create("GameController")->AddComponent<GameController>();
+    auto shown = [&] {
+        const auto& sprite = made->fillImg->GetSprite();
+        return sprite ? sprite->Name() : std::string("none");
+    };
+    Customer* c = Arrived();
+    ASSERT_EQ(c, made);
+    ASSERT_TRUE(c->IsWaiting());
+    RunFor(3);
+    EXPECT_EQ(shown(), "bar_green");
+    EXPECT_EQ(lookups, std::vector<std::string>{"bar_green"});
+    RunFor(7);  // 10 s of 20 left: the second band
+    EXPECT_EQ(shown(), "bar_yellow");
+    RunFor(6);  // 4 s left: the third band
+    EXPECT_EQ(shown(), "bar_red");
+    EXPECT_EQ(lookups, (std::vector<std::string>{"bar_green", "bar_yellow", "bar_red"}));
+    RunFor(5);  // out of patience: gone back to the pool
+    ASSERT_FALSE(c->IsWaiting());
+    for (int i = 0; i < 100 && made->GetNode()->ActiveSelf(); ++i) RunFor(0.1f);
+    ASSERT_FALSE(made->GetNode()->ActiveSelf()) << "back in the pool";
+    lookups.clear();
+    // The only pooled customer comes again, sent in by hand or by the arrival clock.
+    if (Customer* again = customers->GenerateCustomer()) EXPECT_EQ(again, made);
+    for (int i = 0; i < 300 && !made->IsWaiting(); ++i) RunFor(0.1f);
+    ASSERT_TRUE(made->IsWaiting());
+    RunFor(1);
+    EXPECT_EQ(shown(), "bar_green");
+    EXPECT_EQ(lookups, std::vector<std::string>{"bar_green"})
+        << "a customer back from the pool starts afresh";
+    engine::UIAssets::SetSpriteResolver({});
 }
 
 TEST_F(CustomerTest, TheEndOfTheDaySettlesTheWaitingAndSendsAwayThoseWalkingInBeforeTheRecord) {

@@ -160,20 +160,16 @@ TEST_F(RiceTest, AtTheAutomaticLevelAnIdlePotFillsItselfWithoutAPicture) {
     EXPECT_FALSE(cooker->haveRawRice);
 }
 
-TEST_F(RiceTest, MasalaIsTakenOnlyByAnEmptyIdlePotAndOnlyOnce) {
+TEST_F(RiceTest, TheCookerRefusesMasalaEmptyOrFull) {
     StartAt(1);
-    auto masala = [&] { return pools->Get(IngredientIDMap::Masala, Box("hand", {6, 6}))->GetNode(); };
+    Node* masala = pools->Get(IngredientIDMap::Masala, Box("hand", {6, 6}))->GetNode();
+    EXPECT_FALSE(cooker->CanReceive(masala)) << "empty and idle";
+    EXPECT_FALSE(cooker->Receive(masala));
     cooker->AddRice(1);
-    Node* refused = masala();
-    EXPECT_FALSE(cooker->CanReceive(refused)) << "cooked rice is held";
-    EXPECT_FALSE(cooker->Receive(refused));
-    EXPECT_TRUE(refused->ActiveSelf());
-    cooker->ConsumeRice(1);
-    EXPECT_FALSE(cooker->CanReceive(pools->Get(IngredientIDMap::Yoghurt, Box("hand", {6, 6}))->GetNode()));
-    EXPECT_TRUE(cooker->Receive(refused));
-    EXPECT_TRUE(cooker->haveMasala);
-    EXPECT_FALSE(refused->ActiveSelf());
-    EXPECT_FALSE(cooker->CanReceive(masala()));
+    EXPECT_FALSE(cooker->CanReceive(masala)) << "cooked rice is held";
+    EXPECT_FALSE(cooker->Receive(masala));
+    EXPECT_FALSE(cooker->haveMasala);
+    EXPECT_TRUE(masala->ActiveSelf()) << "left to the finger, which sends it back";
 }
 
 }  // namespace
