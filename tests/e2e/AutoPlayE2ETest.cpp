@@ -3,7 +3,6 @@
 // logged and saved, and between days buys levels in the kitchen list.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -91,15 +90,6 @@ size_t Count(const std::string& text, const std::string& part, size_t from, size
     return n;
 }
 
-// Whether the vegetable saucepan's station carries its equipment: until it
-// does, no order (each holds a curry) can be completed.
-bool CurryKitchenBuilt() {
-    std::ifstream in(std::string(CHAATARA_SOURCE_DIR) +
-                     "/Assets/GameRes/Prefabs/Game/Station/VegetableSaucepan.prefab");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text.find("SaucepanEquipment") != std::string::npos;
-}
-
 // Each day line: revenue and served as the day recorded them, revenue as
 // the sum of its settlements, dishes adding up to no fewer than the served
 // customers' orders need, the day numbers in a row; the run ends by itself.
@@ -131,8 +121,8 @@ void CheckDays(const SimRun& run, int days) {
     }
 }
 
-// One day on a new save: the day line adds up, and the save holds the coins
-// it started with plus the day's revenue.
+// One day on a new save serves curry and tea: the day line adds up, and the
+// save holds the coins it started with plus the day's revenue.
 TEST(AutoPlayE2ETest, OneDayOnANewSaveEndsWithItsLineAndBanksItsRevenue) {
     TempDir dir;
     ASSERT_FALSE(dir.path.empty());
@@ -145,16 +135,25 @@ TEST(AutoPlayE2ETest, OneDayOnANewSaveEndsWithItsLineAndBanksItsRevenue) {
 
     const SimRun after = RunSim("--data-dir " + dir.path + " --no-log-file --seconds 3");
     ASSERT_EQ(after.exitCode, 0) << after.out;
-    const int saved = SavedCount(LoadedSave(after.out), kCoin);
+    const nlohmann::json save = LoadedSave(after.out);
+    const int saved = SavedCount(save, kCoin);
     EXPECT_EQ(saved, before + lines[0].revenue) << after.out;
     EXPECT_EQ(saved, lines[0].coins);
+    // The achievements of served customers (3001) and finished days (3006) moved with the day.
+    auto progress = [&save](int task) {
+        const nlohmann::json::json_pointer at("/taskData/items/" + std::to_string(task) + "/progress");
+        return save.is_object() && save.contains(at) ? save[at].get<int>() : 0;
+    };
+    EXPECT_EQ(progress(3001), lines[0].served) << after.out;
+    EXPECT_EQ(progress(3006), 1);
 
-    if (CurryKitchenBuilt()) {
-        // With the curry stations every order can be made: customers are served.
-        EXPECT_GT(lines[0].revenue, 0) << run.out;
-        EXPECT_GT(lines[0].served, 0);
-        EXPECT_GE(2 * lines[0].served, lines[0].served + lines[0].lost);
-    }
+    // The first day's kitchen makes every order (curry with rice, tea): at
+    // least half of the day's customers are served.
+    EXPECT_GT(lines[0].revenue, 0) << run.out;
+    EXPECT_GT(lines[0].served, 0);
+    EXPECT_GE(2 * lines[0].served, lines[0].served + lines[0].lost);
+    EXPECT_GT(lines[0].dishes[1001], 0);
+    EXPECT_GT(lines[0].dishes[1006], 0);
 }
 
 // Two days with shopping between them: the purchases stand between the two
