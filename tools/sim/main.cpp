@@ -1,7 +1,7 @@
 // chaatara-sim: runs the game headless on a driven clock, as fast as the
 // machine allows, and echoes every recorded log line to standard output.
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
