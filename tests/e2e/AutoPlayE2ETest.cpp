@@ -3,7 +3,7 @@
 // logged and saved, and between days buys levels in the kitchen list.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <string>
@@ -36,25 +36,32 @@ struct Purchase {
     size_t at = 0;
 };
 
+// Each line of the output with the place it starts at.
+std::vector<std::pair<size_t, std::string>> Lines(const std::string& out) {
+    std::vector<std::pair<size_t, std::string>> lines;
+    for (size_t at = 0; at < out.size();) {
+        const size_t end = std::min(out.find('\n', at), out.size());
+        lines.emplace_back(at, out.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
 std::vector<DayLine> DayLines(const std::string& out) {
     static const std::regex line(
-        "(^|\n)autoplay: day=([0-9]+) served=([0-9]+) lost=([0-9]+) revenue=(-?[0-9]+) coins=([0-9]+) "
-        "dishes=([0-9:,]*)\n");
+        "autoplay: day=([0-9]+) served=([0-9]+) lost=([0-9]+) revenue=(-?[0-9]+) coins=([0-9]+) "
+        "dishes=([0-9:,]*)");
+    static const std::regex dish("([0-9]+):([0-9]+)");
     std::vector<DayLine> found;
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        DayLine d{std::stoi(m[2]),
-                  std::stoi(m[3]),
-                  std::stoi(m[4]),
-                  std::stoi(m[5]),
-                  std::stoi(m[6]),
-                  {},
-                  static_cast<size_t>(m.position(0))};
-        static const std::regex dish("([0-9]+):([0-9]+)");
-        const std::string list = m[7];
-        for (auto d2 = std::sregex_iterator(list.begin(), list.end(), dish); d2 != std::sregex_iterator();
-             ++d2)
-            d.dishes[std::stoi((*d2)[1])] = std::stoi((*d2)[2]);
+    for (const auto& [at, text] : Lines(out)) {
+        std::smatch m;
+        if (!std::regex_match(text, m, line)) continue;
+        DayLine d{
+            std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), {}, at};
+        const std::string list = m[6];
+        for (auto it = std::sregex_iterator(list.begin(), list.end(), dish); it != std::sregex_iterator();
+             ++it)
+            d.dishes[std::stoi((*it)[1])] = std::stoi((*it)[2]);
         found.push_back(d);
     }
     return found;
@@ -62,13 +69,12 @@ std::vector<DayLine> DayLines(const std::string& out) {
 
 std::vector<Purchase> Purchases(const std::string& out) {
     static const std::regex line(
-        "(^|\n)autoplay-upgrade: day=([0-9]+) (equipment|ingredient):([0-9]+) level=([0-9]+) "
-        "price=([0-9]+)\n");
+        "autoplay-upgrade: day=([0-9]+) (equipment|ingredient):([0-9]+) level=([0-9]+) price=([0-9]+)");
     std::vector<Purchase> found;
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        found.push_back({std::stoi(m[2]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6]), m[3],
-                         static_cast<size_t>(m.position(0))});
+    for (const auto& [at, text] : Lines(out)) {
+        std::smatch m;
+        if (std::regex_match(text, m, line))
+            found.push_back({std::stoi(m[1]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), m[2], at});
     }
     return found;
 }
@@ -89,15 +95,6 @@ size_t Count(const std::string& text, const std::string& part, size_t from, size
     for (size_t at = text.find(part, from); at != std::string::npos && at < to; at = text.find(part, at + 1))
         ++n;
     return n;
-}
-
-// Whether the vegetable saucepan's station carries its equipment: until it
-// does, no order (each holds a curry) can be completed.
-bool CurryKitchenBuilt() {
-    std::ifstream in(std::string(CHAATARA_SOURCE_DIR) +
-                     "/Assets/GameRes/Prefabs/Game/Station/VegetableSaucepan.prefab");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text.find("SaucepanEquipment") != std::string::npos;
 }
 
 // Each day line: revenue and served as the day recorded them, revenue as
@@ -131,8 +128,8 @@ void CheckDays(const SimRun& run, int days) {
     }
 }
 
-// One day on a new save: the day line adds up, and the save holds the coins
-// it started with plus the day's revenue.
+// One day on a new save serves curry and tea: the day line adds up, and the
+// save holds the coins it started with plus the day's revenue.
 TEST(AutoPlayE2ETest, OneDayOnANewSaveEndsWithItsLineAndBanksItsRevenue) {
     TempDir dir;
     ASSERT_FALSE(dir.path.empty());
@@ -145,16 +142,25 @@ TEST(AutoPlayE2ETest, OneDayOnANewSaveEndsWithItsLineAndBanksItsRevenue) {
 
     const SimRun after = RunSim("--data-dir " + dir.path + " --no-log-file --seconds 3");
     ASSERT_EQ(after.exitCode, 0) << after.out;
-    const int saved = SavedCount(LoadedSave(after.out), kCoin);
+    const nlohmann::json save = LoadedSave(after.out);
+    const int saved = SavedCount(save, kCoin);
     EXPECT_EQ(saved, before + lines[0].revenue) << after.out;
     EXPECT_EQ(saved, lines[0].coins);
+    // The achievements of served customers (3001) and finished days (3006) moved with the day.
+    auto progress = [&save](int task) {
+        const nlohmann::json::json_pointer at("/taskData/items/" + std::to_string(task) + "/progress");
+        return save.is_object() && save.contains(at) ? save[at].get<int>() : 0;
+    };
+    EXPECT_EQ(progress(3001), lines[0].served) << after.out;
+    EXPECT_EQ(progress(3006), 1);
 
-    if (CurryKitchenBuilt()) {
-        // With the curry stations every order can be made: customers are served.
-        EXPECT_GT(lines[0].revenue, 0) << run.out;
-        EXPECT_GT(lines[0].served, 0);
-        EXPECT_GE(2 * lines[0].served, lines[0].served + lines[0].lost);
-    }
+    // The first day's kitchen makes every order (curry with rice, tea): at
+    // least half of the day's customers are served.
+    EXPECT_GT(lines[0].revenue, 0) << run.out;
+    EXPECT_GT(lines[0].served, 0);
+    EXPECT_GE(2 * lines[0].served, lines[0].served + lines[0].lost);
+    EXPECT_GT(lines[0].dishes.count(1001), 0u);
+    EXPECT_GT(lines[0].dishes.count(1006), 0u);
 }
 
 // Two days with shopping between them: the purchases stand between the two

@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import customer_rigs  # noqa: E402
 import customers  # noqa: E402
 import kitchen  # noqa: E402
+import tea_art  # noqa: E402
 from uikit import count_elements  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -68,6 +69,8 @@ def main():
         entries.append(entry(name, "Kitchen", s.w, s.h, pivot))
     atlas("Kitchen", entries)
     print("Kitchen   %3d sprites" % len(entries))
+    # The tea pot's and grinder's sprites join the same atlas.
+    tea_art.main()
 
     # customers
     entries = []

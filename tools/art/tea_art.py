@@ -69,8 +69,11 @@ def light(on):
     s = Svg(48, 48, outline=3, inner=2)
     if on:
         s.circle(24, 24, 22, C["curry"], stroke=None, op=0.35)
-    s.circle(24, 24, 13, C["curry"] if on else C["steel_sh"], sw=3)
-    s.shine(d("M", 18, 19, "Q", 20, 15, 25, 15), w=3, op=0.9 if on else 0.4)
+        s.circle(24, 24, 12, C["curry"], sw=3)
+        s.shine(d("M", 18, 19, "Q", 20, 15, 25, 15), w=3, op=0.9)
+    else:
+        # an unlit lamp: a small dim bulb, so it does not read as a wheel
+        s.circle(24, 24, 8, mix(C["curry"], C["steel_sh"], 0.7), sw=2.5, op=0.8)
     return s
 
 
@@ -219,7 +222,7 @@ def tea_pot_station():
         for look in ("empty", "busy", "full", "leave"):
             looks.append(_look("%s/%s" % (c, look.capitalize()), 1006, "eq_tea_cup_l%%d_%s" % look, 6,
                                active=look == "empty"))
-        lamp = _node("Light", pos=(0.4, 0.95), scale=1.2, comps=[
+        lamp = _node("Light", pos=(0.46, 0.62), scale=1.1, comps=[
             _comp("SwitchItem", on=c + "/Light/On", off=c + "/Light/Off", isOn=False)], children=[
             _node("On", active=False, comps=[_sprite(KIT, "eq_tea_light_on", "Equipment", 7)]),
             _node("Off", comps=[_sprite(KIT, "eq_tea_light_off", "Equipment", 7)]),

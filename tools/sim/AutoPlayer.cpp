@@ -22,6 +22,7 @@
 #include "game/cooking/Tray.h"
 #include "game/data/GameConstant.h"
 #include "game/manage/BagManager.h"
+#include "game/screens/UpgradeWindow.h"
 
 namespace sim {
 
@@ -288,10 +289,23 @@ bool AutoPlayer::ScrollTowards() {
         // At the bottom without the row: once more from the top.
         ++_sweeps;
         if (_sweeps <= 1) scroll->SetVerticalNormalizedPosition(1);
+        _nextStepAt = Now() + 0.1;
         return _sweeps <= 1;
     }
-    scroll->SetVerticalNormalizedPosition(std::max(0.0f, at - 0.5f * view->Rect().height / hidden));
+    // Less than half a view a step, each step given time for the list to make its rows.
+    scroll->SetVerticalNormalizedPosition(std::max(0.0f, at - 0.4f * view->Rect().height / hidden));
+    _nextStepAt = Now() + 0.1;
     return true;
+}
+
+bool AutoPlayer::WindowShows(const Upgrade& u) {
+    auto* logic = Orlenta::UIManager::Instance()->GetViewLogic("UpgradeWindow");
+    engine::Node* root = logic ? logic->Instance() : nullptr;
+    const auto* window = root ? root->GetComponent<Chaatara::Game::UpgradeWindow>() : nullptr;
+    if (!window) return false;
+    const auto kind = u.kind == Upgrade::Kind::Equipment ? Chaatara::Game::EUpgradeItem::Equipment
+                                                         : Chaatara::Game::EUpgradeItem::Ingredient;
+    return window->_curInfo.itemType == kind && window->_curInfo.id == u.id;
 }
 
 void AutoPlayer::Shop() {
@@ -310,6 +324,12 @@ void AutoPlayer::Shop() {
     };
     if (ViewReady("UpgradeWindow")) {
         _rowTappedAt = -1;
+        // A window of another item (a tap on a row that came late) is closed unused.
+        if (_buying && !WindowShows(*_buying)) {
+            _upgradeTapped = false;
+            if (TapView("UpgradeWindow", "BtnClose", "close the upgrade")) _nextStepAt = Now() + 0.5;
+            return;
+        }
         if (_buying && _upgradeTapped) {
             if (CurrentLevel(_buying->kind, _buying->id) >= _buying->level) {
                 std::printf("autoplay-upgrade: day=%d %s:%d level=%d price=%d\n", _lastDay,
@@ -340,14 +360,14 @@ void AutoPlayer::Shop() {
             return;
         }
         // The row was tapped: its window is opening over the list.
-        if (_rowTappedAt >= 0 && Now() - _rowTappedAt < 3) return;
+        if (_rowTappedAt >= 0 && Now() - _rowTappedAt < 1.5) return;
         if (TapView("ManageView", "Panel/List/Content/" + _buying->RowName() + "/Item/Button",
                     "open a row")) {
             _rowTappedAt = Now();
             return;
         }
         // The list fills its rows after it opens: a row that never shows is left out.
-        if (!ScrollTowards() && Now() - _buyingSince > 3) {
+        if (!ScrollTowards() && Now() - _buyingSince > 10) {
             std::fprintf(stderr, "autoplay: no row %s in the kitchen list\n", _buying->RowName().c_str());
             _skip.insert({static_cast<int>(_buying->kind), _buying->id});
             _buying.reset();

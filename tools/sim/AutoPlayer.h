@@ -64,9 +64,11 @@ private:
     void FinishDay();
     // One step of the shopping between days; `_shopDone` once it is over.
     void Shop();
-    // Moves the kitchen list on by half a view (from the top again at its
+    // Moves the kitchen list on by less than half a view (from the top again at its
     // end); false once it went through the list twice.
     bool ScrollTowards();
+    // The open upgrade window is the one of that item.
+    static bool WindowShows(const Upgrade& u);
 
     bool TapView(const std::string& view, const std::string& node, const std::string& what);
     bool TouchNode(engine::Node* node, const std::string& what);

@@ -192,7 +192,9 @@ TEST_F(CustomerTest, ThePatienceBarsPictureFollowsTheMoodAndIsLookedUpOnlyWhenIt
     ASSERT_FALSE(made->GetNode()->ActiveSelf()) << "back in the pool";
     lookups.clear();
     // The only pooled customer comes again, sent in by hand or by the arrival clock.
-    if (Customer* again = customers->GenerateCustomer()) EXPECT_EQ(again, made);
+    if (Customer* again = customers->GenerateCustomer()) {
+        EXPECT_EQ(again, made);
+    }
     for (int i = 0; i < 300 && !made->IsWaiting(); ++i) RunFor(0.1f);
     ASSERT_TRUE(made->IsWaiting());
     RunFor(1);
