@@ -29,15 +29,15 @@ TEST(TeaE2ETest, TheCrankFillsTheGrinderMasalaFlavoursACupAndATeaIsPaid) {
     for (int i = 0; i < 30; ++i)
         drags +=
             " --drag \"" + kPot + "/TeaPlace>" + figures[i % 3] + "@" + std::to_string(24.5 + 1.5 * i) + "\"";
-    const SimRun run =
-        RunSim("--data-dir " + dir.path +
-               " --seed 2 --set-level equipment:1002=1 --set-level ingredient:100011=1 --seconds 110"
-               " --until-log \"Settle Account: 35\" --tap-button MainView/BtnStartANewDay@1" +
-               " --circle " + kGrinder + "/Crank:0.5@4 --dump-node " + kGrinder + "@6" + " --circle " +
-               kGrinder + "/Crank:0.75@6.5 --dump-node " + kGrinder + "@8.5" + " --drag \"" + kGrinder + ">" +
-               kPot + "@9\"" + " --dump-node " + kPot + "@10 --dump-node " + kGrinder + "@10" + " --touch " +
-               kPot + "@10.5 --dump-node " + kPot + "@16" + " --touch " + kPot + "@16.5 --dump-node " + kPot +
-               "@22.5" + " --touch " + kPot + "@23 --dump-node " + kPot + "@24" + drags);
+    const SimRun run = RunSim(
+        "--data-dir " + dir.path +
+        " --seed 2 --clock 2027-01-01T10:00:00 --set-level equipment:1002=1 --set-level ingredient:100011=1"
+        " --seconds 110 --tap-button MainView/BtnStartANewDay@1" +
+        " --circle " + kGrinder + "/Crank:0.5@4 --dump-node " + kGrinder + "@6" + " --circle " + kGrinder +
+        "/Crank:0.75@6.5 --dump-node " + kGrinder + "@8.5" + " --drag \"" + kGrinder + ">" + kPot + "@9\"" +
+        " --dump-node " + kPot + "@10 --dump-node " + kGrinder + "@10" + " --touch " + kPot +
+        "@10.5 --dump-node " + kPot + "@16" + " --touch " + kPot + "@16.5 --dump-node " + kPot + "@22.5" +
+        " --touch " + kPot + "@23 --dump-node " + kPot + "@24" + drags);
     ASSERT_EQ(run.exitCode, 0) << run.out;
 
     auto grinder = [&](double s) { return DumpLine(run.out, s, kGrinder); };
