@@ -171,8 +171,8 @@ void LayoutGroup::ChildSizes(const RectTransform* child, int axis, float& min, f
 }
 
 void LayoutGroup::CalcAlongAxis(int axis) {
-    std::vector<RectTransform*> children;
-    Children(children);
+    Children(_children);
+    const std::vector<RectTransform*>& children = _children;
     const float pad = PaddingOf(axis);
     float totalMin = pad, totalPref = pad, totalFlex = 0;
     const bool alongOther = _vertical != (axis == 1);
@@ -210,8 +210,8 @@ float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
 void LayoutGroup::SetChildrenAlongAxis(int axis) {
     auto* rt = GetNode() ? GetNode()->GetComponent<RectTransform>() : nullptr;
     if (!rt) return;
-    std::vector<RectTransform*> children;
-    Children(children);
+    Children(_children);
+    const std::vector<RectTransform*>& children = _children;
     const float size = axis == 0 ? rt->Size().x : rt->Size().y;
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const int a = static_cast<int>(childAlignment);

@@ -120,6 +120,8 @@ private:
     }
     bool _vertical;
     float _totalMin[2] = {0, 0}, _totalPreferred[2] = {0, 0}, _totalFlexible[2] = {0, 0};
+    // The laid-out children, gathered again by each pass into the same storage.
+    std::vector<RectTransform*> _children;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

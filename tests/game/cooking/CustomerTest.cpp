@@ -158,8 +158,8 @@ TEST_F(CustomerTest, RunningOutOfPatiencePaysForTheDishesReceivedAndCountsNoCust
 // the customer comes back from the pool.
 TEST_F(CustomerTest, ThePatienceBarsPictureFollowsTheMoodAndIsLookedUpOnlyWhenItChanges) {
     std::vector<std::string> lookups;
-    engine::UIAssets::SetSpriteResolver([&](const std::string&, const std::string& name) {
-        lookups.push_back(name);
+    engine::UIAssets::SetSpriteResolver([&](const std::string& atlas, const std::string& name) {
+        if (atlas == "Bar.spriteatlas") lookups.push_back(name);
         return std::make_shared<engine::Sprite>(engine::Texture::Create(4, 4), engine::PixelRect{0, 0, 4, 4},
                                                 engine::Vec2{0.5f, 0.5f}, name);
     });
