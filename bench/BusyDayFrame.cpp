@@ -488,7 +488,7 @@ void BM_BusyDayAllocations(benchmark::State& state) {
         void* warm[1];
         backtrace(warm, 1);  // loads the unwinder before counting
     }
-    long allocations = 0, frames = 0, worst = 0;
+    long allocations = 0, frames = 0, worst = 0, allocating = 0;
     for (auto _ : state) {
         g_trace = trace && *trace && frames == 0;
         g_allocations = 0;
@@ -499,12 +499,15 @@ void BM_BusyDayAllocations(benchmark::State& state) {
         const long a = g_allocations.load();
         allocations += a;
         worst = std::max(worst, a);
+        allocating += a > 0;
         ++frames;
     }
     if (trace && *trace) WriteTraces(trace);
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     state.counters["allocs_worst_frame"] = static_cast<double>(worst);
+    // Frames that allocated at all (a customer's mood changing its bar's picture, say).
+    state.counters["allocating_frames"] = static_cast<double>(allocating);
     state.counters["waiting_at_end"] = s.Waiting();
 }
 BENCHMARK(BM_BusyDayAllocations)->Iterations(300)->Unit(benchmark::kMillisecond);
