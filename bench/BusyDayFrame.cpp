@@ -14,7 +14,7 @@
 // BM_BusyDaySideBySide alternates the two frame by frame and reports both
 // times and their ratio. BM_BusyDayAllocations counts the heap allocations of
 // the steady busy frame; with CHAATARA_ALLOC_TRACE=FILE in the environment it
-// also writes the call stack of each allocation of one frame to FILE, a line
+// also writes the call stack of each counted allocation to FILE, a line
 // each of "module+0xoffset" addresses (resolve them with addr2line -f -C).
 //
 // The bench links SDL through the engine library, so it talks to SDL
@@ -482,7 +482,7 @@ void BM_BusyDayAllocations(benchmark::State& state) {
         state.SkipWithError(s.failure.c_str());
         return;
     }
-    // CHAATARA_ALLOC_TRACE=FILE: the stacks of one frame's allocations go to FILE.
+    // CHAATARA_ALLOC_TRACE=FILE: the stacks of the counted allocations go to FILE.
     const char* trace = std::getenv("CHAATARA_ALLOC_TRACE");
     {
         void* warm[1];
@@ -490,7 +490,7 @@ void BM_BusyDayAllocations(benchmark::State& state) {
     }
     long allocations = 0, frames = 0, worst = 0, allocating = 0;
     for (auto _ : state) {
-        g_trace = trace && *trace && frames == 0;
+        g_trace = trace && *trace;
         g_allocations = 0;
         g_counting = true;
         s.EngineFrame();
