@@ -14,7 +14,7 @@
 // BM_BusyDaySideBySide alternates the two frame by frame and reports both
 // times and their ratio. BM_BusyDayAllocations counts the heap allocations of
 // the steady busy frame; with CHAATARA_ALLOC_TRACE=FILE in the environment it
-// also writes the call stack of each allocation of one frame to FILE, a line
+// also writes the call stack of each counted allocation to FILE, a line
 // each of "module+0xoffset" addresses (resolve them with addr2line -f -C).
 //
 // The bench links SDL through the engine library, so it talks to SDL
@@ -482,15 +482,15 @@ void BM_BusyDayAllocations(benchmark::State& state) {
         state.SkipWithError(s.failure.c_str());
         return;
     }
-    // CHAATARA_ALLOC_TRACE=FILE: the stacks of one frame's allocations go to FILE.
+    // CHAATARA_ALLOC_TRACE=FILE: the stacks of the counted allocations go to FILE.
     const char* trace = std::getenv("CHAATARA_ALLOC_TRACE");
     {
         void* warm[1];
         backtrace(warm, 1);  // loads the unwinder before counting
     }
-    long allocations = 0, frames = 0, worst = 0;
+    long allocations = 0, frames = 0, worst = 0, allocating = 0;
     for (auto _ : state) {
-        g_trace = trace && *trace && frames == 0;
+        g_trace = trace && *trace;
         g_allocations = 0;
         g_counting = true;
         s.EngineFrame();
@@ -499,12 +499,15 @@ void BM_BusyDayAllocations(benchmark::State& state) {
         const long a = g_allocations.load();
         allocations += a;
         worst = std::max(worst, a);
+        allocating += a > 0;
         ++frames;
     }
     if (trace && *trace) WriteTraces(trace);
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     state.counters["allocs_worst_frame"] = static_cast<double>(worst);
+    // Frames that allocated at all (a customer's mood changing its bar's picture, say).
+    state.counters["allocating_frames"] = static_cast<double>(allocating);
     state.counters["waiting_at_end"] = s.Waiting();
 }
 BENCHMARK(BM_BusyDayAllocations)->Iterations(300)->Unit(benchmark::kMillisecond);
