@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -89,6 +91,74 @@ bool TemplateExists(std::string_view group, std::string_view name) {
     return address && engine::AssetSystem::Get().GetCatalog().Find(*address) != nullptr;
 }
 
+// The node of a template document at `path` ("NPC1/BubbleRoot/Slots/Curry"),
+// or null.
+const nlohmann::json* FindNode(const nlohmann::json& nodes, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    if (!nodes.is_array()) return nullptr;
+    for (const auto& node : nodes) {
+        if (!node.is_object() || node.value("name", std::string()) != name) continue;
+        if (slash == std::string_view::npos) return &node;
+        const auto children = node.find("children");
+        return children == node.end() ? nullptr : FindNode(*children, path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+// The fields of the first component of `type` on a template node, or null.
+const nlohmann::json* ComponentFields(const nlohmann::json& node, std::string_view type) {
+    const auto components = node.find("components");
+    if (components == node.end() || !components->is_array()) return nullptr;
+    for (const auto& component : *components)
+        if (component.is_object() && component.value("type", std::string()) == type) {
+            const auto fields = component.find("fields");
+            return fields != component.end() && fields->is_object() ? &*fields : nullptr;
+        }
+    return nullptr;
+}
+
+// Every dish of the food table has a slot in each customer's order bubble:
+// an order holding a dish no slot accepts would show a bubble missing it.
+void CheckCustomerBubbles(const cfg::Tables& tables, std::vector<cfg::ContentIssue>& issues) {
+    const std::string& prefix = Orlenta::AAPathPrefix::CustomerPrefix;
+    for (const engine::CatalogEntry& entry : engine::AssetSystem::Get().GetCatalog().Entries()) {
+        const std::string& address = entry.address;
+        if (address.rfind(prefix, 0) != 0 || address.size() < 7 ||
+            address.compare(address.size() - 7, 7, ".prefab") != 0)
+            continue;
+        const std::optional<std::string> text = engine::AssetPaths::ReadText(address);
+        if (!text) continue;  // an unreadable template is the document check's fault
+        const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object() || !doc.contains("nodes")) continue;
+        const nlohmann::json& nodes = doc["nodes"];
+        const nlohmann::json* customer = nullptr;
+        if (nodes.is_array())
+            for (const auto& node : nodes)
+                if ((customer = ComponentFields(node, "Customer"))) break;
+        if (!customer) continue;
+        std::set<int32_t> accepted;
+        const auto slots = customer->find("foodSlots");
+        if (slots != customer->end() && slots->is_array())
+            for (const auto& ref : *slots) {
+                if (!ref.is_string()) continue;
+                const nlohmann::json* node = FindNode(nodes, ref.get<std::string>());
+                const nlohmann::json* slot = node ? ComponentFields(*node, "FoodSlot") : nullptr;
+                const auto ids = slot ? slot->find("FoodIds") : nlohmann::json::const_iterator();
+                if (!slot || ids == slot->end() || !ids->is_array()) continue;
+                for (const auto& id : *ids)
+                    if (id.is_number_integer()) accepted.insert(id.get<int32_t>());
+            }
+        for (const auto& food : tables.TbFood().DataList()) {
+            if (accepted.count(food.Id)) continue;
+            cfg::ContentIssue issue;
+            issue.Table = address;
+            issue.Message = "no slot of the order bubble accepts dish " + std::to_string(food.Id);
+            issues.push_back(std::move(issue));
+        }
+    }
+}
+
 }  // namespace
 
 size_t TableContentReport::WarningCount() const {
@@ -118,6 +188,7 @@ TableContentReport CheckTableContent() {
     std::vector<cfg::ContentIssue> issues = cfg::CheckContent(*tables, hooks);
     report.issues.insert(report.issues.end(), std::make_move_iterator(issues.begin()),
                          std::make_move_iterator(issues.end()));
+    CheckCustomerBubbles(*tables, report.issues);
     return report;
 }
 

@@ -115,6 +115,19 @@ TEST_F(TableContentCheckTest, ABrokenCopyFailsWithAClearMessage) {
                               R"({"Day": 2, "LimitTime": "95"})");
          },
          "game_tbdayinfo.json: row 2 (Day 2): field LimitTime"},
+        {"a customer whose bubble has no slot for a dish",
+         [](const BrokenCopy& c) {
+             c.Write("Prefabs/Customer/NPCTest.prefab", R"({"nodes": [{"name": "NPCTest",
+                 "components": [{"type": "Customer", "fields": {"foodSlots": ["NPCTest/Slots/Curry",
+                                                                              "NPCTest/Slots/Rest"]}}],
+                 "children": [{"name": "Slots", "children": [
+                     {"name": "Curry", "components": [{"type": "FoodSlot", "fields": {"FoodIds": [1001, 1002, 1003]}}]},
+                     {"name": "Rest", "components": [{"type": "FoodSlot", "fields": {"FoodIds": [1004, 1005, 1007]}}]},
+                     {"name": "Unlisted", "components": [{"type": "FoodSlot", "fields": {"FoodIds": [1006]}}]}]}]}]})");
+             return true;
+         },
+         "error: Assets/GameRes/Prefabs/Customer/NPCTest.prefab: no slot of the order bubble accepts dish "
+         "1006"},
         {"a table that is gone",
          [](const BrokenCopy& c) { return fs::remove(c.Path("Table/game_tbtask.json")); },
          "game_tbtask.json: the table file could not be loaded"},
