@@ -109,20 +109,6 @@ public:
         return s;
     }
 
-    template <typename T>
-    void UseTemplate(int id) {
-        const std::string name = Chaatara::Game::IngredientPoolManager::PoolName(id);
-        if (auto old = Orlenta::PrefabPool::Get(name)) old->Destroy();
-        Node* prefab = Node::Create("C" + std::to_string(id));
-        prefab->SetActive(false);
-        prefab->AddComponent<T>()->id = id;
-        prefab->AddComponent<engine::BoxCollider>()->size = {1, 1};
-        prefab->AddComponent<engine::SpriteRenderer>();
-        prefabs.push_back(prefab);
-        Orlenta::PrefabPool::Create(prefab, name);
-        if (std::find(poolNames.begin(), poolNames.end(), name) == poolNames.end()) poolNames.push_back(name);
-    }
-
     static std::vector<bool> Shown(const std::vector<engine::Ref<Node>>& list) {
         std::vector<bool> out;
         for (auto& r : list) out.push_back(r->ActiveSelf());

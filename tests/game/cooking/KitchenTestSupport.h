@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 // A headless cooking scene for the kitchen's tests: small ingredient,
 // equipment and container tables, a camera at the origin (100 reference
 // pixels a unit, the screen centre on the origin), ingredient templates
@@ -127,21 +128,27 @@ public:
         lines.clear();
     }
 
-    void MakeTemplate(int id) {
+    // The pool of ingredient `id` made from a template carrying a T (any
+    // pool of that id made before is replaced).
+    template <class T>
+    void UseTemplate(int id) {
+        const std::string name = Chaatara::Game::IngredientPoolManager::PoolName(id);
+        if (auto old = Orlenta::PrefabPool::Get(name)) old->Destroy();
         Node* prefab = Node::Create("P" + std::to_string(id));
         prefab->SetActive(false);
-        Chaatara::Game::Ingredient* ingredient = nullptr;
-        if (id == IngredientIDMap::Rice)
-            ingredient = prefab->AddComponent<Chaatara::Game::Rice>();
-        else
-            ingredient = prefab->AddComponent<Chaatara::Game::DragIngredient>();
-        ingredient->id = id;
+        prefab->AddComponent<T>()->id = id;
         prefab->AddComponent<engine::BoxCollider>()->size = {1, 1};
         prefab->AddComponent<engine::SpriteRenderer>();
         prefabs.push_back(prefab);
-        const std::string name = Chaatara::Game::IngredientPoolManager::PoolName(id);
         Orlenta::PrefabPool::Create(prefab, name);
-        poolNames.push_back(name);
+        if (std::find(poolNames.begin(), poolNames.end(), name) == poolNames.end()) poolNames.push_back(name);
+    }
+
+    void MakeTemplate(int id) {
+        if (id == IngredientIDMap::Rice)
+            UseTemplate<Chaatara::Game::Rice>(id);
+        else
+            UseTemplate<Chaatara::Game::DragIngredient>(id);
     }
 
     // A node with a box collider of `size` units at world `at`.

@@ -51,8 +51,8 @@ public:
             levels[1002].set_level(masalaLevel);
             levels[1011].set_level(1);
         });
-        Replace<Chaatara::Game::MasalaTea>(IngredientIDMap::MasalaTea);
-        Replace<Chaatara::Game::Masala>(IngredientIDMap::Masala);
+        UseTemplate<Chaatara::Game::MasalaTea>(IngredientIDMap::MasalaTea);
+        UseTemplate<Chaatara::Game::Masala>(IngredientIDMap::Masala);
 
         Node* p = Box("pot", {0, 2}, {2, 1.5f});
         pot = p->AddComponent<Chaatara::Game::TeaEquipment>();
@@ -98,20 +98,6 @@ public:
         equipment->Init();
         Frames(1);
         lines.clear();
-    }
-
-    template <class T>
-    void Replace(int id) {
-        const std::string name = Chaatara::Game::IngredientPoolManager::PoolName(id);
-        if (auto pool = Orlenta::PrefabPool::Get(name)) pool->Destroy();
-        Node* prefab = Node::Create("P" + std::to_string(id));
-        prefab->SetActive(false);
-        prefab->AddComponent<T>()->id = id;
-        prefab->AddComponent<engine::BoxCollider>()->size = {1, 1};
-        prefab->AddComponent<engine::SpriteRenderer>();
-        prefabs.push_back(prefab);
-        Orlenta::PrefabPool::Create(prefab, name);
-        poolNames.push_back(name);
     }
 
     std::string Cups() const {
