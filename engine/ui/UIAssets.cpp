@@ -55,15 +55,21 @@ void SetFailureHook(FailureHook hook) {
 std::shared_ptr<Sprite> LoadSprite(const std::string& atlasAddress, const std::string& spriteName) {
     if (atlasAddress.empty() || spriteName.empty()) return nullptr;
     if (S().sprites) return S().sprites(atlasAddress, spriteName);
-    std::shared_ptr<SpriteAtlas> atlas = S().atlases[atlasAddress].lock();
-    if (!atlas) {
-        atlas = LoadNow<SpriteAtlas>(atlasAddress);
-        if (!atlas) return nullptr;
-        S().atlases[atlasAddress] = atlas;
-    }
+    std::shared_ptr<SpriteAtlas> atlas = LoadAtlas(atlasAddress);
+    if (!atlas) return nullptr;
     auto sprite = atlas->GetSprite(spriteName);
     if (!sprite) Log::Error("No sprite " + spriteName + " in " + atlasAddress);
     return sprite;
+}
+
+std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& atlasAddress) {
+    if (atlasAddress.empty() || S().sprites) return nullptr;
+    std::shared_ptr<SpriteAtlas> atlas = S().atlases[atlasAddress].lock();
+    if (!atlas) {
+        atlas = LoadNow<SpriteAtlas>(atlasAddress);
+        if (atlas) S().atlases[atlasAddress] = atlas;
+    }
+    return atlas;
 }
 
 std::shared_ptr<FontSet> LoadFontSet(const std::string& address) {

@@ -7,6 +7,7 @@ namespace engine {
 
 class FontSet;
 class Sprite;
+class SpriteAtlas;
 class Texture;
 
 // How UI components that name their assets in documents get them: a sprite
@@ -27,6 +28,11 @@ using FailureHook = std::function<void(const std::string& address, const std::st
 void SetFailureHook(FailureHook hook);
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& atlasAddress, const std::string& spriteName);
+// The atlas LoadSprite looks sprites up in. The cache keeps atlases only
+// while someone holds them: a caller that changes sprites of one atlas now
+// and then holds it so that it is not loaded again each time. Null when a
+// resolver is installed (it keeps its own) or the atlas does not load.
+std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& atlasAddress);
 std::shared_ptr<FontSet> LoadFontSet(const std::string& address);
 // An image file (.png, .svg, ...) as a texture, through the asset system.
 std::shared_ptr<Texture> LoadTexture(const std::string& address);

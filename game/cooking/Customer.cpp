@@ -6,6 +6,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIAssets.h"
 #include "framework/GameLogger.h"
@@ -71,6 +72,7 @@ void Customer::Init(float waitTime) {
     _waitTime = waitTime;
     _waitTimer = waitTime;
     _fillPic = -1;
+    if (!_fillAtlas && !fillSprAtlas.empty()) _fillAtlas = engine::UIAssets::LoadAtlas(fillSprAtlas);
     PlayAnim("Walk");
     _isEnterWalkEnd = false;
     _phase = Phase::Walking;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@
 
 namespace engine {
 class FieldVisitor;
-}
+class SpriteAtlas;
+}  // namespace engine
 
 namespace Chaatara::Game {
 
@@ -103,6 +105,9 @@ private:
     int32_t _mood = static_cast<int32_t>(MoodType::Normal);
     // The patience bar's picture last set (-1: none since Init).
     int _fillPic = -1;
+    // The atlas of the bar's pictures, held while the customer lives (the
+    // day) so that a change of picture does not load it again.
+    std::shared_ptr<engine::SpriteAtlas> _fillAtlas;
     Order _order;
     bool _isEnterWalkEnd = false;
     bool _hasOrder = false;

@@ -3,8 +3,12 @@
 // customer who runs out of patience, and the end of the day at the counter.
 #include <gtest/gtest.h>
 
+#include "../../engine/assets/AssetTestSupport.h"
 #include "DayTestSupport.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/Catalog.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UIAssets.h"
 
@@ -202,6 +206,50 @@ TEST_F(CustomerTest, ThePatienceBarsPictureFollowsTheMoodAndIsLookedUpOnlyWhenIt
     EXPECT_EQ(lookups, std::vector<std::string>{"bar_green"})
         << "a customer back from the pool starts afresh";
     engine::UIAssets::SetSpriteResolver({});
+}
+
+// The bar's atlas stays loaded while the customer lives: each change of
+// mood finds its picture in the atlas already loaded (rasterising a whole
+// atlas on every mood change was a hitch of the day).
+TEST_F(CustomerTest, AChangeOfMoodLoadsTheBarsAtlasNoMoreThanOnce) {
+    StartDay();
+    MakeCounter();
+    testsupport::TempAssetRoot root;
+    const std::string address = "Assets/GameRes/Sprites/Bar.spriteatlas";
+    root.Write(address, "{}");
+    engine::AssetSystem::Get().SetCatalog(engine::Catalog::Scan(root.root));
+    int loads = 0;
+    engine::AssetSystem::Get().SetLoader(engine::AssetKind::SpriteAtlas, [&](const engine::AssetSource&) {
+        ++loads;
+        std::vector<engine::SpriteAtlasEntry> entries;
+        for (const char* name : {"bar_green", "bar_yellow", "bar_red"}) {
+            engine::SpriteAtlasEntry e;
+            e.name = name;
+            e.rect = {0, 0, 4, 4};
+            entries.push_back(e);
+        }
+        return engine::LoadedAsset::Of(std::make_shared<engine::SpriteAtlas>(
+            "Bar", std::vector<std::shared_ptr<engine::Texture>>{engine::Texture::Create(4, 4)}, entries));
+    });
+    Customer* made = MakeCustomer();
+    made->fillImg = Node::Create("Fill", made->canvas->GetNode())->AddComponent<engine::Image>();
+    made->fillSprAtlas = address;
+    made->fillSprArray = {"bar_green", "bar_yellow", "bar_red"};
+    CustomerPoolManager::Instance()->Recycle(made);
+    controller = Node::Create("GameController")->AddComponent<GameController>();
+    auto shown = [&] {
+        const auto& sprite = made->fillImg->GetSprite();
+        return sprite ? sprite->Name() : std::string("none");
+    };
+    ASSERT_EQ(Arrived(), made);
+    RunFor(3);
+    EXPECT_EQ(shown(), "bar_green");
+    EXPECT_EQ(loads, 1);
+    RunFor(7);  // the second band
+    EXPECT_EQ(shown(), "bar_yellow");
+    RunFor(6);  // the third band
+    EXPECT_EQ(shown(), "bar_red");
+    EXPECT_EQ(loads, 1) << "a change of mood loaded the atlas again";
 }
 
 TEST_F(CustomerTest, TheEndOfTheDaySettlesTheWaitingAndSendsAwayThoseWalkingInBeforeTheRecord) {
