@@ -45,6 +45,19 @@ const cfg::Task* TaskRow(int32_t id) {
     return TaskManager::HasInstance() ? TaskManager::Instance()->GetTask(id) : nullptr;
 }
 
+// A reward shows each of its items: the first in `first`, the next ones in
+// `more`; a slot without an item hides.
+void ShowRewards(const engine::Ref<ComItemCount>& first, const std::vector<engine::Ref<ComItemCount>>& more,
+                 int32_t taskID, bool visible) {
+    const std::vector<cfg::prop::PropExchange> items = TaskRewards(taskID);
+    for (size_t i = 0; i <= more.size(); ++i) {
+        ComItemCount* w = (i == 0 ? first : more[i - 1]).Get();
+        if (!w) continue;
+        w->GetNode()->SetActive(visible && i < items.size());
+        if (i < items.size()) w->ShowItem(items[i].Id, items[i].Count);
+    }
+}
+
 // The reward widget shows the first reward item, and only when there is one.
 void ShowReward(const engine::Ref<ComItemCount>& widget, const std::optional<cfg::prop::PropExchange>& item,
                 bool visible) {
@@ -87,6 +100,14 @@ std::optional<cfg::prop::PropExchange> FirstTaskReward(int32_t taskID) {
     const cfg::DropGroup* group = tables ? tables->TbDropGroup().GetOrDefault(row->Reward) : nullptr;
     if (!group || group->Items.empty()) return std::nullopt;
     return group->Items.front();
+}
+
+std::vector<cfg::prop::PropExchange> TaskRewards(int32_t taskID) {
+    const cfg::Task* row = TaskRow(taskID);
+    if (!row || row->Reward == 0) return {};
+    const auto tables = Chaatara::Manage::CurrentTables();
+    const cfg::DropGroup* group = tables ? tables->TbDropGroup().GetOrDefault(row->Reward) : nullptr;
+    return group ? group->Items : std::vector<cfg::prop::PropExchange>{};
 }
 
 // Rows whose reward waits come first, the others keep their order.
@@ -154,8 +175,8 @@ void ComTaskItem::ShowTask(int32_t taskID) {
     if (engine::Image* started = _started.Get()) started->SetEnabled(task->progress() <= 0);
     SetSlider(_progress, static_cast<float>(row->Num), static_cast<float>(task->progress()));
     SetText(_txtProgress, ProgressText(task->progress(), row->Num));
-    ShowReward(_rewards, FirstTaskReward(taskID),
-               status == ::TaskItemData::Compeleted || status < ::TaskItemData::WaitReward);
+    ShowRewards(_rewards, _moreRewards, taskID,
+                status == ::TaskItemData::Compeleted || status < ::TaskItemData::WaitReward);
 }
 
 void ComTaskItem::OnClaimTask() {
@@ -175,6 +196,7 @@ void ComTaskItem::Describe(engine::FieldVisitor& v) {
     v.Field("_btnClaim", _btnClaim);
     v.Field("_rewards", _rewards);
     v.Field("_finishEffect", _finishEffect);
+    v.Field("_moreRewards", _moreRewards);
 }
 
 // ---- ComAchievementItem
@@ -215,7 +237,7 @@ void ComAchievementItem::ShowAhcievement(int32_t achievementID) {
     SetText(_txtDesc, Orlenta::LanguageUtility::GetLocalText(row->Desc));
     SetSlider(_sliderProgress, static_cast<float>(row->Num), static_cast<float>(task->progress()));
     SetText(_txtProgress, ProgressText(task->progress(), row->Num));
-    ShowReward(_reward, FirstTaskReward(achievementID), status < ::TaskItemData::WaitReward);
+    ShowRewards(_reward, _moreRewards, achievementID, status < ::TaskItemData::WaitReward);
     SetActive(_btnClaim, status == ::TaskItemData::WaitReward);
     SetActive(_finishedEffect, status == ::TaskItemData::Compeleted);
 }
@@ -235,6 +257,7 @@ void ComAchievementItem::Describe(engine::FieldVisitor& v) {
     v.Field("_reward", _reward);
     v.Field("_btnClaim", _btnClaim);
     v.Field("_finishedEffect", _finishedEffect);
+    v.Field("_moreRewards", _moreRewards);
 }
 
 // ---- ComWeeklyTaskBar

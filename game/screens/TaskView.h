@@ -27,6 +27,9 @@ class ComItemCount;
 // The first item of a task's reward group; none when the task has no row,
 // no group, or a group without items.
 std::optional<cfg::prop::PropExchange> FirstTaskReward(int32_t taskID);
+// Every item of a task's reward group, in the group's order; empty when
+// FirstTaskReward has none.
+std::vector<cfg::prop::PropExchange> TaskRewards(int32_t taskID);
 // The rows of the tasks page: the daily tasks drawn today (status other than
 // WaitStart), then the daily progress tasks.
 std::vector<::TaskItemData*> TaskPageList();
@@ -45,6 +48,8 @@ public:
     engine::Ref<ComItemCount> _rewards;
     engine::Ref<engine::Node> _finishEffect;
     int32_t _taskID = 0;
+    // The slots for the reward's second and later items, shown beside `_rewards`.
+    std::vector<engine::Ref<ComItemCount>> _moreRewards;
 
     void UpdateData(const std::any& data) override;
     void ShowTask(int32_t taskID);
@@ -67,6 +72,8 @@ public:
     engine::Ref<engine::Button> _btnClaim;
     engine::Ref<engine::Node> _finishedEffect;
     int32_t _achievementID = 0;
+    // The slots for the reward's second and later items, shown beside `_reward`.
+    std::vector<engine::Ref<ComItemCount>> _moreRewards;
 
     void UpdateData(const std::any& data) override;
     void ShowAhcievement(int32_t achievementID);

@@ -89,11 +89,11 @@ TEST_F(TaskViewE2ETest, ClaimingAFinishedDailyTaskPaysItsCoinsWithTheFlyEffect) 
                row + "/BtnClaim@2 --dump-node " + row + "@3 --dump-node TaskView/UITopBar@3");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(Dumped(run.out, 1, row + "/BtnClaim", "active"), "1") << run.out;
-    EXPECT_EQ(Dumped(run.out, 1, row + "/Reward", "active"), "0");
+    EXPECT_EQ(Dumped(run.out, 1, row + "/Rewards/Reward", "active"), "0");
     EXPECT_EQ(Dumped(run.out, 1, row + "/Finish", "active"), "0");
     // Claimed: the button gives way to the reward and the done stamp; the row keeps its icon.
     EXPECT_EQ(Dumped(run.out, 3, row + "/BtnClaim", "active"), "0");
-    EXPECT_EQ(Dumped(run.out, 3, row + "/Reward", "active"), "1");
+    EXPECT_EQ(Dumped(run.out, 3, row + "/Rewards/Reward", "active"), "1");
     EXPECT_EQ(Dumped(run.out, 3, row + "/Finish", "active"), "1");
     EXPECT_EQ(Dumped(run.out, 3, row + "/Icon", "image"), "1");
     // The coin fly plays in a copy of the effect under the top bar.

@@ -55,27 +55,35 @@ def row_template(kind):
                              # Not started yet: a quiet grey marker; red dots are for rewards waiting.
                              [image("ui_bar_marker_off", sliced=False, aspect=True)]))
     x0 = 160 if kind == "Task" else 40
-    bar = 380 if kind == "Task" else 460
+    bar = 340 if kind == "Task" else 420
     children += [
-        node("Desc", rect((0, 1), (0, 1), (0, 1), (x0, -14), (560 if kind == "Task" else 680, 96)),
+        node("Desc", rect((0, 1), (0, 1), (0, 1), (x0, -14), (520 if kind == "Task" else 640, 96)),
              [label("", 32, INK, "Left", "Middle", True), {"type": "UIFontLocalize"}]),
         slider("Progress", base + "/Progress", rect((0, 0), (0, 0), (0, 0), (x0, 34), (bar, 30))),
         # Room for the longest progress ("1999/2000") on one line.
         node("ProgressText", rect((0, 0), (0, 0), (0, 0), (x0 + bar + 10, 22), (180, 54)),
              [nowrap(label("0/0", 30, INK, "Left", "Middle", True))]),
-        item_count("Reward", base + "/Reward", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 10), (120, 120))),
+        # Every prop of the reward side by side: one slot alone, or coins beside diamonds.
+        node("Rewards", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-115, 6), (204, 120)),
+             [{"type": "HorizontalLayoutGroup", "fields": {
+                 "spacing": 8, "childAlignment": "MiddleCenter", "childControlWidth": False,
+                 "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}}],
+             [item_count("Reward", base + "/Rewards/Reward", top((0, 0), (96, 96)), 30),
+              item_count("Reward2", base + "/Rewards/Reward2", top((0, 0), (96, 96)), 30)]),
         claim_button("BtnClaim", base + "/BtnClaim", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 0), (190, 144))),
         done_stamp("Finish", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-62, 52), (84, 84))),  # on the reward's corner
     ]
     if kind == "Task":
         fields = {"_icon": base + "/Icon", "_txtDesc": base + "/Desc", "_started": base + "/Started",
                   "_progress": base + "/Progress", "_txtProgress": base + "/ProgressText",
-                  "_btnClaim": base + "/BtnClaim", "_rewards": base + "/Reward", "_finishEffect": base + "/Finish"}
+                  "_btnClaim": base + "/BtnClaim", "_rewards": base + "/Rewards/Reward", "_finishEffect": base + "/Finish",
+                  "_moreRewards": [base + "/Rewards/Reward2"]}
         comp = {"type": "ComTaskItem", "fields": fields}
     else:
         fields = {"_txtDesc": base + "/Desc", "_txtProgress": base + "/ProgressText",
-                  "_sliderProgress": base + "/Progress", "_reward": base + "/Reward",
-                  "_btnClaim": base + "/BtnClaim", "_finishedEffect": base + "/Finish"}
+                  "_sliderProgress": base + "/Progress", "_reward": base + "/Rewards/Reward",
+                  "_btnClaim": base + "/BtnClaim", "_finishedEffect": base + "/Finish",
+                  "_moreRewards": [base + "/Rewards/Reward2"]}
         comp = {"type": "ComAchievementItem", "fields": fields}
     return node("Item", top((0, 0), (900, 190)), [image("ui_row_9s40"), comp], children, active=False)
 

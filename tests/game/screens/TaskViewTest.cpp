@@ -4,6 +4,7 @@
 // a coin reward.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "../manage/ManageTestSupport.h"
@@ -74,8 +75,21 @@ public:
         r->_btnClaim = button;
         r->_txtProgress = progress->AddComponent<engine::Label>();
         r->_finishEffect = finish;
+        r->_moreRewards = {AddSlot(row, "Reward2")};
         row->SetActive(true);
         return r;
+    }
+    static ComItemCount* AddSlot(engine::Node* row, const char* name) {
+        engine::Node* slot = engine::Node::Create(name, row);
+        auto* item = slot->AddComponent<ComItemCount>();
+        item->_txtCount = engine::Node::Create("Count", slot)->AddComponent<engine::Label>();
+        return item;
+    }
+    // The count each reward slot shows, "-" for a hidden slot.
+    static std::vector<std::string> Shown(const std::vector<ComItemCount*>& slots) {
+        std::vector<std::string> out;
+        for (ComItemCount* s : slots) out.push_back(s->GetNode()->ActiveSelf() ? s->_txtCount->Text() : "-");
+        return out;
     }
     std::vector<int32_t> flies;
 };
@@ -137,6 +151,35 @@ TEST_F(TaskViewTest, ARowShowsItsFirstRewardAndClaimingPaysItWithTheCoinFlyOnlyF
         EXPECT_EQ(Bag()->GetPropCount(1001) - coins, c.coinsGained);
         engine::Destroy(row->GetNode());
     }
+}
+
+TEST_F(TaskViewTest, TaskAndAchievementRowsShowEveryPropOfTheirReward) {
+    ComTaskItem* row = MakeRow();
+    engine::Node* achNode = engine::Node::Create("Achievement");
+    achNode->SetActive(false);
+    auto* ach = achNode->AddComponent<Chaatara::Game::ComAchievementItem>();
+    ach->_reward = AddSlot(achNode, "Reward");
+    ach->_moreRewards = {AddSlot(achNode, "Reward2")};
+    achNode->SetActive(true);
+    using V = std::vector<std::string>;
+    // 1101: coins and diamonds; 1105: diamonds alone; 1102: nothing.
+    for (auto [id, shown] : {std::pair{1101, V{"50", "3"}}, {1105, V{"3", "-"}}, {1102, V{"-", "-"}}}) {
+        SetStatus(id, ::TaskItemData::Progressing, 1);
+        row->UpdateData(std::any(TaskManager::Instance()->GetTask(id)));
+        EXPECT_EQ(Shown({row->_rewards.Get(), row->_moreRewards[0].Get()}), shown) << id;
+        // While the claim button stands there, no slot shows; once claimed they come back.
+        SetStatus(id, ::TaskItemData::WaitReward, 1);
+        row->ShowTask(id);
+        EXPECT_EQ(Shown({row->_rewards.Get(), row->_moreRewards[0].Get()}), (V{"-", "-"})) << id;
+        SetStatus(id, ::TaskItemData::Compeleted, 1);
+        row->ShowTask(id);
+        EXPECT_EQ(Shown({row->_rewards.Get(), row->_moreRewards[0].Get()}), shown) << id;
+    }
+    SetStatus(3001, ::TaskItemData::Progressing, 1);
+    ach->UpdateData(std::any(TaskManager::Instance()->GetTask(3001)));
+    EXPECT_EQ(Shown({ach->_reward.Get(), ach->_moreRewards[0].Get()}), (V{"50", "3"}));
+    engine::Destroy(row->GetNode());
+    engine::Destroy(achNode);
 }
 
 TEST_F(TaskViewTest, TheWeeklyBarPlacesItsProgressAndPaysDiamondsOnceDue) {
