@@ -12,6 +12,7 @@
 #include "framework/LanguageUtility.h"
 #include "framework/TimerManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UITextLocalize.h"
 #include "game/data/DateManager.h"
 #include "game/data/GameConstant.h"
 #include "game/manage/ManageSupport.h"
@@ -85,6 +86,19 @@ void FlyReward(int32_t taskID, int32_t propID, const engine::Ref<engine::Button>
     const auto item = FirstTaskReward(taskID);
     if (item && item->Id == propID)
         GameEvent::Instance()->TriggerEvent(GameEventType::ShowPropFly, propID, WorldPosition(from));
+}
+
+// Puts the text of `key` on `label`; a label with its own localizer keeps
+// following the language.
+void ShowLocalized(const engine::Ref<engine::Label>& label, const std::string& key) {
+    engine::Label* l = label.Get();
+    if (!l) return;
+    if (auto* localize = l->GetNode()->GetComponent<Orlenta::UITextLocalize>()) {
+        localize->key = key;
+        localize->OnChangeLanguage();
+    } else {
+        l->SetText(key.empty() ? std::string() : Orlenta::LanguageUtility::GetLocalText(key));
+    }
 }
 
 std::string ProgressText(int32_t progress, int32_t num) {
@@ -315,6 +329,8 @@ void ComWeeklyTaskBar::ShowWeeklyTaskProgress() {
             done || at >= _progressValues.size() ? _progressValues.back() : _progressValues[at];
         SetSlider(_weeklyProgress, static_cast<float>(_progressValues.back()), static_cast<float>(value));
     }
+    const cfg::Task* row = TaskRow(id);
+    ShowLocalized(_txtGoal, row ? row->Desc : std::string());
     const auto item = FirstTaskReward(id);
     const auto status = task ? task->status() : ::TaskItemData::WaitStart;
     ShowReward(_rewardItem, item, status < ::TaskItemData::WaitReward);
@@ -349,6 +365,7 @@ void ComWeeklyTaskBar::Describe(engine::FieldVisitor& v) {
     v.Field("_txtCountDownHour", _txtCountDownHour);
     v.Field("_txtCountDownMin", _txtCountDownMin);
     v.Field("_progressValues", _progressValues);
+    v.Field("_txtGoal", _txtGoal);
 }
 
 // ---- ComAchievementBar

@@ -100,6 +100,9 @@ public:
     engine::Ref<engine::Label> _txtCountDownMin;
     std::vector<int32_t> _progressValues;
     int32_t _timerID = 0;
+    // The weekly task's goal in words: its localized description, which
+    // follows the player's language.
+    engine::Ref<engine::Label> _txtGoal;
 
     void OnInit() override;
     void OnOpen() override;

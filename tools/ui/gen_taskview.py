@@ -98,9 +98,11 @@ def weekly_bar():
                      "_rewardItemCompleted": b + "/Completed/Reward", "_finishFlag": b + "/Finish",
                      "_txtCountDownHour": b + "/CountDown/Hour", "_txtCountDownMin": b + "/CountDown/Min",
                      # One position per step of the weekly task's 5 days.
-                     "_progressValues": [0, 20, 40, 60, 80, 100]}}],
-                [node("Title", top((-150, -16), (580, 64)), loc("ui_task_weekly", size=38, h="Left", bold=True)),
-                 node("CountDown", top((-150, -80), (580, 84)), [],
+                     "_progressValues": [0, 20, 40, 60, 80, 100], "_txtGoal": b + "/Goal"}}],
+                [node("Title", top((-150, -12), (580, 56)), loc("ui_task_weekly", size=38, h="Left", bold=True)),
+                 # What the week asks for, on up to two lines; the key is the weekly task's.
+                 node("Goal", top((-150, -64), (580, 74)), loc("", size=26, h="Left", v="Top")),
+                 node("CountDown", top((-150, -140), (580, 72)), [],
                       [node("Label", rect((0, 0), (0, 1), (0, 0.5), (0, 0), (260, 0)),
                             loc("ui_task_resets_in", size=26, h="Left")),
                        node("Hour", rect((0, 0), (0, 1), (0, 0.5), (270, 0), (60, 0)),
@@ -111,7 +113,7 @@ def weekly_bar():
                             [label("0", 34, "#9C2A20", "Right", "Middle", True)]),
                        node("MinUnit", rect((0, 0), (0, 1), (0, 0.5), (494, 0), (96, 0)),
                             loc("ui_unit_minute", size=26, h="Left"))]),
-                 slider("Progress", b + "/Progress", rect((0, 0), (0, 0), (0, 0), (40, 60), (600, 40))),
+                 slider("Progress", b + "/Progress", rect((0, 0), (0, 0), (0, 0), (40, 40), (600, 40))),
                  item_count("Reward", b + "/Reward", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-130, 0), (150, 150)), 40),
                  node("Completed", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-130, 0), (220, 260)), [],
                       [item_count("Reward", b + "/Completed/Reward", top((0, 0), (130, 130)), 36),

@@ -14,6 +14,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
+#include "framework/ui/UITextLocalize.h"
 #include "game/manage/ManageSupport.h"
 #include "game/screens/ComPropCount.h"
 #include "game/screens/TaskView.h"
@@ -193,6 +194,9 @@ TEST_F(TaskViewTest, TheWeeklyBarPlacesItsProgressAndPaysDiamondsOnceDue) {
     bar->_completedParent = completed;
     bar->_claimBtn = claim;
     bar->_progressValues = {0, 20, 50, 100};
+    engine::Node* goal = engine::Node::Create("Goal", node);
+    bar->_txtGoal = goal->AddComponent<engine::Label>();
+    auto* goalText = goal->AddComponent<Orlenta::UITextLocalize>();
     node->SetActive(true);
     for (auto [progress, value] : {std::pair{0, 0}, {2, 50}, {3, 100}, {9, 100}}) {
         SetStatus(1301, ::TaskItemData::Progressing, progress);
@@ -200,6 +204,8 @@ TEST_F(TaskViewTest, TheWeeklyBarPlacesItsProgressAndPaysDiamondsOnceDue) {
         EXPECT_EQ(slider->maxValue, 100);
         EXPECT_EQ(slider->Value(), value) << progress;
     }
+    // The card says what the week asks for: the weekly task's own text.
+    EXPECT_EQ(goalText->key, Chaatara::Manage::CurrentTables()->TbTask().GetOrDefault(1301)->Desc);
     // Positions beyond the task's steps never hold a done task short of full.
     bar->_progressValues = {0, 15, 30, 45, 60, 75, 88, 100};
     const int32_t num = Chaatara::Manage::CurrentTables()->TbTask().GetOrDefault(1301)->Num;
