@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "SideBySide.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -452,21 +453,7 @@ void BM_BusyDaySideBySide(benchmark::State& state) {
         state.SkipWithError(s.failure.c_str());
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    double engineSec = 0, bareSec = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        s.EngineFrame();
-        auto t1 = Clock::now();
-        s.BareFrame();
-        auto t2 = Clock::now();
-        engineSec += std::chrono::duration<double>(t1 - t0).count();
-        bareSec += std::chrono::duration<double>(t2 - t1).count();
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = engineSec / n * 1e3;
-    state.counters["bare_ms"] = bareSec / n * 1e3;
-    state.counters["ratio"] = bareSec > 0 ? engineSec / bareSec : 0;
+    bench::TimeSideBySide(state, s);
     state.counters["drawCalls"] = engine::RenderSystem::Current()->LastFrameStats().drawCalls;
     state.counters["bare_drawCalls"] = static_cast<double>(s.calls.size());
     state.counters["triangles"] = s.Triangles();
