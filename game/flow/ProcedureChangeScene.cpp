@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/Time.h"
 #include "framework/FrameworkStart.h"
 #include "framework/GameEvent.h"
 #include "framework/GameLogger.h"
@@ -91,7 +92,10 @@ engine::Routine ProcedureChangeScene::StartChangeScene(uint64_t visit) {
     const AfterSceneLoadingCheck loadingFunc = _loadingFunc;
     const Orlenta::ProcedureArgs nextArgs = _args;
 
-    co_await Orlenta::YieldUtility::WaitForSceonds(1.0f);
+    // A scene change leaves whatever paused the game behind: it runs on
+    // unscaled time and the next scene starts at the normal pace.
+    engine::Time::SetTimeScale(1.0f);
+    co_await Orlenta::YieldUtility::WaitForSecondsRealtime(1.0f);
 
     // Replaces every loaded scene; activated below, once the bar is at half.
     engine::SceneLoader* loader = engine::SceneLoader::Current();

@@ -192,6 +192,18 @@ TEST_F(ProcedureChangeSceneTest, ExtraArgumentsReachTheNextProcedureAndTheBGMIsS
     EXPECT_EQ(ActiveSceneName(), "Main");
 }
 
+// A change asked for while the game stands paused (time scale 0) still
+// arrives, and the next scene runs at the normal pace.
+TEST_F(ProcedureChangeSceneTest, AChangeAskedForWhilePausedArrivesAndTheTimeScaleIsBackToOne) {
+    ASSERT_TRUE(BootToMain());
+    auto* probe = Procedure<ProbeProcedure>();
+    engine::Time::SetTimeScale(0.0f);
+    RequestChange(ToProbe("Game"));
+    ASSERT_TRUE(RunUntilCurrent(probe, 600)) << "the change waited on the paused clock";
+    EXPECT_EQ(ActiveSceneName(), "Game");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
 // An empty scene logs its line and does nothing more; a scene that cannot load
 // writes its error and leaves the loading view and the procedure in place.
 TEST_F(ProcedureChangeSceneTest, AnEmptySceneDoesNothingAndAFailedLoadKeepsTheLoadingView) {
