@@ -28,6 +28,15 @@ from customer_rigs import KINDS  # noqa: E402
 import tea_art  # noqa: E402
 import curry_art  # noqa: E402
 
+# The kitchen's further families, one module each under tools/art. A module may
+# define any of:
+#   STATION_BUILDERS  {equipment id: () -> station node}
+#   EQUIPMENT         [{"Id": id, "Equipment": "Kitchen/Stations/<Name>"}]
+#   STORAGES          [() -> scene node]  placed under Kitchen/Storages (each
+#                     builder sets its node's name and position)
+#   templates()       {path under Assets/GameRes: node}  products, storages
+FAMILIES = []
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = "Assets/GameRes"
 KIT = RES + "/Sprites/Atlas/Scene/Kitchen.spriteatlas"
@@ -344,7 +353,7 @@ def scene():
                      place(*RAW_VEGETABLES_PLACE),
                      overrides=[{"node": "", "type": "ClickStorage",
                                  "fields": {"targetList": ["Kitchen/Stations/VegetableChopper"]}}]),
-        ]),
+        ] + [build() for family in FAMILIES for build in getattr(family, "STORAGES", [])]),
         node("TrayPlace", pos=place(*TRAY_PLACE), comps=[comp("ContainerDealPlatform")], children=[
             instance(RES + "/Prefabs/Game/Tray.prefab", "Tray", (0, 0, 0)),
         ]),
@@ -353,6 +362,8 @@ def scene():
     equipment = [{"Id": 1011, "Equipment": "Kitchen/Stations/RiceCooker"}]
     equipment += tea_art.EQUIPMENT
     equipment += [{"Id": eid, "Equipment": "Kitchen/Stations/" + STATIONS[eid][0]} for eid in curry_art.STATION_BUILDERS]
+    for family in FAMILIES:
+        equipment += getattr(family, "EQUIPMENT", [])
     managers = [
         node("CustomerManager", comps=[comp("CustomerManager",
                                             customerPosList=["Customers/Spots/Spot%d" % i for i in range(3)],
@@ -378,14 +389,18 @@ def main():
             doc = tea_art.STATIONS[name]()
         if eid in curry_art.STATION_BUILDERS:
             doc = curry_art.STATION_BUILDERS[eid]()
+        for family in FAMILIES:
+            if eid in getattr(family, "STATION_BUILDERS", {}):
+                doc = family.STATION_BUILDERS[eid]()
         write("%s/Prefabs/Game/Station/%s.prefab" % (RES, name), {"nodes": [doc]})
     write(RES + "/Prefabs/Game/Storage/RawRice.prefab", {"nodes": [raw_rice_storage()]})
     write(RES + "/Prefabs/Game/Tray.prefab", {"nodes": [tray()]})
     write(RES + "/Prefabs/Food/Rice.prefab", {"nodes": [rice_portion()]})
     for path, build in tea_art.PRODUCTS.items():
         write(path, {"nodes": [build()]})
-    for rel, doc in curry_art.templates().items():
-        write(RES + "/" + rel, {"nodes": [doc]})
+    for family in [curry_art] + FAMILIES:
+        for rel, doc in family.templates().items() if hasattr(family, "templates") else []:
+            write(RES + "/" + rel, {"nodes": [doc]})
     write(RES + "/Prefabs/Game/GarbageCan.prefab", {"nodes": [garbage_can()]})
     for kid, (art, _) in sorted(KINDS.items()):
         write("%s/Prefabs/Customer/NPC%d.prefab" % (RES, kid), {"nodes": [customer(kid, art)]})

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "SimOptions.h"
+
 namespace engine {
 class Node;
 }
@@ -23,6 +25,8 @@ struct KitchenHands {
     std::function<bool(engine::Node* from, engine::Node* to, const char* what)> drag;
     // Clockwise around `centre` from `handle`, `turns` times.
     std::function<bool(engine::Node* centre, engine::Node* handle, float turns, const char* what)> turn;
+    // From the node's centre, a slide's length that way (Up: up the screen).
+    std::function<bool(engine::Node* node, SlideDirection way, const char* what)> slide;
 };
 
 // One step at the curry and tea stations of the cooking scene, the most
@@ -32,6 +36,25 @@ struct KitchenHands {
 // the least patient first.
 bool PlayCurryAndTea(const KitchenHands& hands, const std::vector<Chaatara::Game::Customer*>& waiting,
                      engine::Node* trayNode);
+
+// The other families of the kitchen, one file each (AutoMeat.cpp,
+// AutoPancake.cpp, AutoCrisp.cpp). Each is one step, false when there is
+// nothing of its kind to do now. In the order the kitchen asks for them:
+// what goes onto the tray before it is handed over,
+bool PancakeToTray(const KitchenHands& hands, const std::vector<Chaatara::Game::Customer*>& waiting,
+                   engine::Node* trayNode);
+bool IceCreamToTray(const KitchenHands& hands, const std::vector<Chaatara::Game::Customer*>& waiting,
+                    engine::Node* trayNode);
+// finished dishes handed to a customer who wants them,
+bool DeliverSkewers(const KitchenHands& hands, const std::vector<Chaatara::Game::Customer*>& waiting);
+bool DeliverCrispBalls(const KitchenHands& hands, const std::vector<Chaatara::Game::Customer*>& waiting);
+// and, after the curry and the tea, one cooking step of each family (the meat
+// family also fills the meat pot and puts its curry onto the tray).
+bool CookMeat(const KitchenHands& hands, const std::vector<Chaatara::Game::Customer*>& waiting,
+              engine::Node* trayNode);
+bool CookPancakes(const KitchenHands& hands, const std::vector<Chaatara::Game::Customer*>& waiting);
+bool CookCrispBallsAndIceCream(const KitchenHands& hands,
+                               const std::vector<Chaatara::Game::Customer*>& waiting);
 
 // What the kitchen of the cooking scene is built to make: the equipment
 // whose pieces stand in the scene with their component and whose inputs a

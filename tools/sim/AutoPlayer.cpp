@@ -158,10 +158,11 @@ bool AutoPlayer::Turn(engine::Node* centre, engine::Node* handle, float turns, c
     return true;
 }
 
-bool AutoPlayer::SlideDown(engine::Node* node, const std::string& what) {
+bool AutoPlayer::Slide(engine::Node* node, SlideDirection way, const std::string& what) {
+    static constexpr engine::Vec2 kWays[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};  // y grows down
     engine::Vec2 a{};
     if (!node || !NodeScreenPoint(*node, a)) return false;
-    StartGesture({what, a, a + engine::Vec2{0, kSlidePixels}, kMoveSeconds, 0, false});
+    StartGesture({what, a, a + kWays[static_cast<int>(way)] * kSlidePixels, kMoveSeconds, 0, false});
     return true;
 }
 
@@ -226,6 +227,15 @@ void AutoPlayer::PlayKitchen() {
         DragNodes(cookerNode, trayNode, "rice to the tray"))
         return;
 
+    const KitchenHands hands{
+        [this](engine::Node* node, const char* what) { return TouchNode(node, what); },
+        [this](engine::Node* from, engine::Node* to, const char* what) { return DragNodes(from, to, what); },
+        [this](engine::Node* centre, engine::Node* handle, float turns, const char* what) {
+            return Turn(centre, handle, turns, what);
+        },
+        [this](engine::Node* node, SlideDirection way, const char* what) { return Slide(node, way, what); }};
+    if (PancakeToTray(hands, waiting, trayNode) || IceCreamToTray(hands, waiting, trayNode)) return;
+
     // A tray that is a dish goes to the first customer who still wants it.
     if (tray && !tray->IsDragging()) {
         const int32_t dish = tray->GetFoodId();
@@ -234,18 +244,16 @@ void AutoPlayer::PlayKitchen() {
                 if (Wanted(*c, dish) > 0 && DragNodes(trayNode, c->GetNode(), "tray to a customer")) return;
     }
 
-    const KitchenHands hands{
-        [this](engine::Node* node, const char* what) { return TouchNode(node, what); },
-        [this](engine::Node* from, engine::Node* to, const char* what) { return DragNodes(from, to, what); },
-        [this](engine::Node* centre, engine::Node* handle, float turns, const char* what) {
-            return Turn(centre, handle, turns, what);
-        }};
+    if (DeliverSkewers(hands, waiting) || DeliverCrispBalls(hands, waiting)) return;
     if (PlayCurryAndTea(hands, waiting, trayNode)) return;
+    if (CookMeat(hands, waiting, trayNode) || CookPancakes(hands, waiting) ||
+        CookCrispBallsAndIceCream(hands, waiting))
+        return;
 
     // The rice cooker: raw rice in, a slide down to cook.
     if (!cooker || cooker->IsBusy()) return;
     if (cooker->haveRawRice) {
-        SlideDown(cookerNode, "slide the cooker down");
+        Slide(cookerNode, SlideDirection::Down, "slide the cooker down");
         return;
     }
     if (cooker->IsFree()) TouchNode(SceneNode(kRawRice), "raw rice");

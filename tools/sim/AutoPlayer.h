@@ -73,7 +73,7 @@ private:
     bool TapView(const std::string& view, const std::string& node, const std::string& what);
     bool TouchNode(engine::Node* node, const std::string& what);
     bool DragNodes(engine::Node* from, engine::Node* to, const std::string& what);
-    bool SlideDown(engine::Node* node, const std::string& what);
+    bool Slide(engine::Node* node, SlideDirection way, const std::string& what);
     bool Turn(engine::Node* centre, engine::Node* handle, float turns, const std::string& what);
 
     int _days = 1;
