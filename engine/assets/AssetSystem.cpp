@@ -395,20 +395,8 @@ LoadedAsset AssetSystem::BuiltInLoad(const AssetSource& src) {
 }
 
 void AssetSystem::Enqueue(AssetHandle op) {
+    // The engine pumps the queue at the start of each frame.
     _queue.push_back(std::move(op));
-    EnsurePump();
-}
-
-void AssetSystem::EnsurePump() {
-    Engine* e = Engine::Current();
-    if (!e) return;
-    if (_pumpEngine == e && !_pumpToken.expired()) return;
-    // The hook owns the token: when the engine (and its hooks) goes, the token
-    // expires and the next operation adds a hook to the engine of that time.
-    auto token = std::make_shared<int>(0);
-    _pumpToken = token;
-    _pumpEngine = e;
-    _pumpHook = e->AddFrameHook(FramePhase::Events, [token] { AssetSystem::Get().Pump(); });
 }
 
 void AssetSystem::RunNow(AssetOperation& op) {
@@ -452,11 +440,6 @@ size_t AssetSystem::PendingCount() const {
 }
 
 void AssetSystem::Reset() {
-    if (!_pumpToken.expired() && Engine::Current() == _pumpEngine && _pumpEngine)
-        _pumpEngine->RemoveFrameHook(_pumpHook);
-    _pumpToken.reset();
-    _pumpEngine = nullptr;
-    _pumpHook = 0;
     _queue.clear();
     _catalog.reset();
     for (auto& l : _loaders) l = nullptr;

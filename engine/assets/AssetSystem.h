@@ -126,7 +126,6 @@ private:
     AssetSystem();
     friend class AssetOperation;
     void Enqueue(AssetHandle op);
-    void EnsurePump();
     bool EnsureInitialized(std::string* error);
     std::vector<const CatalogEntry*> Resolve(const std::vector<std::string>& keys, MergeMode mode,
                                              std::string* error) const;
@@ -141,9 +140,6 @@ private:
     std::vector<AssetHandle> _queue;
     std::vector<AssetLoader> _loaders;
     std::string _remoteFolder;
-    Engine* _pumpEngine = nullptr;
-    int _pumpHook = 0;
-    std::weak_ptr<int> _pumpToken;
     bool _pumping = false;
 };
 

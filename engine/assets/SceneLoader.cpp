@@ -16,14 +16,6 @@ std::function<std::optional<std::string>(std::string_view)>& Resolver() {
     return r;
 }
 
-// The loader of the current engine. Its hooks live in the engine, so they
-// tell it when the engine goes.
-std::unique_ptr<SceneLoader>& Slot() {
-    static std::unique_ptr<SceneLoader> loader;
-    return loader;
-}
-Engine* g_slotEngine = nullptr;
-
 void UnloadAllScenes(SceneManager& scenes) {
     std::vector<Scene*> loaded;
     for (auto& s : scenes.Scenes()) loaded.push_back(s.get());
@@ -75,45 +67,17 @@ WaitUntil SceneLoadOperation::WaitActivated() {
 
 // ---- SceneLoader
 
-struct SceneLoader::Sentinel {
-    SceneLoader* loader = nullptr;
-    ~Sentinel() {
-        if (loader) loader->EngineGone();
-    }
-};
-
-SceneLoader::SceneLoader(Engine& engine) : _engine(&engine) {
-    auto sentinel = std::make_shared<Sentinel>();
-    sentinel->loader = this;
-    _sentinel = sentinel;
-    _startHook = engine.AddFrameHook(FramePhase::Events, [this, sentinel] { OnFrameStart(); });
-    _endHook = engine.AddFrameHook(FramePhase::EndOfFrame, [this, sentinel] { OnFrameEnd(); });
-}
-
+// The engine drops its loader as it goes: a load still waiting goes with it.
 SceneLoader::~SceneLoader() {
-    if (auto sentinel = _sentinel.lock()) sentinel->loader = nullptr;
-    if (_engine) {
-        _engine->RemoveFrameHook(_startHook);
-        _engine->RemoveFrameHook(_endHook);
-    }
+    if (_current && !_current->_activated) Fail(*_current, "the engine stopped");
 }
 
-void SceneLoader::EngineGone() {
-    _engine = nullptr;
-    if (_current && !_current->_activated) Fail(*_current, "the engine stopped");
-    _current.reset();
+SceneLoader* SceneLoader::For(Engine* engine) {
+    return engine ? &engine->GetSceneLoader() : nullptr;
 }
 
 SceneLoader* SceneLoader::Current() {
-    Engine* e = Engine::Current();
-    if (!e) return nullptr;
-    auto& slot = Slot();
-    if (!slot || g_slotEngine != e || !slot->_engine) {
-        slot.reset();
-        slot.reset(new SceneLoader(*e));
-        g_slotEngine = e;
-    }
-    return slot.get();
+    return For(Engine::Current());
 }
 
 void SceneLoader::SetAddressResolver(std::function<std::optional<std::string>(std::string_view)> resolver) {
@@ -244,7 +208,7 @@ void SceneLoader::OnFrameStart() {
 
 void SceneLoader::OnFrameEnd() {
     auto op = _current;
-    if (!op || !op->_activate || !op->Succeeded() || op->_activated || !_engine) return;
+    if (!op || !op->_activate || !op->Succeeded() || op->_activated) return;
     // The end of the frame: no routine runs now, so the old scenes can go with theirs.
     op->_scene = op->_built->Activate(/*replaceLoaded=*/true);
     op->_built.reset();

@@ -95,7 +95,8 @@ public:
     // The folder of the scene documents.
     static constexpr std::string_view kSceneFolder = "Assets/GameRes/Scenes/";
 
-    // The loader of the current engine, made on first use; null without an engine.
+    // The loader of an engine (of the current one), made on first use; null without an engine.
+    static SceneLoader* For(Engine* engine);
     static SceneLoader* Current();
     ~SceneLoader();
 
@@ -125,17 +126,12 @@ public:
     size_t nodesPerFrame = 64;
 
 private:
-    struct Sentinel;
-    explicit SceneLoader(Engine& engine);
+    friend class Engine;
+    SceneLoader() = default;
     void OnFrameStart();
     void OnFrameEnd();
     void Fail(SceneLoadOperation& op, std::string error);
-    void EngineGone();
 
-    Engine* _engine;
-    int _startHook = 0;
-    int _endHook = 0;
-    std::weak_ptr<Sentinel> _sentinel;  // owned by the hooks, which the engine holds
     std::shared_ptr<SceneLoadOperation> _current;
 };
 

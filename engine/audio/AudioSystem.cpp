@@ -15,16 +15,6 @@
 namespace engine {
 namespace {
 
-struct Entry {
-    Engine* engine;
-    std::weak_ptr<AudioSystem> system;
-};
-
-std::vector<Entry>& Systems() {
-    static std::vector<Entry> systems;
-    return systems;
-}
-
 // The mixer's finished-channel callback runs on the audio thread (or inside
 // a halt on the main thread): it only queues the channel.
 std::mutex g_newsMutex;
@@ -39,19 +29,12 @@ constexpr int kFirstChannels = 16;
 
 }  // namespace
 
+AudioSystem::AudioSystem() {
+    Open();
+}
+
 AudioSystem* AudioSystem::For(Engine* engine) {
-    if (!engine) return nullptr;
-    auto& all = Systems();
-    std::erase_if(all, [](const Entry& e) { return e.system.expired(); });
-    for (auto& e : all)
-        if (e.engine == engine) return e.system.lock().get();
-    std::shared_ptr<AudioSystem> sys(new AudioSystem());
-    sys->Open();
-    // The hooks own the system: it goes when the engine drops its hooks.
-    engine->AddFrameHook(FramePhase::Events, [sys] { sys->PumpFinished(); });
-    engine->AddFrameHook(FramePhase::EndOfFrame, [sys] { sys->Commit(); });
-    all.push_back({engine, sys});
-    return sys.get();
+    return engine ? &engine->GetAudio() : nullptr;
 }
 
 AudioSystem* AudioSystem::Current() {
@@ -60,10 +43,7 @@ AudioSystem* AudioSystem::Current() {
 
 AudioSystem* AudioSystem::Existing() {
     Engine* engine = Engine::Current();
-    for (auto& e : Systems())
-        if (e.engine == engine)
-            if (auto s = e.system.lock()) return s.get();
-    return nullptr;
+    return engine ? engine->Systems().audio.get() : nullptr;
 }
 
 bool AudioSystem::Open() {

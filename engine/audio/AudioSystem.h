@@ -42,7 +42,8 @@ public:
     uint64_t FinishedNewsCount() const { return _newsCount; }
 
 private:
-    AudioSystem() = default;
+    friend class Engine;
+    AudioSystem();
     bool Open();
 
     bool _open = false;

@@ -11,11 +11,20 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/BackgroundWork.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -59,6 +68,112 @@ void CatchHangUp() {
 }
 }  // namespace
 
+std::span<const SubsystemHook> Engine::SubsystemHooks() {
+    // Every subsystem hook, in the order each phase runs them: the engine
+    // installs them before any other hook, so they run first in their phase.
+    static constexpr SubsystemHook kSubsystemHooks[] = {
+        // Background loads deliver first; the input gathers the frame's touches,
+        // then the UI routes them; a scene build takes its share of the frame.
+        {FramePhase::Events, "assets: deliver loads", [](Engine&) { AssetSystem::Get().Pump(); }},
+        {FramePhase::Events, "input: begin frame",
+         [](Engine& e) {
+             if (auto& s = e.Systems().input) s->BeginFrame();
+         }},
+        {FramePhase::Events, "ui: route touches",
+         [](Engine& e) {
+             if (auto& s = e.Systems().ui) s->ProcessTouches();
+         }},
+        {FramePhase::Events, "scene loader: build",
+         [](Engine& e) {
+             if (auto& s = e.Systems().sceneLoader) s->OnFrameStart();
+         }},
+        {FramePhase::Events, "audio: finished channels",
+         [](Engine& e) {
+             if (auto& s = e.Systems().audio) s->PumpFinished();
+         }},
+        {FramePhase::FixedStep, "physics: step",
+         [](Engine& e) {
+             if (auto& s = e.Systems().physics) s->Step(Time::FixedDeltaTime());
+         }},
+        {FramePhase::AfterUpdate, "tween: advance",
+         [](Engine& e) {
+             if (auto& s = e.Systems().tween)
+                 if (const Time::State* t = Time::Current())
+                     s->AdvanceMicros(t->deltaMicros, t->unscaledDeltaMicros);
+         }},
+        {FramePhase::AfterUpdate, "render: advance animations",
+         [](Engine& e) {
+             if (auto& s = e.Systems().render)
+                 s->AdvanceAnimations(Time::DeltaTime(), Time::UnscaledDeltaTime());
+         }},
+        {FramePhase::LateUpdate, "ui: layout",
+         [](Engine& e) {
+             if (auto& s = e.Systems().ui) s->RunLayout();
+         }},
+        {FramePhase::Render, "render: draw",
+         [](Engine& e) {
+             if (auto& s = e.Systems().render)
+                 if (Renderer* r = e.GetRenderer()) s->DrawFrame(*r);
+         }},
+        // Activation waits for the end of the frame: no routine of the old scene runs now.
+        {FramePhase::EndOfFrame, "scene loader: activate",
+         [](Engine& e) {
+             if (auto& s = e.Systems().sceneLoader) s->OnFrameEnd();
+         }},
+        {FramePhase::EndOfFrame, "audio: commit",
+         [](Engine& e) {
+             if (auto& s = e.Systems().audio) s->Commit();
+         }},
+    };
+    return kSubsystemHooks;
+}
+
+void Engine::InstallSubsystemHooks() {
+    for (const SubsystemHook& h : SubsystemHooks())
+        AddFrameHook(h.phase, [this, run = h.run] { run(*this); });
+    AddEventHook([this](const SDL_Event& ev) {
+        if (_systems.input) _systems.input->HandleEvent(ev);
+        // A lost device takes every texture with it: they are made again on next use.
+        if (ev.type == SDL_RENDER_DEVICE_RESET && _renderer) Texture::ForgetRenderer(_renderer->Native());
+    });
+}
+
+Input& Engine::GetInput() {
+    if (!_systems.input) _systems.input.reset(new Input());
+    return *_systems.input;
+}
+
+UISystem& Engine::GetUI() {
+    GetInput();  // the UI routes the input's touches
+    if (!_systems.ui) _systems.ui.reset(new UISystem());
+    return *_systems.ui;
+}
+
+SceneLoader& Engine::GetSceneLoader() {
+    if (!_systems.sceneLoader) _systems.sceneLoader.reset(new SceneLoader());
+    return *_systems.sceneLoader;
+}
+
+PhysicsSystem& Engine::GetPhysics() {
+    if (!_systems.physics) _systems.physics.reset(new PhysicsSystem(this));
+    return *_systems.physics;
+}
+
+TweenSystem& Engine::GetTween() {
+    if (!_systems.tween) _systems.tween.reset(new TweenSystem());
+    return *_systems.tween;
+}
+
+RenderSystem& Engine::GetRenderSystem() {
+    if (!_systems.render) _systems.render.reset(new RenderSystem(this));
+    return *_systems.render;
+}
+
+AudioSystem& Engine::GetAudio() {
+    if (!_systems.audio) _systems.audio.reset(new AudioSystem());
+    return *_systems.audio;
+}
+
 Engine::Engine(EngineConfig config) : _config(std::move(config)), _previous(g_engine) {
     CatchHangUp();
     g_engine = this;
@@ -77,6 +192,7 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _previous(g_en
     } else {
         SDL_InitSubSystem(SDL_INIT_EVENTS);
     }
+    InstallSubsystemHooks();
     _lastFrameCounter = static_cast<uint64_t>(SteadyMicros());
 }
 
@@ -85,6 +201,14 @@ Engine::~Engine() {
     _renderer.reset();
     _scenes.reset();
     _routines.reset();
+    // The subsystems go last first, while this is still the current engine.
+    _systems.audio.reset();
+    _systems.render.reset();
+    _systems.tween.reset();
+    _systems.physics.reset();
+    _systems.sceneLoader.reset();
+    _systems.ui.reset();
+    _systems.input.reset();
     if (Time::Current() == &_time) Time::SetCurrent(_previous ? &_previous->_time : nullptr);
     if (g_engine == this) g_engine = _previous;
     if (!_previous) SDL_Quit();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,15 @@ union SDL_Event;
 namespace engine {
 
 class Component;
+class Engine;
 class Renderer;
+class Input;
+class UISystem;
+class SceneLoader;
+class PhysicsSystem;
+class TweenSystem;
+class RenderSystem;
+class AudioSystem;
 
 struct EngineConfig {
     // No window: frames are drawn into an off-screen surface only when asked.
@@ -46,6 +55,26 @@ enum class AppEvent {
     FocusGained,
 };
 
+// The engine's subsystems in frame order: within a phase, their hooks run in
+// this order. Each is made on first use (the accessors of Engine); a hook of a
+// subsystem not made yet does nothing. They go with the engine, last first.
+struct Subsystems {
+    std::unique_ptr<Input> input;
+    std::unique_ptr<UISystem> ui;
+    std::unique_ptr<SceneLoader> sceneLoader;
+    std::unique_ptr<PhysicsSystem> physics;
+    std::unique_ptr<TweenSystem> tween;
+    std::unique_ptr<RenderSystem> render;
+    std::unique_ptr<AudioSystem> audio;
+};
+
+// One hook of a subsystem: where it runs and what it is called in the list.
+struct SubsystemHook {
+    FramePhase phase;
+    const char* name;
+    void (*run)(Engine& engine);
+};
+
 // The engine: scenes, the frame loop, the clock, routines and the window.
 // One frame: platform events -> background completions -> fixed steps of 0.02 s of scaled time ->
 // frame updates -> routine resumes -> late updates -> render -> end-of-frame
@@ -63,6 +92,19 @@ public:
     SceneManager& Scenes() { return *_scenes; }
     RoutineScheduler& Routines() { return *_routines; }
     Renderer* GetRenderer() { return _renderer.get(); }
+
+    // The subsystems, made on first use.
+    Input& GetInput();
+    UISystem& GetUI();
+    SceneLoader& GetSceneLoader();
+    PhysicsSystem& GetPhysics();
+    TweenSystem& GetTween();
+    RenderSystem& GetRenderSystem();
+    AudioSystem& GetAudio();
+    // The subsystems made so far (null: not yet).
+    const Subsystems& Systems() const { return _systems; }
+    // Every subsystem hook the engine installs, in the order each phase runs them.
+    static std::span<const SubsystemHook> SubsystemHooks();
 
     // Runs one frame; false once a quit was requested.
     bool RunFrame();
@@ -115,12 +157,14 @@ private:
     void WaitForNextFrame();
     void DestroyComponentNow(Component* c);
     void DestroyNodeNow(Node* n);
+    void InstallSubsystemHooks();
 
     EngineConfig _config;
     Time::State _time;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Renderer> _renderer;
+    Subsystems _systems;
     std::vector<Component*> _components;  // every created component, in creation order
     // Weak: a component may be destroyed before its start comes round.
     std::vector<Ref<Component>> _pendingStart;

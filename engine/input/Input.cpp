@@ -22,16 +22,6 @@ static_assert(static_cast<int32_t>(Key::Return) == SDLK_RETURN);
 
 namespace {
 
-struct Entry {
-    Engine* engine;
-    std::weak_ptr<Input> input;
-};
-
-std::vector<Entry>& Inputs() {
-    static std::vector<Entry> all;
-    return all;
-}
-
 Vec2 ReferenceSize() {
     if (Engine* e = Engine::Current())
         return {static_cast<float>(e->Config().referenceWidth),
@@ -47,17 +37,7 @@ const std::vector<Touch>& NoTouches() {
 }  // namespace
 
 Input* Input::For(Engine* engine) {
-    if (!engine) return nullptr;
-    auto& all = Inputs();
-    std::erase_if(all, [](const Entry& e) { return e.input.expired(); });
-    for (auto& e : all)
-        if (e.engine == engine) return e.input.lock().get();
-    std::shared_ptr<Input> input(new Input());
-    // The hooks own the input: it lives exactly as long as the engine's hooks.
-    engine->AddEventHook([input](const SDL_Event& ev) { input->HandleEvent(ev); });
-    engine->AddFrameHook(FramePhase::Events, [input] { input->BeginFrame(); });
-    all.push_back({engine, input});
-    return input.get();
+    return engine ? &engine->GetInput() : nullptr;
 }
 
 Input* Input::Current() {

@@ -131,6 +131,7 @@ public:
     void BeginFrame();
 
 private:
+    friend class Engine;
     Input() = default;
     struct Pending {
         enum Kind { TouchEvent, KeyEvent, TextEvent } kind = TouchEvent;

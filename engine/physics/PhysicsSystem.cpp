@@ -15,16 +15,6 @@
 namespace engine {
 namespace {
 
-struct Entry {
-    Engine* engine;
-    std::weak_ptr<PhysicsSystem> system;
-};
-
-std::vector<Entry>& Systems() {
-    static std::vector<Entry> systems;
-    return systems;
-}
-
 int Depth(const Node* n) {
     int d = 0;
     for (const Node* p = n->Parent(); p; p = p->Parent()) ++d;
@@ -89,16 +79,7 @@ void TopmostBelow(const Node* n, const Drawable*& best) {
 }  // namespace
 
 PhysicsSystem* PhysicsSystem::For(Engine* engine) {
-    if (!engine) return nullptr;
-    auto& all = Systems();
-    std::erase_if(all, [](const Entry& e) { return e.system.expired(); });
-    for (auto& e : all)
-        if (e.engine == engine) return e.system.lock().get();
-    std::shared_ptr<PhysicsSystem> sys(new PhysicsSystem(engine));
-    // The hook owns the system: it goes when the engine drops its hooks.
-    engine->AddFrameHook(FramePhase::FixedStep, [sys] { sys->Step(Time::FixedDeltaTime()); });
-    all.push_back({engine, sys});
-    return sys.get();
+    return engine ? &engine->GetPhysics() : nullptr;
 }
 
 PhysicsSystem* PhysicsSystem::Current() {
@@ -107,10 +88,7 @@ PhysicsSystem* PhysicsSystem::Current() {
 
 PhysicsSystem* PhysicsSystem::Existing() {
     Engine* engine = Engine::Current();
-    for (auto& e : Systems())
-        if (e.engine == engine)
-            if (auto s = e.system.lock()) return s.get();
-    return nullptr;
+    return engine ? engine->Systems().physics.get() : nullptr;
 }
 
 PhysicsSystem::~PhysicsSystem() = default;

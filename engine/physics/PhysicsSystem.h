@@ -67,6 +67,7 @@ public:
                    const QueryFilter& filter = {});
 
 private:
+    friend class Engine;
     explicit PhysicsSystem(Engine* engine) : _engine(engine) {}
     size_t Finish(std::span<PhysicsHit> out);
     void DropGoneWorlds();

@@ -15,42 +15,12 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
-namespace {
-
-struct Entry {
-    Engine* engine;
-    std::weak_ptr<RenderSystem> system;
-};
-
-std::vector<Entry>& Systems() {
-    static std::vector<Entry> systems;
-    return systems;
+RenderSystem::RenderSystem(Engine* engine) : _engine(engine) {
+    SortingLayers::EnsureLoaded();
 }
 
-}  // namespace
-
 RenderSystem* RenderSystem::For(Engine* engine) {
-    if (!engine) return nullptr;
-    auto& all = Systems();
-    std::erase_if(all, [](const Entry& e) { return e.system.expired(); });
-    for (auto& e : all)
-        if (e.engine == engine) return e.system.lock().get();
-    SortingLayers::EnsureLoaded();
-    std::shared_ptr<RenderSystem> sys(new RenderSystem());
-    sys->_engine = engine;
-    // The hooks own the system: it goes when the engine drops its hooks.
-    engine->AddFrameHook(FramePhase::AfterUpdate,
-                         [sys] { sys->AdvanceAnimations(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
-    engine->AddFrameHook(FramePhase::Render, [sys, engine] {
-        if (Renderer* r = engine->GetRenderer()) sys->DrawFrame(*r);
-    });
-    // A lost device takes every texture with it: they are made again on next use.
-    engine->AddEventHook([engine](const SDL_Event& ev) {
-        if (ev.type == SDL_RENDER_DEVICE_RESET)
-            if (Renderer* r = engine->GetRenderer()) Texture::ForgetRenderer(r->Native());
-    });
-    all.push_back({engine, sys});
-    return sys.get();
+    return engine ? &engine->GetRenderSystem() : nullptr;
 }
 
 RenderSystem* RenderSystem::Current() {

@@ -77,7 +77,8 @@ public:
     const std::vector<DrawRecord>& Recorded() const { return _records; }
 
 private:
-    RenderSystem() = default;
+    friend class Engine;
+    explicit RenderSystem(Engine* engine);
     struct Item {
         int layer;
         int order;

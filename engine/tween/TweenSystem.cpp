@@ -9,34 +9,8 @@
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
-namespace {
-
-struct Entry {
-    Engine* engine;
-    std::weak_ptr<TweenSystem> system;
-};
-
-std::vector<Entry>& Systems() {
-    static std::vector<Entry> systems;
-    return systems;
-}
-
-}  // namespace
-
 TweenSystem* TweenSystem::For(Engine* engine) {
-    if (!engine) return nullptr;
-    auto& all = Systems();
-    std::erase_if(all, [](const Entry& e) { return e.system.expired(); });
-    for (auto& e : all)
-        if (e.engine == engine) return e.system.lock().get();
-    std::shared_ptr<TweenSystem> sys(new TweenSystem());
-    // The hook owns the system: it goes when the engine drops its hooks.
-    engine->AddFrameHook(FramePhase::AfterUpdate, [sys] {
-        if (const Time::State* t = Time::Current())
-            sys->AdvanceMicros(t->deltaMicros, t->unscaledDeltaMicros);
-    });
-    all.push_back({engine, sys});
-    return sys.get();
+    return engine ? &engine->GetTween() : nullptr;
 }
 
 TweenSystem* TweenSystem::Current() {

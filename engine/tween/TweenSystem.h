@@ -38,6 +38,7 @@ public:
     size_t ActiveCount() const;
 
 private:
+    friend class Engine;
     TweenSystem() = default;
     template <class Pred>
     int KillWhere(Pred pred, bool complete);

@@ -19,16 +19,6 @@ namespace engine {
 
 namespace {
 
-struct Entry {
-    Engine* engine;
-    std::weak_ptr<UISystem> system;
-};
-
-std::vector<Entry>& Systems() {
-    static std::vector<Entry> all;
-    return all;
-}
-
 bool Live(const Component* c) {
     return c && c->Enabled() && !c->IsDestroyRequested() && c->IsCreated();
 }
@@ -135,17 +125,7 @@ void Send(Node* start, F&& call) {
 }  // namespace
 
 UISystem* UISystem::For(Engine* engine) {
-    if (!engine) return nullptr;
-    auto& all = Systems();
-    std::erase_if(all, [](const Entry& e) { return e.system.expired(); });
-    for (auto& e : all)
-        if (e.engine == engine) return e.system.lock().get();
-    Input::For(engine);  // its Events hook runs first: touches are gathered before they are routed
-    std::shared_ptr<UISystem> sys(new UISystem());
-    engine->AddFrameHook(FramePhase::Events, [sys] { sys->ProcessTouches(); });
-    engine->AddFrameHook(FramePhase::LateUpdate, [sys] { sys->RunLayout(); });
-    all.push_back({engine, sys});
-    return sys.get();
+    return engine ? &engine->GetUI() : nullptr;
 }
 
 UISystem* UISystem::Current() {

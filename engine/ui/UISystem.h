@@ -74,6 +74,7 @@ public:
     void ProcessTouches();
 
 private:
+    friend class Engine;
     UISystem() = default;
     struct Finger {
         PointerEvent event;

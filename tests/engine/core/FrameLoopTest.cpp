@@ -4,11 +4,14 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -140,6 +143,48 @@ public:
     void OnApplicationQuit() override { Throw("OnApplicationQuit"); }
     void OnDestroy() override { Throw("OnDestroy"); }
 };
+
+// The engine's own order of its subsystems' hooks within each phase.
+TEST_F(FrameLoopTest, SubsystemHooksRunInTheEnginesOrder) {
+    static const char* kPhases[] = {"Events",     "FixedStep", "AfterUpdate",
+                                    "LateUpdate", "Render",    "EndOfFrame"};
+    std::vector<std::string> order;
+    for (const engine::SubsystemHook& h : engine::Engine::SubsystemHooks())
+        order.push_back(std::string(kPhases[static_cast<int>(h.phase)]) + " " + h.name);
+    const std::vector<std::string> expected = {
+        "Events assets: deliver loads",
+        "Events input: begin frame",
+        "Events ui: route touches",
+        "Events scene loader: build",
+        "Events audio: finished channels",
+        "FixedStep physics: step",
+        "AfterUpdate tween: advance",
+        "AfterUpdate render: advance animations",
+        "LateUpdate ui: layout",
+        "Render render: draw",
+        "EndOfFrame scene loader: activate",
+        "EndOfFrame audio: commit",
+    };
+    EXPECT_EQ(order, expected);
+}
+
+// A subsystem made after a game hook of its phase still runs before it: the
+// hook sees this frame's tween step, not the last frame's.
+TEST_F(FrameLoopTest, ASubsystemMadeLateStillRunsBeforeTheGamesHooksOfItsPhase) {
+    engine::Node* node = engine::Node::Create("moved");
+    std::vector<float> seen;
+    e->AddFrameHook(engine::FramePhase::AfterUpdate, [&] { seen.push_back(node->LocalPosition().x); });
+    ASSERT_EQ(e->Systems().tween, nullptr);
+    engine::Tweens::MoveLocalX(node, 60, 1.0f);
+    ASSERT_NE(e->Systems().tween, nullptr);
+    std::vector<float> after;
+    for (int i = 0; i < 2; ++i) {
+        e->RunFrame();
+        after.push_back(node->LocalPosition().x);
+    }
+    EXPECT_GT(after[0], 0.0f);
+    EXPECT_EQ(seen, after);
+}
 
 TEST_F(FrameLoopTest, AHookThatThrowsIsLoggedAsAnExceptionAndTheFrameGoesOn) {
     testsupport::LogCapture log;
