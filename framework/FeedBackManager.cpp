@@ -51,7 +51,8 @@ void FeedBackManager::Init() {
     LoadPassword();
     if (_initialized) return;
     _initialized = true;
-    GameEvent::Instance()->AddListener(GameEventType::DayRefresh, this, &FeedBackManager::OnDayRefresh);
+    _dayRefresh =
+        GameEvent::Instance()->Listen<GameEventType::DayRefresh>(this, &FeedBackManager::OnDayRefresh);
 }
 
 void FeedBackManager::ApplyConfig() {
@@ -217,9 +218,7 @@ void FeedBackManager::OnDisable() {
 }
 
 void FeedBackManager::OnDestroy() {
-    if (_initialized && GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::DayRefresh, this,
-                                              &FeedBackManager::OnDayRefresh);
+    _dayRefresh.End();
     _initialized = false;
     SingletonMono<FeedBackManager>::OnDestroy();
 }

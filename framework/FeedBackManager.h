@@ -6,6 +6,7 @@
 
 #include "engine/platform/SmtpMail.h"
 #include "framework/FeedBackMail.h"
+#include "framework/GameEvent.h"
 #include "framework/MailConfig.h"
 #include "framework/Singleton.h"
 
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<FeedBackMail> _mail;
     bool _sending = false;
     bool _initialized = false;
+    EventSubscription _dayRefresh;
     std::unique_ptr<engine::MailMessage> _curMailMessage;
     std::unique_ptr<engine::SmtpClient> _smtpClient;
     std::function<void(bool)> _pendingCallBack;

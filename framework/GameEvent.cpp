@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "framework/GameLogger.h"
 
 namespace Orlenta {
@@ -11,7 +13,23 @@ void GameEvent::EventList::Compact() {
     dirty = false;
 }
 
-void GameEvent::OnAddListener(GameEventType type, std::unique_ptr<SubscriberBase> listener) {
+EventSubscription& EventSubscription::operator=(EventSubscription&& other) noexcept {
+    if (this != &other) {
+        End();
+        _bus = std::exchange(other._bus, nullptr);
+        _type = other._type;
+        _key = other._key;
+    }
+    return *this;
+}
+
+void EventSubscription::End() {
+    GameEvent* bus = std::exchange(_bus, nullptr);
+    // A bus disposed since then holds it no longer (nor does one made after it).
+    if (bus && GameEvent::HasInstance() && GameEvent::Instance() == bus) bus->RemoveListener(_type, _key);
+}
+
+bool GameEvent::OnAddListener(GameEventType type, std::unique_ptr<SubscriberBase> listener) {
     EventList& list = _events[static_cast<int32_t>(type)];
     const SubscriberBase* first = nullptr;
     for (auto& s : list.subs) {
@@ -25,16 +43,17 @@ void GameEvent::OnAddListener(GameEventType type, std::unique_ptr<SubscriberBase
         if (s->key == listener->key && first->sig == listener->sig) {
             GameLogger::LogError(fmt::format("订阅事件错误 ---> 事件【{0}】已存在订阅者【{1}】!",
                                              GameEventTypeName(type), listener->sig->name));
-            return;
+            return false;
         }
     }
     if (first && first->sig != listener->sig) {
         GameLogger::LogError(fmt::format("订阅事件错误 ---> 事件【{0}】类型 与 订阅者【{1}】不一致!",
                                          first->sig->name, listener->sig->name));
-        return;
+        return false;
     }
     if (list.depth == 0 && list.dirty) list.Compact();
     list.subs.push_back(std::move(listener));
+    return true;
 }
 
 void GameEvent::OnRemoveListener(GameEventType type, const ListenerKey& key) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -85,12 +86,63 @@ struct ListenerKey {
     }
 };
 
+class GameEvent;
+
+// One listening to an event: it ends when this object goes, is assigned over,
+// or End() is called. Moves, never copies.
+class EventSubscription {
+public:
+    EventSubscription() = default;
+    EventSubscription(EventSubscription&& other) noexcept { *this = std::move(other); }
+    EventSubscription& operator=(EventSubscription&& other) noexcept;
+    EventSubscription(const EventSubscription&) = delete;
+    EventSubscription& operator=(const EventSubscription&) = delete;
+    ~EventSubscription() { End(); }
+    void End();
+    bool Active() const { return _bus != nullptr; }
+
+private:
+    friend class GameEvent;
+    EventSubscription(GameEvent* bus, GameEventType type, ListenerKey key)
+        : _bus(bus), _type(type), _key(key) {}
+    GameEvent* _bus = nullptr;
+    GameEventType _type{};
+    ListenerKey _key;
+};
+
 // The process-wide publish/subscribe hub. Subscribers are called at once, in
 // the order of subscription, on the caller's thread (the main thread).
 // Subscribers owned by a scene object hold a weak handle and are dropped once
 // it is destroyed; plain objects unsubscribe themselves.
 class GameEvent : public Singleton<GameEvent> {
 public:
+    // ---- Typed raising and listening: checked against the event's line in
+    // GameEventType.h when compiled.
+
+    // Raises event E with arguments that convert to its types without narrowing.
+    template <GameEventType E, class... A>
+    requires(EventTraits<E>::template Accepts<A...>()) void Raise(A&&... args) {
+        RaiseAs(E, static_cast<EventTraits<E>*>(nullptr), std::forward<A>(args)...);
+    }
+    // Calls owner->method, which takes exactly the event's types, at each E
+    // until the subscription ends (or the owner goes, for a scene object).
+    template <GameEventType E, class T, class... A>
+    requires std::is_base_of_v<EventArgs<A...>, EventTraits<E>>
+    [[nodiscard]] EventSubscription Listen(T* owner, void (T::*method)(A...)) {
+        std::function<void(A...)> fn = [owner, method](A... a) { (owner->*method)(a...); };
+        return Subscribe(E, ListenerKey::Of(owner, method), std::move(fn), LifeOf(owner));
+    }
+    // Calls fn with the event's arguments at each E until the subscription
+    // ends (or `lifetimeOwner` goes, if given).
+    template <GameEventType E, class F>
+    requires(EventTraits<E>::template CallableBy<F>()) [[nodiscard]] EventSubscription
+        Listen(F fn, const engine::Object* lifetimeOwner = nullptr) {
+        typename EventTraits<E>::Function f(std::move(fn));
+        return Subscribe(E, ListenerKey::Tagged(this, ++_nextTag), std::move(f), LifeOf(lifetimeOwner));
+    }
+
+    // ---- Untyped: checked when run (an error line for a mismatch).
+
     // Subscribes owner->method.
     template <class T, class... A>
     void AddListener(GameEventType type, T* owner, void (T::*method)(A...)) {
@@ -190,6 +242,16 @@ private:
             return nullptr;
         }
     }
+    template <class... D, class... A>
+    void RaiseAs(GameEventType type, EventArgs<D...>*, A&&... args) {
+        TriggerEvent<D...>(type, D{std::forward<A>(args)}...);
+    }
+    template <class... A>
+    EventSubscription Subscribe(GameEventType type, ListenerKey key, std::function<void(A...)> fn,
+                                std::shared_ptr<engine::detail::Liveness> life) {
+        if (!OnAddListener(type, MakeSubscriber<A...>(key, std::move(fn), std::move(life)))) return {};
+        return EventSubscription(this, type, key);
+    }
     template <class... A>
     static std::unique_ptr<SubscriberBase> MakeSubscriber(ListenerKey key, std::function<void(A...)> fn,
                                                           std::shared_ptr<engine::detail::Liveness> life) {
@@ -201,13 +263,32 @@ private:
         return s;
     }
 
-    void OnAddListener(GameEventType type, std::unique_ptr<SubscriberBase> listener);
+    // False (with an error line) when refused: already subscribed, or another parameter list.
+    bool OnAddListener(GameEventType type, std::unique_ptr<SubscriberBase> listener);
     void OnRemoveListener(GameEventType type, const ListenerKey& key);
     void ReportDispatchMismatch(GameEventType type, const SubscriberBase& s);
 
     std::unordered_map<int32_t, EventList> _events;
+    uintptr_t _nextTag = 0;
     int _raising = 0;
     bool _cleanupPending = false;
+};
+
+// One owner's subscriptions that end together: a view's at its close, a
+// sub-view's when it goes, a screen component's at its disable.
+class EventSubscriptions {
+public:
+    // Calls owner->method at each event E until EndAll (or this object goes).
+    template <GameEventType E, class T, class... A>
+    void Listen(T* owner, void (T::*method)(A...)) {
+        if (auto s = GameEvent::Instance()->Listen<E>(owner, method); s.Active())
+            _subs.push_back(std::move(s));
+    }
+    void EndAll() { _subs.clear(); }
+    size_t Count() const { return _subs.size(); }
+
+private:
+    std::vector<EventSubscription> _subs;
 };
 
 }  // namespace Orlenta

@@ -10,15 +10,12 @@ namespace Orlenta {
 void UIFontLocalize::OnStart() {
     _text = engine::Ref<engine::Label>(GetNode()->GetComponent<engine::Label>());
     ChangeFont();
-    GameEvent::Instance()->AddListener(GameEventType::ChangeLanguage, this, &UIFontLocalize::ChangeFont);
-    _subscribed = true;
+    _languageChange =
+        GameEvent::Instance()->Listen<GameEventType::ChangeLanguage>(this, &UIFontLocalize::ChangeFont);
 }
 
 void UIFontLocalize::OnDestroy() {
-    if (_subscribed)
-        GameEvent::Instance()->RemoveListener(GameEventType::ChangeLanguage, this,
-                                              &UIFontLocalize::ChangeFont);
-    _subscribed = false;
+    _languageChange.End();
 }
 
 void UIFontLocalize::ChangeFont() {

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
+#include "framework/GameEvent.h"
 
 namespace Orlenta {
 
@@ -16,7 +17,7 @@ public:
 
 private:
     engine::Ref<engine::Label> _text;
-    bool _subscribed = false;
+    EventSubscription _languageChange;
 };
 
 }  // namespace Orlenta

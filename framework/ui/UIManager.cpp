@@ -58,7 +58,8 @@ void UIManager::Init() {
         _layers[layer] = std::make_unique<UILayerLogic>(layer, canvas, maskColor);
     }
 
-    GameEvent::Instance()->AddListener(GameEventType::ChangeLanguage, this, &UIManager::OnLanguageChange);
+    _languageChange =
+        GameEvent::Instance()->Listen<GameEventType::ChangeLanguage>(this, &UIManager::OnLanguageChange);
 }
 
 ResourceManager::LoadHandle UIManager::LoadConfig() {

@@ -125,6 +125,7 @@ public:
     void Describe(engine::FieldVisitor& v);
 
 private:
+    EventSubscription _languageChange;
     void OnConfigLoaded(const std::shared_ptr<UIConfig>& config);
     void RemoveOpenName(const std::string& name);
 

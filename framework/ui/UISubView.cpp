@@ -24,6 +24,7 @@ void UISubView::OnDisable() {
 void UISubView::OnDestroy() {
     OnRelease();
     OnRemoveListener();
+    _listening.EndAll();
 }
 
 }  // namespace Orlenta

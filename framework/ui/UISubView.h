@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "framework/GameEvent.h"
 
 namespace Orlenta {
 
@@ -31,6 +32,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+protected:
+    // What OnAddListener listens to here ends when the sub-view goes.
+    EventSubscriptions _listening;
 };
 
 }  // namespace Orlenta

@@ -10,13 +10,12 @@ namespace Orlenta {
 void UITextLocalize::OnCreate() {
     _text = engine::Ref<engine::Label>(GetNode()->GetComponent<engine::Label>());
     OnChangeLanguage();
-    GameEvent::Instance()->AddListener(GameEventType::ChangeLanguage, this,
-                                       &UITextLocalize::OnChangeLanguage);
+    _languageChange =
+        GameEvent::Instance()->Listen<GameEventType::ChangeLanguage>(this, &UITextLocalize::OnChangeLanguage);
 }
 
 void UITextLocalize::OnDestroy() {
-    GameEvent::Instance()->RemoveListener(GameEventType::ChangeLanguage, this,
-                                          &UITextLocalize::OnChangeLanguage);
+    _languageChange.End();
 }
 
 void UITextLocalize::OnChangeLanguage() {

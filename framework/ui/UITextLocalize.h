@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
+#include "framework/GameEvent.h"
 
 namespace Orlenta {
 
@@ -21,6 +22,7 @@ public:
 
 private:
     engine::Ref<engine::Label> _text;
+    EventSubscription _languageChange;
 };
 
 }  // namespace Orlenta

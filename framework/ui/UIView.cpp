@@ -69,6 +69,7 @@ void UIView::OnResume() {
 
 void UIView::OnClose() {
     OnRemoveListener();
+    _listening.EndAll();
     engine::Node* last = _lastSelect.Get();
     if (!last || !last->ActiveInHierarchy()) return;
     UIManager* manager = UIManager::Instance();

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "framework/GameEvent.h"
 #include "framework/ui/UILayer.h"
 
 namespace engine {
@@ -35,7 +36,8 @@ public:
 //   OnLanguageChange() while open → OnPause() → OnClose()]* → OnRelease()
 // The base OnOpen adds the listeners (OnAddListener) and OnClose removes them
 // (OnRemoveListener), so they are added at every open and removed at every
-// close. A derived hook calls the base first.
+// close: what OnAddListener listens to through _listening ends at the close by itself.
+// A derived hook calls the base first.
 class UIView : public engine::Component {
 public:
     // Selected in the pointer router when the view resumes; may be null.
@@ -95,6 +97,8 @@ protected:
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::Node> _lastSelect;
     engine::Ref<engine::Component> _topBar;
+    // What OnAddListener listens to here ends at the close.
+    EventSubscriptions _listening;
 };
 
 }  // namespace Orlenta

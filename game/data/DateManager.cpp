@@ -93,7 +93,7 @@ void DateManager::OnTimer(float) {
     const int64_t today = GetDays(now);
     if (GetDays(old) == today) return;
     const bool newWeek = GetDays(_startTime) == today || engine::Clock::FromTicks(now).dayOfWeek == kMonday;
-    Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::DayRefresh, newWeek);
+    Orlenta::GameEvent::Instance()->Raise<Orlenta::GameEventType::DayRefresh>(newWeek);
 }
 
 void DateManager::Dispose() {

@@ -92,7 +92,7 @@ void RecordManager::ResetRecord() {
 }
 
 void RecordManager::RefreshRecordData() {
-    GameEvent::Instance()->TriggerEvent(GameEventType::RecordUpadte);
+    GameEvent::Instance()->Raise<GameEventType::RecordUpadte>();
 }
 
 void RecordManager::RefreshRecordDay() {

@@ -162,5 +162,5 @@ void SettingManager::SetLanguage(int32_t value) {
         return;
     }
     SetInt(Setting::Lanuage, value);
-    Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::ChangeLanguage);
+    Orlenta::GameEvent::Instance()->Raise<Orlenta::GameEventType::ChangeLanguage>();
 }

@@ -82,7 +82,7 @@ void ProcedureChangeScene::OnLeave() {
 }
 
 void ProcedureChangeScene::RaiseProgress(float progress) {
-    GameEvent::Instance()->TriggerEvent(GameEventType::UpdateLoadingViewProgress, progress);
+    GameEvent::Instance()->Raise<GameEventType::UpdateLoadingViewProgress>(progress);
 }
 
 engine::Routine ProcedureChangeScene::StartChangeScene(uint64_t visit) {

@@ -78,7 +78,7 @@ engine::Routine ProcedurePreload::PreloadRoutine() {
         while (progress < 0.8f) {
             co_await engine::NextFrame{};
             progress += engine::Time::DeltaTime() * 0.8f;
-            GameEvent::Instance()->TriggerEvent(GameEventType::UpdateLoadingViewProgress, progress);
+            GameEvent::Instance()->Raise<GameEventType::UpdateLoadingViewProgress>(progress);
         }
     } else {
         engine::AssetHandle download =
@@ -96,7 +96,7 @@ engine::Routine ProcedurePreload::PreloadRoutine() {
 engine::Routine ProcedurePreload::AfterLoad() {
     GameLogger::Log("===加载配置表数据===");
     Orlenta::TableManager::Instance()->LoadTables();
-    GameEvent::Instance()->TriggerEvent(GameEventType::UpdateLoadingViewProgress, 1.0f);
+    GameEvent::Instance()->Raise<GameEventType::UpdateLoadingViewProgress>(1.0f);
     co_await engine::WaitSeconds{1.0f};
     if (auto* procedures = Orlenta::ProcedureManager::Instance())
         procedures->EnterProcedure<ProcedureStart>();

@@ -35,7 +35,7 @@ void UseManagersForNewSaves() {
 void ProcedureStart::OnEnter(const Orlenta::ProcedureArgs&) {
     Orlenta::GameLogger::Log("===进入流程【ProcedureStart】===");
     if (_started) {
-        Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::GameReady);
+        Orlenta::GameEvent::Instance()->Raise<Orlenta::GameEventType::GameReady>();
         return;
     }
     if (_starting) return;
@@ -68,6 +68,6 @@ engine::Routine ProcedureStart::StartGame() {
     co_await Orlenta::YieldUtility::WaitForSceonds(0.5f);
     _started = true;
     _starting = false;
-    Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::GameReady);
+    Orlenta::GameEvent::Instance()->Raise<Orlenta::GameEventType::GameReady>();
     SceneUtility::EnterMainScene();
 }

@@ -68,7 +68,7 @@ void BagManager::AddProp(int32_t id, int32_t count) {
     prop->set_count(ClampSum(int64_t{old} + count, CapOf(*row)));
     const int32_t added = prop->count() - old;
     _propRecord[id] = ClampSum(int64_t{_propRecord[id]} + added, Uncapped);
-    Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::GetProp, id, added);
+    Orlenta::GameEvent::Instance()->Raise<Orlenta::GameEventType::GetProp>(id, added);
     GameLogger::Log("===添加道具=== \n{0}", StorageManager::ToText(*prop));
 }
 
@@ -98,7 +98,7 @@ bool BagManager::UseProp(int32_t id, int32_t count) {
     const auto tables = Chaatara::Manage::CurrentTables();
     if (prop->count() < count || !tables || !tables->TbProp().GetOrDefault(id)) return false;
     const int32_t removed = RemoveProp(id, count);
-    Orlenta::GameEvent::Instance()->TriggerEvent(Orlenta::GameEventType::UseProp, id, removed);
+    Orlenta::GameEvent::Instance()->Raise<Orlenta::GameEventType::UseProp>(id, removed);
     return true;
 }
 

@@ -145,7 +145,7 @@ void TaskManager::StartTask(int32_t id, bool force) {
     task->set_progress(0);
     task->set_status(::TaskItemData::Progressing);
     task->set_starttime(DateManager::CurrentTime());
-    GameEvent::Instance()->TriggerEvent(GameEventType::TaskUpdate);
+    GameEvent::Instance()->Raise<GameEventType::TaskUpdate>();
     GameLogger::Log("===开始任务=== \n {0}", StorageManager::ToText(*task));
 }
 
@@ -171,7 +171,7 @@ void TaskManager::GetTaskReward(int32_t id) {
     // that claims again finds nothing to claim.
     task->set_status(::TaskItemData::Compeleted);
     if (row->Reward != 0) DropManager::Instance()->ExcuteDropGroup(row->Reward);
-    GameEvent::Instance()->TriggerEvent(GameEventType::TaskUpdate);
+    GameEvent::Instance()->Raise<GameEventType::TaskUpdate>();
     GameLogger::Log("===领取任务奖励=== \n {0}", StorageManager::ToText(*task));
 }
 
@@ -198,7 +198,7 @@ void TaskManager::UpdateTaskProgress(ETaskSubType subType, int32_t num, int32_t 
     }
     for (ETaskType type : finished)
         UpdateTaskProgress(ETaskSubType::TaskComplete, 1, static_cast<int32_t>(type));
-    GameEvent::Instance()->TriggerEvent(GameEventType::TaskUpdate);
+    GameEvent::Instance()->Raise<GameEventType::TaskUpdate>();
 }
 
 void TaskManager::ReportProgress(ETaskSubType subType, int32_t param, int32_t amount) {

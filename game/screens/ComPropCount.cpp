@@ -47,18 +47,13 @@ int32_t PropIconId(int32_t propID) {
 
 void ComPropCount::OnAddListener() {
     UISubView::OnAddListener();
-    auto* events = GameEvent::Instance();
-    events->AddListener(GameEventType::GetProp, this, &ComPropCount::OnPropChange);
-    events->AddListener(GameEventType::UseProp, this, &ComPropCount::OnPropChange);
+    _listening.Listen<GameEventType::GetProp>(this, &ComPropCount::OnPropChange);
+    _listening.Listen<GameEventType::UseProp>(this, &ComPropCount::OnPropChange);
 }
 
 void ComPropCount::OnRemoveListener() {
     UISubView::OnRemoveListener();
     StopCounting();
-    if (!GameEvent::HasInstance()) return;
-    auto* events = GameEvent::Instance();
-    events->RemoveListener(GameEventType::GetProp, this, &ComPropCount::OnPropChange);
-    events->RemoveListener(GameEventType::UseProp, this, &ComPropCount::OnPropChange);
 }
 
 void ComPropCount::OnPropChange(int32_t propID, int32_t) {

@@ -50,14 +50,7 @@ void GameView::OnOpen(const std::any& userData) {
 
 void GameView::OnAddListener() {
     UIView::OnAddListener();
-    GameEvent::Instance()->AddListener(GameEventType::GameTimeUpdate, this, &GameView::OnRefreshLimitTime);
-}
-
-void GameView::OnRemoveListener() {
-    UIView::OnRemoveListener();
-    if (GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::GameTimeUpdate, this,
-                                              &GameView::OnRefreshLimitTime);
+    _listening.Listen<GameEventType::GameTimeUpdate>(this, &GameView::OnRefreshLimitTime);
 }
 
 void GameView::OnClose() {

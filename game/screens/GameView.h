@@ -23,7 +23,6 @@ public:
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
     void OnAddListener() override;
-    void OnRemoveListener() override;
     void OnClose() override;
 
     // Time scale 0 and the pause window shown (not once the day is over).

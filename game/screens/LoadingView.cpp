@@ -69,14 +69,7 @@ void LoadingView::OnOpen(const std::any& userData) {
 
 void LoadingView::OnAddListener() {
     UIView::OnAddListener();
-    GameEvent::Instance()->AddListener(GameEventType::UpdateLoadingViewProgress, this,
-                                       &LoadingView::OnUpdateProgress);
-}
-
-void LoadingView::OnRemoveListener() {
-    UIView::OnRemoveListener();
-    GameEvent::Instance()->RemoveListener(GameEventType::UpdateLoadingViewProgress, this,
-                                          &LoadingView::OnUpdateProgress);
+    _listening.Listen<GameEventType::UpdateLoadingViewProgress>(this, &LoadingView::OnUpdateProgress);
 }
 
 void LoadingView::OnClose() {

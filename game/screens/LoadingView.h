@@ -25,7 +25,6 @@ public:
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
     void OnAddListener() override;
-    void OnRemoveListener() override;
     void OnClose() override;
     void OnLanguageChange() override;
 

@@ -67,16 +67,8 @@ void MainView::RefreshTaskBadge() {
 
 void MainView::OnAddListener() {
     UIView::OnAddListener();
-    GameEvent::Instance()->AddListener(GameEventType::RecordUpadte, this, &MainView::OnRecordUpadte);
-    GameEvent::Instance()->AddListener(GameEventType::TaskUpdate, this, &MainView::RefreshTaskBadge);
-}
-
-void MainView::OnRemoveListener() {
-    UIView::OnRemoveListener();
-    if (GameEvent::HasInstance()) {
-        GameEvent::Instance()->RemoveListener(GameEventType::RecordUpadte, this, &MainView::OnRecordUpadte);
-        GameEvent::Instance()->RemoveListener(GameEventType::TaskUpdate, this, &MainView::RefreshTaskBadge);
-    }
+    _listening.Listen<GameEventType::RecordUpadte>(this, &MainView::OnRecordUpadte);
+    _listening.Listen<GameEventType::TaskUpdate>(this, &MainView::RefreshTaskBadge);
 }
 
 void MainView::OnClose() {

@@ -41,7 +41,6 @@ public:
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
     void OnAddListener() override;
-    void OnRemoveListener() override;
     void OnClose() override;
     // Back on the main screen asks before quitting.
     bool OnBackKey() override;

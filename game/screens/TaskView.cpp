@@ -85,7 +85,7 @@ void PlayFinish(const engine::Ref<engine::Node>& effect) {
 void FlyReward(int32_t taskID, int32_t propID, const engine::Ref<engine::Button>& from) {
     const auto item = FirstTaskReward(taskID);
     if (item && item->Id == propID)
-        GameEvent::Instance()->TriggerEvent(GameEventType::ShowPropFly, propID, WorldPosition(from));
+        GameEvent::Instance()->Raise<GameEventType::ShowPropFly>(propID, WorldPosition(from));
 }
 
 // Puts the text of `key` on `label`; a label with its own localizer keeps
@@ -156,12 +156,11 @@ void ComTaskItem::OnCreate() {
 
 void ComTaskItem::OnEnable() {
     LoopScrollItem::OnEnable();
-    GameEvent::Instance()->AddListener(GameEventType::TaskUpdate, this, &ComTaskItem::OnTaskUpdate);
+    _listening.Listen<GameEventType::TaskUpdate>(this, &ComTaskItem::OnTaskUpdate);
 }
 
 void ComTaskItem::OnDisable() {
-    if (GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::TaskUpdate, this, &ComTaskItem::OnTaskUpdate);
+    _listening.EndAll();
     LoopScrollItem::OnDisable();
 }
 

@@ -48,6 +48,7 @@ public:
     engine::Ref<ComItemCount> _rewards;
     engine::Ref<engine::Node> _finishEffect;
     int32_t _taskID = 0;
+    Orlenta::EventSubscriptions _listening;  // while enabled
     // The slots for the reward's second and later items, shown beside `_rewards`.
     std::vector<engine::Ref<ComItemCount>> _moreRewards;
 

@@ -56,22 +56,17 @@ void UITopBar::OnCreate() {
 
 void UITopBar::OnEnable() {
     UISubView::OnEnable();
-    if (_listening) return;
-    GameEvent::Instance()->AddListener(GameEventType::ShowPropFly, this, &UITopBar::OnShowPropFly);
-    _listening = true;
+    if (_listening.Count() == 0)
+        _listening.Listen<GameEventType::ShowPropFly>(this, &UITopBar::OnShowPropFly);
 }
 
 void UITopBar::OnDisable() {
-    if (_listening && GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::ShowPropFly, this, &UITopBar::OnShowPropFly);
-    _listening = false;
+    _listening.EndAll();
     UISubView::OnDisable();
 }
 
 void UITopBar::OnDestroy() {
-    if (_listening && GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::ShowPropFly, this, &UITopBar::OnShowPropFly);
-    _listening = false;
+    _listening.EndAll();
     _playEffects.clear();
     if (_flyEffectPool) _flyEffectPool->Destroy();
     _flyEffectPool.reset();

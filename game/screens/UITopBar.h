@@ -62,7 +62,6 @@ private:
     std::shared_ptr<Orlenta::PrefabPool> _flyEffectPool;
     std::vector<engine::Ref<engine::Node>> _playEffects;
     float _recycleDuration = 0;
-    bool _listening = false;
 };
 
 }  // namespace Chaatara::Game

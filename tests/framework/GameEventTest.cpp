@@ -219,3 +219,93 @@ TEST_F(GameEventTest, AComponentDestroyedWithoutUnsubscribingIsNotCalled) {
 }
 
 }  // namespace
+
+namespace typed {
+
+using Orlenta::EventSubscription;
+
+// What the typed calls accept, decided when compiled.
+template <GameEventType E, class... A>
+concept Raisable = requires(GameEvent& bus, A... a) {
+    bus.Raise<E>(a...);
+};
+template <GameEventType E, class M>
+concept ListenableBy = requires(GameEvent& bus, Listener* l, M m) {
+    bus.Listen<E>(l, m);
+};
+template <GameEventType E, class F>
+concept ListenableWith = requires(GameEvent& bus, F f) {
+    bus.Listen<E>(f);
+};
+
+// Count, types and narrowing of the arguments, and the listener's exact types.
+static_assert(Raisable<GameEventType::GetProp, int32_t, int32_t>);
+static_assert(Raisable<GameEventType::GetProp, int16_t, int32_t>);
+static_assert(!Raisable<GameEventType::GetProp, int32_t>);
+static_assert(!Raisable<GameEventType::GetProp, int32_t, int32_t, int32_t>);
+static_assert(!Raisable<GameEventType::UpdateLoadingViewProgress, double>);
+static_assert(!Raisable<GameEventType::DayRefresh, int32_t>);
+static_assert(Raisable<GameEventType::DayRefresh, bool>);
+static_assert(Raisable<GameEventType::TaskUpdate>);
+static_assert(!Raisable<GameEventType::ShowPropFly, int32_t, float>);
+static_assert(ListenableBy<GameEventType::GetProp, decltype(&Listener::OnIntInt)>);
+static_assert(!ListenableBy<GameEventType::GetProp, decltype(&Listener::OnInt)>);
+static_assert(!ListenableBy<GameEventType::UpdateLoadingViewProgress, decltype(&Listener::OnInt)>);
+static_assert(ListenableBy<GameEventType::TaskUpdate, decltype(&Listener::OnNone)>);
+static_assert(ListenableWith<GameEventType::DayRefresh, void (*)(bool)>);
+static_assert(!ListenableWith<GameEventType::DayRefresh, void (*)(bool, int32_t)>);
+
+TEST_F(GameEventTest, ATypedListeningLastsAsLongAsItsSubscription) {
+    {
+        EventSubscription sub = bus->Listen<GameEventType::GetProp>(&a, &Listener::OnIntInt);
+        EventSubscription moved = std::move(sub);
+        EXPECT_FALSE(sub.Active());
+        bus->Raise<GameEventType::GetProp>(7, 2);
+        EXPECT_EQ(bus->ListenerCount(GameEventType::GetProp), 1u);
+    }
+    bus->Raise<GameEventType::GetProp>(8, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a(7,2)"}));
+    EXPECT_EQ(bus->ListenerCount(GameEventType::GetProp), 0u);
+
+    // Assigning over a subscription ends the old one; End() ends it at once.
+    EventSubscription s =
+        bus->Listen<GameEventType::DayRefresh>([&](bool w) { calls.push_back(w ? "w" : "d"); });
+    s = bus->Listen<GameEventType::DayRefresh>(&b, &Listener::OnBool);
+    bus->Raise<GameEventType::DayRefresh>(true);
+    s.End();
+    bus->Raise<GameEventType::DayRefresh>(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a(7,2)", "b(true)"}));
+    EXPECT_TRUE(logs.Texts().empty());
+}
+
+TEST_F(GameEventTest, TypedAndUntypedCallsMeetOnTheSameListsWithTheRunTimeCheckAsBackstop) {
+    EventSubscription sub = bus->Listen<GameEventType::UpdateLoadingViewProgress>(&a, &Listener::OnFloat);
+    bus->TriggerEvent(GameEventType::UpdateLoadingViewProgress, 0.5f);
+    // An untyped raise with another parameter list still meets the error line.
+    bus->TriggerEvent(GameEventType::UpdateLoadingViewProgress, int32_t{1});
+    EXPECT_EQ(
+        logs.Texts(),
+        (std::vector<std::string>{
+            "广播事件错误 ---> 事件【UpdateLoadingViewProgress】类型与订阅者【Action<float>】不一致!"}));
+    // A refused typed listening comes back inactive, and ending it leaves the first one alone.
+    EventSubscription again = bus->Listen<GameEventType::UpdateLoadingViewProgress>(&a, &Listener::OnFloat);
+    EXPECT_FALSE(again.Active());
+    again.End();
+    bus->Raise<GameEventType::UpdateLoadingViewProgress>(1.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a(0.500000)", "a(1.000000)"}));
+}
+
+// A subscription that outlives its bus does not reach the one made after it.
+TEST_F(GameEventTest, ASubscriptionOfADisposedBusLeavesTheNewBusAlone) {
+    EventSubscription old = bus->Listen<GameEventType::TaskUpdate>(&a, &Listener::OnNone);
+    bus->Dispose();
+    GameEvent* fresh = GameEvent::Instance();
+    EventSubscription now = fresh->Listen<GameEventType::TaskUpdate>(&a, &Listener::OnNone);
+    old.End();
+    fresh->Raise<GameEventType::TaskUpdate>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a()"}));
+    now.End();
+    bus = fresh;
+}
+
+}  // namespace typed
