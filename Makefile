@@ -1,6 +1,7 @@
 # Quick start on a fresh Debian 12 machine:  make run   |   make test
 PRESET ?= default
 BUILD_DIR_default := build
+BUILD_DIR_ci := build-ci
 BUILD_DIR_release := build-release
 BUILD_DIR_asan := build-asan
 BUILD_DIR := $(BUILD_DIR_$(PRESET))
@@ -36,4 +37,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-release build-asan
+	rm -rf build build-ci build-release build-asan

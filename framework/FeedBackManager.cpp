@@ -172,9 +172,9 @@ bool FeedBackManager::SendMail(FeedBackMail* feedBackMail, std::function<void(bo
     const bool started = _smtpClient->SendAsync(
         std::move(*message),
         [this](const engine::MailResult& result) {
-            auto callBack = std::move(_pendingCallBack);
+            auto pending = std::move(_pendingCallBack);
             _pendingCallBack = nullptr;
-            SmtpClientSendCompleted(result, callBack);
+            SmtpClientSendCompleted(result, pending);
         },
         &error);
     if (!started) {

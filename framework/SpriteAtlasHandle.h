@@ -13,7 +13,7 @@ namespace Orlenta {
 class SpriteAtlasHandle {
 public:
     SpriteAtlasHandle() = default;
-    explicit SpriteAtlasHandle(std::shared_ptr<engine::SpriteAtlas> atlas) : atlas(std::move(atlas)) {}
+    explicit SpriteAtlasHandle(std::shared_ptr<engine::SpriteAtlas> atlas_) : atlas(std::move(atlas_)) {}
 
     std::shared_ptr<engine::SpriteAtlas> atlas;
 

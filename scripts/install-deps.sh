@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev
   nlohmann-json3-dev libprotobuf-dev protobuf-compiler libcurl4-openssl-dev libfmt-dev
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-core
-  python3-aiosmtpd openssl xvfb xauth imagemagick clang-format
+  python3-aiosmtpd openssl xvfb xauth imagemagick clang-format clang-tidy
   # the fuzzers: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
 )

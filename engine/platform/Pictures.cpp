@@ -73,7 +73,7 @@ void Decode(const std::string& path, Decoded& out, const std::atomic<bool>& canc
         if (!out.error.size() && !cancelled) out.error = std::string("cannot convert: ") + SDL_GetError();
         return;
     }
-    const double scale = std::min(1.0, double(ThumbnailSide) / std::max(rgba->w, rgba->h));
+    const double scale = std::min(1.0, double(kThumbnailSide) / std::max(rgba->w, rgba->h));
     const int w = std::max(1, int(rgba->w * scale + 0.5)), h = std::max(1, int(rgba->h * scale + 0.5));
     out.width = w;
     out.height = h;
@@ -130,7 +130,7 @@ std::string Check(const std::string& path, std::string* why) {
     };
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return fail("the file cannot be read");
-    if (st.st_size > MaxFileBytes) return fail("the file is too large");
+    if (st.st_size > kMaxFileBytes) return fail("the file is too large");
     std::ifstream in(path, std::ios::binary);
     unsigned char head[8] = {};
     in.read(reinterpret_cast<char*>(head), sizeof head);

@@ -17,9 +17,9 @@ class Job;
 namespace Pictures {
 
 // A file larger than this is refused.
-inline constexpr int64_t MaxFileBytes = 10 * 1024 * 1024;
+inline constexpr int64_t kMaxFileBytes = 10 * 1024 * 1024;
 // The longest side of a thumbnail, in pixels.
-inline constexpr int ThumbnailSide = 256;
+inline constexpr int kThumbnailSide = 256;
 
 // The user's pictures folder: the override when set, else XDG_PICTURES_DIR
 // (from the environment or the user-dirs.dirs file), else ~/Pictures.
@@ -32,11 +32,11 @@ void SetFolder(std::string path);
 std::vector<std::string> List(const std::string& folder);
 
 // "image/jpeg" or "image/png" from the file's first bytes; empty, with the
-// reason, when it cannot be read, is larger than MaxFileBytes or is neither.
+// reason, when it cannot be read, is larger than kMaxFileBytes or is neither.
 std::string Check(const std::string& path, std::string* why = nullptr);
 
 // Decodes the picture on a worker thread into a thumbnail whose longer side
-// is at most ThumbnailSide, and hands it to `done` on the main thread (none,
+// is at most kThumbnailSide, and hands it to `done` on the main thread (none,
 // with the reason, when the file is refused or cannot be decoded). Cancel
 // the job to drop the result.
 std::shared_ptr<BackgroundWork::Job> LoadThumbnail(

@@ -88,8 +88,8 @@ int FontSet::Impl::ClampFace(int face) const {
 }
 
 const std::string& FontSet::Impl::FilePath(int face, bool bold) const {
-    const FontFaceFiles& files = description.faces[ClampFace(face)];
-    return bold && !files.bold.empty() ? files.bold : files.regular;
+    const FontFaceFiles& faceFiles = description.faces[ClampFace(face)];
+    return bold && !faceFiles.bold.empty() ? faceFiles.bold : faceFiles.regular;
 }
 
 TTF_Font* FontSet::Impl::Font(int face, bool bold, bool italic, int pixelSize) {
@@ -252,7 +252,7 @@ SurfacePtr FontSet::Impl::Render(const RunKey& key, RunMetrics& metrics) {
 
 // ---- FontSet -------------------------------------------------------------
 
-FontSet::FontSet(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), id_(g_nextFontSetId++) {}
+FontSet::FontSet(std::unique_ptr<Impl> impl) : _impl(std::move(impl)), _id(g_nextFontSetId++) {}
 
 FontSet::~FontSet() = default;
 
@@ -307,44 +307,44 @@ std::shared_ptr<FontSet> FontSet::FromFile(const std::string& fontsetPath, const
 }
 
 const FontSetDescription& FontSet::Description() const {
-    return impl_->description;
+    return _impl->description;
 }
 
 int FontSet::FaceCount() const {
-    return static_cast<int>(impl_->description.faces.size());
+    return static_cast<int>(_impl->description.faces.size());
 }
 
 bool FontSet::HasGlyph(int face, bool bold, char32_t codepoint) const {
     if (face < 0 || face >= FaceCount()) return false;
     // Coverage does not depend on size: ask the smallest font we may already have open.
-    TTF_Font* font = impl_->Font(face, bold, false, 16);
+    TTF_Font* font = _impl->Font(face, bold, false, 16);
     return font && TTF_GlyphIsProvided32(font, codepoint) != 0;
 }
 
 int FontSet::Ascent(int face, bool bold, int pixelSize) const {
-    TTF_Font* font = impl_->Font(face, bold, false, pixelSize);
+    TTF_Font* font = _impl->Font(face, bold, false, pixelSize);
     return font ? TTF_FontAscent(font) : 0;
 }
 
 int FontSet::LineHeight(int face, bool bold, int pixelSize) const {
-    TTF_Font* font = impl_->Font(face, bold, false, pixelSize);
+    TTF_Font* font = _impl->Font(face, bold, false, pixelSize);
     return font ? TTF_FontHeight(font) : 0;
 }
 
 size_t FontSet::OpenFontCount() const {
-    return static_cast<size_t>(std::count_if(impl_->fonts.begin(), impl_->fonts.end(),
+    return static_cast<size_t>(std::count_if(_impl->fonts.begin(), _impl->fonts.end(),
                                              [](const auto& kv) { return kv.second != nullptr; }));
 }
 
 size_t FontSet::MeasuredRunCount() const {
-    return impl_->runs.Size();
+    return _impl->runs.Size();
 }
 
 void FontSet::ReleaseCaches() {
-    impl_->fonts.clear();
-    impl_->harfbuzz.clear();
-    impl_->files.clear();
-    impl_->runs.Clear();
+    _impl->fonts.clear();
+    _impl->harfbuzz.clear();
+    _impl->files.clear();
+    _impl->runs.Clear();
 }
 
 }  // namespace engine

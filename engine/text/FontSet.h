@@ -49,7 +49,7 @@ public:
     FontSet& operator=(const FontSet&) = delete;
 
     // Unique for the life of the process (never reused), for cache keys.
-    uint64_t Id() const { return id_; }
+    uint64_t Id() const { return _id; }
     const FontSetDescription& Description() const;
     int FaceCount() const;
     bool HasGlyph(int face, bool bold, char32_t codepoint) const;
@@ -64,12 +64,12 @@ public:
     void ReleaseCaches();
 
     struct Impl;  // engine/text internals
-    Impl& Internals() const { return *impl_; }
+    Impl& Internals() const { return *_impl; }
 
 private:
     explicit FontSet(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> impl_;
-    uint64_t id_;
+    std::unique_ptr<Impl> _impl;
+    uint64_t _id;
 };
 
 }  // namespace engine

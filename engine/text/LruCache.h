@@ -13,49 +13,49 @@ template <class Key, class Value, class Hash = std::hash<Key>>
 class LruCache {
 public:
     explicit LruCache(size_t capacity, size_t maxCost = static_cast<size_t>(-1))
-        : capacity_(capacity ? capacity : 1), maxCost_(maxCost) {}
+        : _capacity(capacity ? capacity : 1), _maxCost(maxCost) {}
 
     // The entry for key, marked as just used; null when absent.
     Value* Find(const Key& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return nullptr;
-        order_.splice(order_.begin(), order_, it->second);
+        auto it = _index.find(key);
+        if (it == _index.end()) return nullptr;
+        _order.splice(_order.begin(), _order, it->second);
         return &std::get<1>(*it->second);
     }
 
     Value& Insert(const Key& key, Value value, size_t cost = 0) {
-        if (auto it = index_.find(key); it != index_.end()) {
-            cost_ -= std::get<2>(*it->second);
-            order_.erase(it->second);
-            index_.erase(it);
+        if (auto it = _index.find(key); it != _index.end()) {
+            _cost -= std::get<2>(*it->second);
+            _order.erase(it->second);
+            _index.erase(it);
         }
-        order_.emplace_front(key, std::move(value), cost);
-        index_.emplace(key, order_.begin());
-        cost_ += cost;
+        _order.emplace_front(key, std::move(value), cost);
+        _index.emplace(key, _order.begin());
+        _cost += cost;
         // The newest entry always stays, even when it alone is over budget.
-        while (order_.size() > 1 && (order_.size() > capacity_ || cost_ > maxCost_)) {
-            cost_ -= std::get<2>(order_.back());
-            index_.erase(std::get<0>(order_.back()));
-            order_.pop_back();
+        while (_order.size() > 1 && (_order.size() > _capacity || _cost > _maxCost)) {
+            _cost -= std::get<2>(_order.back());
+            _index.erase(std::get<0>(_order.back()));
+            _order.pop_back();
         }
-        return std::get<1>(order_.front());
+        return std::get<1>(_order.front());
     }
 
-    size_t Size() const { return order_.size(); }
-    size_t Cost() const { return cost_; }
+    size_t Size() const { return _order.size(); }
+    size_t Cost() const { return _cost; }
     void Clear() {
-        index_.clear();
-        order_.clear();
-        cost_ = 0;
+        _index.clear();
+        _order.clear();
+        _cost = 0;
     }
 
 private:
     using Entry = std::tuple<Key, Value, size_t>;
-    size_t capacity_;
-    size_t maxCost_;
-    size_t cost_ = 0;
-    std::list<Entry> order_;
-    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
+    size_t _capacity;
+    size_t _maxCost;
+    size_t _cost = 0;
+    std::list<Entry> _order;
+    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> _index;
 };
 
 inline size_t HashCombine(size_t seed, size_t value) {

@@ -103,21 +103,21 @@ std::optional<TextColor> ParseColor(std::string_view v, uint8_t currentAlpha) {
 
 class Builder {
 public:
-    explicit Builder(const SpanStyle& base) : base_(base) {}
+    explicit Builder(const SpanStyle& base) : _base(base) {}
 
     void Emit(std::string_view text, const SpanStyle& style) {
         for (char c : text) {
             if (c == '\r') continue;
             if (c == '\t') c = ' ';
-            if (out_.spans.empty() || !(out_.spans.back().style == style)) out_.spans.push_back({{}, style});
-            out_.spans.back().text += c;
+            if (_out.spans.empty() || !(_out.spans.back().style == style)) _out.spans.push_back({{}, style});
+            _out.spans.back().text += c;
         }
     }
-    RichText& Result() { return out_; }
+    RichText& Result() { return _out; }
 
 private:
-    SpanStyle base_;
-    RichText out_;
+    SpanStyle _base;
+    RichText _out;
 };
 
 }  // namespace

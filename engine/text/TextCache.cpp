@@ -36,7 +36,7 @@ size_t TextCache::KeyHash::operator()(const Key& key) const {
 }
 
 TextCache::TextCache(size_t capacity, size_t imageBudgetBytes)
-    : layouts_(capacity), images_(capacity, imageBudgetBytes) {}
+    : _layouts(capacity), _images(capacity, imageBudgetBytes) {}
 
 TextCache::Key TextCache::MakeKey(const TextRequest& request) {
     return Key{request.fonts ? request.fonts->Id() : 0, request.text, request.settings, request.boxWidth,
@@ -46,34 +46,34 @@ TextCache::Key TextCache::MakeKey(const TextRequest& request) {
 std::shared_ptr<const TextLayout> TextCache::Layout(const TextRequest& request) {
     if (!request.fonts) return nullptr;
     const Key key = MakeKey(request);
-    if (auto* hit = layouts_.Find(key)) {
-        ++stats_.layoutHits;
+    if (auto* hit = _layouts.Find(key)) {
+        ++_stats.layoutHits;
         return *hit;
     }
-    ++stats_.layoutMisses;
+    ++_stats.layoutMisses;
     auto layout =
         LayoutText(request.fonts, request.text, request.settings, request.boxWidth, request.boxHeight);
-    layouts_.Insert(key, layout);
+    _layouts.Insert(key, layout);
     return layout;
 }
 
 std::shared_ptr<const TextImage> TextCache::Image(const TextRequest& request) {
     if (!request.fonts) return nullptr;
     const Key key = MakeKey(request);
-    if (auto* hit = images_.Find(key)) {
-        ++stats_.imageHits;
+    if (auto* hit = _images.Find(key)) {
+        ++_stats.imageHits;
         return *hit;
     }
-    ++stats_.imageMisses;
+    ++_stats.imageMisses;
     const auto layout = Layout(request);
     auto image = std::make_shared<const TextImage>(RasterizeText(*layout));
-    images_.Insert(key, image, image->pixels.size());
+    _images.Insert(key, image, image->pixels.size());
     return image;
 }
 
 void TextCache::Clear() {
-    layouts_.Clear();
-    images_.Clear();
+    _layouts.Clear();
+    _images.Clear();
 }
 
 TextCache& SharedTextCache() {

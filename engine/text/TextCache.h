@@ -40,10 +40,10 @@ public:
         uint64_t layoutHits = 0, layoutMisses = 0;
         uint64_t imageHits = 0, imageMisses = 0;
     };
-    const Stats& GetStats() const { return stats_; }
-    size_t LayoutCount() const { return layouts_.Size(); }
-    size_t ImageCount() const { return images_.Size(); }
-    size_t ImageBytes() const { return images_.Cost(); }
+    const Stats& GetStats() const { return _stats; }
+    size_t LayoutCount() const { return _layouts.Size(); }
+    size_t ImageCount() const { return _images.Size(); }
+    size_t ImageBytes() const { return _images.Cost(); }
     void Clear();
 
     struct Key {
@@ -59,9 +59,9 @@ public:
 
 private:
     static Key MakeKey(const TextRequest& request);
-    LruCache<Key, std::shared_ptr<const TextLayout>, KeyHash> layouts_;
-    LruCache<Key, std::shared_ptr<const TextImage>, KeyHash> images_;
-    Stats stats_;
+    LruCache<Key, std::shared_ptr<const TextLayout>, KeyHash> _layouts;
+    LruCache<Key, std::shared_ptr<const TextImage>, KeyHash> _images;
+    Stats _stats;
 };
 
 // One cache for the whole program, for labels that have nothing better.

@@ -64,22 +64,22 @@ class Layouter {
 public:
     Layouter(FontSet& fonts, const RichText& rich, const TextSettings& settings, float boxWidth,
              TextLayout& out)
-        : fonts_(fonts), impl_(fonts.Internals()), out_(out) {
-        out_.text = rich.PlainText();
+        : _fonts(fonts), _impl(fonts.Internals()), _out(out) {
+        _out.text = rich.PlainText();
         size_t offset = 0;
         for (const TextSpan& span : rich.spans) {
-            spans_.push_back({offset, offset + span.text.size(), span.style});
+            _spans.push_back({offset, offset + span.text.size(), span.style});
             offset += span.text.size();
         }
-        wrapWidth_ = settings.wrap && boxWidth > 0 ? boxWidth : -1;
-        for (size_t i = 0; i < rich.links.size(); ++i) out_.links.push_back({rich.links[i], {}});
+        _wrapWidth = settings.wrap && boxWidth > 0 ? boxWidth : -1;
+        for (size_t i = 0; i < rich.links.size(); ++i) _out.links.push_back({rich.links[i], {}});
         for (const TextSpan& span : rich.spans) {
-            if (span.style.link >= 0) out_.links[span.style.link].text += span.text;
+            if (span.style.link >= 0) _out.links[span.style.link].text += span.text;
         }
     }
 
     void Run() {
-        const std::string& text = out_.text;
+        const std::string& text = _out.text;
         size_t start = 0;
         while (true) {
             const size_t newline = text.find('\n', start);
@@ -90,9 +90,9 @@ public:
         }
     }
 
-    std::vector<LineDraft>& Lines() { return lines_; }
-    const std::vector<Item>& Items() const { return items_; }
-    float PreferredWidth() const { return preferredWidth_; }
+    std::vector<LineDraft>& Lines() { return _lines; }
+    const std::vector<Item>& Items() const { return _items; }
+    float PreferredWidth() const { return _preferredWidth; }
 
 private:
     struct SpanRange {
@@ -101,18 +101,18 @@ private:
     };
 
     void Paragraph(size_t begin, size_t end) {
-        const std::string& text = out_.text;
-        paraItems_ = items_.size();
+        const std::string& text = _out.text;
+        _paraItems = _items.size();
         const std::string_view para(text.data() + begin, end - begin);
         for (const ScriptRun& run : SplitByScript(para)) {
             const size_t rb = begin + run.begin, re = begin + run.end;
-            for (const SpanRange& span : spans_) {
+            for (const SpanRange& span : _spans) {
                 const size_t b = std::max(rb, span.begin), e = std::min(re, span.end);
                 if (b >= e) continue;
                 std::vector<FontRun> faces;
-                ChooseFaces(fonts_, text, b, e, run.script, span.style.bold, faces);
+                ChooseFaces(_fonts, text, b, e, run.script, span.style.bold, faces);
                 for (const FontRun& f : faces) {
-                    items_.push_back(
+                    _items.push_back(
                         {f.begin, f.end, f.script, f.face, span.style, PixelSize(span.style.size)});
                 }
             }
@@ -141,10 +141,10 @@ private:
             if (wordEnd > chunkStart) paragraphWidth = paragraphAdvance + wordWidth;
             paragraphAdvance += chunkAdvance;
 
-            if (wrapWidth_ > 0 && line.contentCount > 0 && line.advance + wordWidth > wrapWidth_) {
+            if (_wrapWidth > 0 && line.contentCount > 0 && line.advance + wordWidth > _wrapWidth) {
                 Finish(line, chunkStart, false);
             }
-            if (wrapWidth_ > 0 && line.advance + wordWidth > wrapWidth_ && wordEnd > chunkStart) {
+            if (_wrapWidth > 0 && line.advance + wordWidth > _wrapWidth && wordEnd > chunkStart) {
                 // Too long for a line of its own: cut it between characters.
                 const std::string_view wordText(text.data() + chunkStart, wordEnd - chunkStart);
                 std::vector<size_t> cuts = FindGraphemeBreaks(wordText);
@@ -155,7 +155,7 @@ private:
                     std::vector<Piece> cluster = Pieces(clusterStart, cut, cut);
                     float w = 0;
                     for (const Piece& p : cluster) w += p.width;
-                    if (line.contentCount > 0 && line.advance + w > wrapWidth_)
+                    if (line.contentCount > 0 && line.advance + w > _wrapWidth)
                         Finish(line, clusterStart, false);
                     Append(line, cluster);
                     clusterStart = cut;
@@ -168,7 +168,7 @@ private:
             chunkStart = chunkEnd;
         }
         Finish(line, end, true);
-        preferredWidth_ = std::max(preferredWidth_, paragraphWidth);
+        _preferredWidth = std::max(_preferredWidth, paragraphWidth);
     }
 
     void Append(LineDraft& line, const std::vector<Piece>& pieces) {
@@ -185,22 +185,22 @@ private:
     void Finish(LineDraft& line, size_t at, bool paragraphEnd) {
         line.end = at;
         line.paragraphEnd = paragraphEnd;
-        lines_.push_back(std::move(line));
+        _lines.push_back(std::move(line));
         line = LineDraft{};
         line.begin = at;
     }
 
     RunMetrics Measure(const Item& item, size_t begin, size_t end) {
-        return impl_.Measure(RunKey{item.face, item.style.bold, item.style.italic, item.pixelSize,
-                                    item.script, out_.text.substr(begin, end - begin)});
+        return _impl.Measure(RunKey{item.face, item.style.bold, item.style.italic, item.pixelSize,
+                                    item.script, _out.text.substr(begin, end - begin)});
     }
 
     // The pieces of [begin, end), split where items change, each measured;
     // [wordEnd, end) are spaces.
     std::vector<Piece> Pieces(size_t begin, size_t end, size_t wordEnd) {
         std::vector<Piece> pieces;
-        for (size_t i = paraItems_; i < items_.size(); ++i) {
-            const Item& item = items_[i];
+        for (size_t i = _paraItems; i < _items.size(); ++i) {
+            const Item& item = _items[i];
             const size_t b = std::max(begin, item.begin), e = std::min(end, item.end);
             if (b >= e) continue;
             Piece p;
@@ -225,15 +225,15 @@ private:
         return pieces;
     }
 
-    FontSet& fonts_;
-    FontSet::Impl& impl_;
-    TextLayout& out_;
-    std::vector<SpanRange> spans_;
-    std::vector<Item> items_;  // of every paragraph, in text order
-    size_t paraItems_ = 0;     // first item of the current paragraph
-    std::vector<LineDraft> lines_;
-    float wrapWidth_ = -1;
-    float preferredWidth_ = 0;
+    FontSet& _fonts;
+    FontSet::Impl& _impl;
+    TextLayout& _out;
+    std::vector<SpanRange> _spans;
+    std::vector<Item> _items;  // of every paragraph, in text order
+    size_t _paraItems = 0;     // first item of the current paragraph
+    std::vector<LineDraft> _lines;
+    float _wrapWidth = -1;
+    float _preferredWidth = 0;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ struct RecordInfo {
     int32_t favorable = 0;
 
     RecordInfo() = default;
-    RecordInfo(int32_t day, int32_t playTime, int32_t revenue, int32_t customer, int32_t favorable)
-        : day(day), playTime(playTime), revenue(revenue), customer(customer), favorable(favorable) {}
+    RecordInfo(int32_t day_, int32_t playTime_, int32_t revenue_, int32_t customer_, int32_t favorable_)
+        : day(day_), playTime(playTime_), revenue(revenue_), customer(customer_), favorable(favorable_) {}
     bool operator==(const RecordInfo&) const = default;
 };

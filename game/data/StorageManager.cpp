@@ -217,9 +217,9 @@ void StorageManager::Repair(::GameData& data) {
     // Values out of range.
     auto count = [&fixes](int32_t v) { return InRange<int32_t>(v, 0, kMaxCount, fixes); };
     auto ticks = [&fixes](int64_t v) { return InRange<int64_t>(v, 0, kMaxTicks, fixes); };
-    auto key = [&fixes](int32_t id, int32_t key) {
-        if (id != key) ++fixes;
-        return key;
+    auto key = [&fixes](int32_t id, int32_t stored) {
+        if (id != stored) ++fixes;
+        return stored;
     };
     ::UserData& user = *data.mutable_userdata();
     user.set_startdate(ticks(user.startdate()));

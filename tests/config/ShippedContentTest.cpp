@@ -240,7 +240,7 @@ TEST_P(BrokenCopy, FailsWithAClearMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenCopy, ::testing::ValuesIn(kBroken),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ShippedContent, AssetHooks) {
     ContentHooks hooks;

@@ -231,7 +231,7 @@ TEST_P(MalformedTable, AbortsTheWholeLoadNamingTheFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MalformedTable, ::testing::ValuesIn(kMalformed),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(TablesFormat, MissingFileFailsAndStopsAsking) {
     auto files = MinimalTables();

@@ -106,6 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
         KitchenCase{"FreeIngredient", "Ingredient100102", "game_tbingredient", "ingredients", 100102, 0},
         // An ingredient at level 1, raised to 2.
         KitchenCase{"IngredientLevelUp", "Ingredient100101", "game_tbingredient", "ingredients", 100101, 1}),
-    [](const ::testing::TestParamInfo<KitchenCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KitchenCase>& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -100,18 +100,17 @@ TEST_F(MainViewE2ETest, AResetRecordIsStillResetAfterARestart) {
     ASSERT_EQ(cancel.exitCode, 0) << cancel.out;
     EXPECT_NE(cancel.out.find("tap: ConfirmWindow/BtnCancel"), std::string::npos) << cancel.out;
     // The same fields and values (map entries come out in no fixed order).
-    auto lines = [](const std::string& text) {
+    auto lines = [](const std::string& decoded) {
         std::vector<std::string> out;
-        std::istringstream in(text);
+        std::istringstream in(decoded);
         for (std::string line; std::getline(in, line);) out.push_back(line);
         std::sort(out.begin(), out.end());
         return out;
     };
     const std::string kept = DecodeSave();
-    const std::string untouched =
-        Shell("protoc --proto_path=" + kProtoDir + " --decode=GameData " + kProto + " < " + copy +
-              "/SaveData/GameData.dat")
-            .out;
+    const std::string untouched = Shell("protoc --proto_path=" + kProtoDir + " --decode=GameData " + kProto +
+                                        " < " + copy + "/SaveData/GameData.dat")
+                                      .out;
     std::filesystem::remove_all(copy);
     ASSERT_NE(kept.find("recordData"), std::string::npos) << kept;
     EXPECT_EQ(lines(kept), lines(untouched));

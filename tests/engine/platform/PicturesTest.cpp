@@ -27,7 +27,7 @@ protected:
         testsupport::WriteText(dir.path + "/notes.txt", "\x89PNG\r\n\x1a\n");
         testsupport::WriteText(dir.path + "/.hidden.png", "\x89PNG\r\n\x1a\n");
         testsupport::WriteText(dir.path + "/huge.png",
-                               "\x89PNG\r\n\x1a\n" + std::string(Pictures::MaxFileBytes, '\0'));
+                               "\x89PNG\r\n\x1a\n" + std::string(Pictures::kMaxFileBytes, '\0'));
     }
     // Delivers completions until `done` or five seconds.
     static void Pump(const bool& done) {
@@ -66,8 +66,8 @@ TEST_F(PicturesTest, AThumbnailIsBoundedKeepsTheShapeAndADroppedLoadNeverArrives
                             });
     Pump(done);
     ASSERT_TRUE(thumb);
-    EXPECT_EQ(thumb->Width(), Pictures::ThumbnailSide);
-    EXPECT_EQ(thumb->Height(), Pictures::ThumbnailSide / 4);
+    EXPECT_EQ(thumb->Width(), Pictures::kThumbnailSide);
+    EXPECT_EQ(thumb->Height(), Pictures::kThumbnailSide / 4);
 
     // While a slot still shows it, the same picture is not decoded again.
     std::shared_ptr<engine::Texture> again;

@@ -71,17 +71,17 @@ TEST_F(RecordProgressTest, SharesFollowLevelUpsClaimsAndResets) {
 
 TEST_F(RecordProgressTest, PureSharesOverEdgeLadders) {
     Start();
-    const auto tables = Chaatara::Manage::CurrentTables();
-    ASSERT_NE(tables, nullptr);
+    const auto current = Chaatara::Manage::CurrentTables();
+    ASSERT_NE(current, nullptr);
     ::ManageData data = Chaatara::Manage::ManageManager::CreateNewManageData();
-    EXPECT_FLOAT_EQ(RecordProgress::ManageProgressOf(data, *tables), 0.0f);
+    EXPECT_FLOAT_EQ(RecordProgress::ManageProgressOf(data, *current), 0.0f);
     // Everything at the top; levels past the top and a missing row do not
     // push the share beyond what exists.
     (*data.mutable_ingredients())[2001].set_level(99);
     (*data.mutable_equipments())[4001].set_level(2);
     for (int id = 3001; id <= 3008; ++id) (*data.mutable_aroundings())[id].set_level(id == 3001 ? 3 : 1);
     data.mutable_aroundings()->erase(3009);
-    EXPECT_FLOAT_EQ(RecordProgress::ManageProgressOf(data, *tables), 15 / kGainable);
+    EXPECT_FLOAT_EQ(RecordProgress::ManageProgressOf(data, *current), 15 / kGainable);
 
     EXPECT_FLOAT_EQ(RecordProgress::AchievementProgressOf({}), 0.0f);
     ::TaskItemData done, waiting;

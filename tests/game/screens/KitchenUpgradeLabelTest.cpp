@@ -118,7 +118,7 @@ TEST_F(KitchenUpgradeLabelTest, TheButtonUnlocksAndTheWindowRedraws) {
     auto stars = [&] {
         return cells(window->_levelStarList.Get(), static_cast<Chaatara::Game::ComLevelStar*>(nullptr));
     };
-    auto lines = [&] {
+    auto descLines = [&] {
         return cells(window->_levelDescList.Get(), static_cast<Chaatara::Game::ComLevelDescItem*>(nullptr));
     };
     const int32_t top = static_cast<int32_t>(manage->GetEquipmentConfig(kId)->Levels.size());
@@ -140,7 +140,7 @@ TEST_F(KitchenUpgradeLabelTest, TheButtonUnlocksAndTheWindowRedraws) {
     // One shown line per value the next level changes, in the view's order.
     const auto view = Chaatara::Game::MakeEquipmentUpgradeView(*manage->GetEquipmentConfig(kId), 1);
     ASSERT_FALSE(view.lines.empty());
-    const auto shown = lines();
+    const auto shown = descLines();
     ASSERT_EQ(shown.size(), view.lines.size());
     for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i]->_txtDesc.Get()->Text(),
