@@ -395,13 +395,132 @@ std::vector<double> Serve() {
         const double time = static_cast<double>(i) / kRate;
         const double hit = rng.Signed() * std::exp(-time / 0.004);
         const double bellAt = time - 0.05;
-        const double bell = bellAt >= 0 ? (std::sin(2 * kPi * 1568 * bellAt) +
-                                           0.4 * std::sin(2 * kPi * 2350 * bellAt)) *
-                                              std::exp(-bellAt / 0.18)
-                                        : 0.0;
+        const double bell =
+            bellAt >= 0 ? (std::sin(2 * kPi * 1568 * bellAt) + 0.4 * std::sin(2 * kPi * 2350 * bellAt)) *
+                              std::exp(-bellAt / 0.18)
+                        : 0.0;
         t.s[i] = knock.Run(hit) * 2.0 + bell * 0.35;
     }
     t.Normalize(0.6);
+    return t.s;
+}
+
+std::vector<double> MeatChop() {
+    // A cleaver through meat onto a thick board: a wet, dull give, then a
+    // heavy knock that rings low in the wood.
+    Track t(0.26, false);
+    Noise rng(0x3ea7u);
+    Resonator flesh(900, 500), thud(120, 40), board(430, 150);
+    OnePole soft(2500);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double give = soft.Low(rng.Signed()) * std::exp(-time / 0.025);
+        const double hit = time >= 0.02 ? rng.Signed() * std::exp(-(time - 0.02) / 0.004) : 0.0;
+        double v = flesh.Run(give) * 1.6 + thud.Run(hit) * 4.5 + board.Run(hit) * 1.8;
+        v *= std::min(1.0, time / 0.002);
+        t.s[i] = v;
+    }
+    t.Normalize(0.7);
+    return t.s;
+}
+
+std::vector<double> GrillSizzle() {
+    // Meat on charcoal: a lower, rougher hiss than the pan's, with fat
+    // dripping onto the coals in fewer, fatter pops, as a 1.5 s loop.
+    constexpr double kSeconds = 1.5;
+    Track t(kSeconds, true);
+    const size_t n = t.s.size();
+    std::vector<double> noise(n);
+    Noise hissRng(0x6a111u);
+    for (double& v : noise) v = hissRng.Signed();
+    OnePole high(900), low(4500);
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < n; ++i) {
+            const double time = static_cast<double>(i) / kRate;
+            const double swell = 0.7 + 0.2 * std::sin(2 * kPi * 2 * time / kSeconds + 0.4);
+            const double v = low.Low(high.High(noise[i])) * swell * 0.4;
+            if (pass == 1) t.s[i] = v;
+        }
+    Noise popRng(0xd21bu);
+    for (int k = 0; k < 28; ++k) {
+        const long at = static_cast<long>(popRng.Unit() * static_cast<double>(n));
+        const double loud = 0.4 + popRng.Unit() * 0.6;
+        Resonator pop(1200 + popRng.Unit() * 2200, 700);
+        const double decay = 0.003 + popRng.Unit() * 0.006;
+        for (long i = 0; i < Track::At(0.05); ++i) {
+            const double time = static_cast<double>(i) / kRate;
+            t.Add(at + i, pop.Run(popRng.Signed() * std::exp(-time / decay)) * loud * 2.6);
+        }
+    }
+    t.Normalize(0.55);
+    return t.s;
+}
+
+std::vector<double> OvenBake() {
+    // An oven door closing on a warm hum: a soft whoosh of air, then the fan's
+    // low hum swelling and fading.
+    Track t(0.9, false);
+    Noise rng(0x0feau);
+    OnePole airLow(1200), airHigh(200);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double whoosh = std::sin(kPi * std::min(1.0, time / 0.35)) * (time < 0.35 ? 1.0 : 0.0);
+        const double air = airLow.Low(airHigh.High(rng.Signed())) * whoosh * 1.6;
+        const double humEnv = std::min(1.0, time / 0.2) * (time < 0.7 ? 1.0 : std::exp(-(time - 0.7) / 0.07));
+        const double hum = (std::sin(2 * kPi * 110 * time) + 0.45 * std::sin(2 * kPi * 220 * time) +
+                            0.2 * std::sin(2 * kPi * 330 * time + 0.7)) *
+                           (0.85 + 0.15 * std::sin(2 * kPi * 6 * time)) * humEnv * 0.25;
+        t.s[i] = air + hum;
+    }
+    t.Normalize(0.5);
+    return t.s;
+}
+
+std::vector<double> OvenDing() {
+    // The oven's timer: one clear bell struck twice, the second softer.
+    Track t(0.8, false);
+    Bell(t, 0.0, 1760.0, 0.55, 1.0);
+    Bell(t, 0.16, 1760.0, 0.6, 0.55);
+    t.Normalize(0.6);
+    return t.s;
+}
+
+std::vector<double> PancakeCut() {
+    // A wheel cutter drawn through soft dough: a muffled drag that rises and
+    // falls, ending with a light tap on the board.
+    Track t(0.3, false);
+    Noise rng(0x9a7cu);
+    OnePole drag(1500);
+    Resonator body(650, 300), tap(300, 90);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double env = time < 0.22 ? std::sin(kPi * time / 0.22) : 0.0;
+        const double hit = time >= 0.22 ? rng.Signed() * std::exp(-(time - 0.22) / 0.003) : 0.0;
+        t.s[i] = body.Run(drag.Low(rng.Signed())) * env * 2.0 + tap.Run(hit) * 2.5;
+    }
+    t.Normalize(0.55);
+    return t.s;
+}
+
+std::vector<double> IceCream() {
+    // The soft-serve machine: a short motor whirr and the cream squeezed out
+    // in a soft, rising squirt.
+    Track t(0.6, false);
+    Noise rng(0x1cecu);
+    Resonator squish(500, 250);
+    double phase = 0;
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double env = std::min(1.0, time / 0.03) * (time < 0.45 ? 1.0 : std::exp(-(time - 0.45) / 0.04));
+        const double f = 150 + 60 * time;
+        phase += 2 * kPi * f / kRate;
+        const double motor = (std::sin(phase) + 0.3 * std::sin(3 * phase)) * 0.18;
+        const double r = std::exp(-kPi * 250 / kRate);
+        squish.b1 = 2 * r * std::cos(2 * kPi * (380 + 500 * time) / kRate);
+        const double cream = squish.Run(rng.Signed()) * (0.7 + 0.3 * std::sin(2 * kPi * 9 * time));
+        t.s[i] = (motor + cream * 1.2) * env;
+    }
+    t.Normalize(0.5);
     return t.s;
 }
 
@@ -421,6 +540,12 @@ const std::vector<Recipe>& Recipes() {
         {"tea_pour.wav", "tea poured into a cup", Pour},
         {"tea_serve.wav", "a cup handed to a customer", Serve},
         {"bgm_main_loop.wav", "background music, a 9.6 s loop", Music},
+        {"meat_chop.wav", "a cleaver chopping meat on a board", MeatChop},
+        {"grill_sizzle_loop.wav", "meat on the grill, a 1.5 s loop", GrillSizzle},
+        {"oven_bake.wav", "an oven closing on a warm hum", OvenBake},
+        {"oven_ding.wav", "the oven's timer bell", OvenDing},
+        {"pancake_cut.wav", "a cutter drawn through dough", PancakeCut},
+        {"ice_cream.wav", "the soft-serve machine's squirt", IceCream},
     };
     return all;
 }
