@@ -524,6 +524,160 @@ std::vector<double> IceCream() {
     return t.s;
 }
 
+std::vector<double> KitchenTap() {
+    // A fingertip on a crate or a station: a soft wooden tick, shorter and
+    // lower than the screen's button press.
+    Track t(0.07, false);
+    Noise rng(0x7a9u);
+    Resonator wood(1100, 350), body(380, 120);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double hit = rng.Signed() * std::exp(-time / 0.0018);
+        t.s[i] = wood.Run(hit) * 1.6 + body.Run(hit) * 2.2;
+    }
+    t.Normalize(0.5);
+    return t.s;
+}
+
+std::vector<double> CustomerArrive() {
+    // A bicycle bell at the counter: two quick rings of the same bell.
+    Track t(0.7, false);
+    Bell(t, 0.0, 2093.0, 0.3, 0.8);
+    Bell(t, 0.11, 2093.0, 0.55, 1.0);
+    t.Normalize(0.5);
+    return t.s;
+}
+
+std::vector<double> CustomerHappy() {
+    // A pleased customer: a plucked major arpeggio going up, C5 E5 G5 C6.
+    Track t(0.8, false);
+    Noise rng(0x4a99u);
+    const double notes[] = {523.25, 659.25, 783.99, 1046.5};
+    for (int k = 0; k < 4; ++k) Pluck(t, k * 0.075, notes[k], 0.8 - k * 0.075, k == 3 ? 1.0 : 0.7, rng);
+    t.Normalize(0.6);
+    return t.s;
+}
+
+// A buzzy voice: a band-limited sawtooth gliding from `fromHz` to `toHz`.
+void Grumble(Track& t, double at, double seconds, double fromHz, double toHz, double loud) {
+    const long start = Track::At(at);
+    double phase = 0;
+    OnePole soft(1400);
+    for (long i = 0; i < Track::At(seconds); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double f = fromHz + (toHz - fromHz) * time / seconds;
+        phase += 2 * kPi * f / kRate;
+        double v = 0;
+        for (int h = 1; h <= 8; ++h) v += std::sin(phase * h) / h;
+        const double env = std::min(1.0, time / 0.015) * std::min(1.0, (seconds - time) / 0.05);
+        t.Add(start + i, soft.Low(v) * env * loud);
+    }
+}
+
+std::vector<double> CustomerAngry() {
+    // A customer walking off: a low "hm-hmph", two falling grumbles.
+    Track t(0.6, false);
+    Grumble(t, 0.0, 0.16, 190, 170, 0.8);
+    Grumble(t, 0.22, 0.34, 175, 110, 1.0);
+    t.Normalize(0.55);
+    return t.s;
+}
+
+std::vector<double> DayEnd() {
+    // The day is over: a plucked falling phrase G5 E5 C5 resting on a low bell.
+    Track t(1.4, false);
+    Noise rng(0xd4e9u);
+    const double notes[] = {783.99, 659.25, 523.25};
+    for (int k = 0; k < 3; ++k) Pluck(t, k * 0.16, notes[k], 0.6, 0.6, rng);
+    Bell(t, 0.48, 261.63, 0.9, 0.8);
+    t.Normalize(0.6);
+    return t.s;
+}
+
+std::vector<double> Reward() {
+    // A reward: quick bells running up the pentatonic scale with a sparkle.
+    Track t(0.9, false);
+    Noise rng(0x5ba7u);
+    const double notes[] = {1046.5, 1174.66, 1318.51, 1567.98, 2093.0};
+    for (int k = 0; k < 5; ++k) Bell(t, k * 0.06, notes[k], 0.9 - k * 0.06, 0.5 + 0.1 * k);
+    Resonator shine(6500, 1500);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        t.s[i] += shine.Run(rng.Signed()) * 0.15 * std::exp(-std::fabs(time - 0.3) / 0.12);
+    }
+    t.Normalize(0.6);
+    return t.s;
+}
+
+std::vector<double> GrinderCrank() {
+    // The masala grinder's crank: a ratchet's clicks over the crunch of
+    // spices between stones, half a second of it.
+    Track t(0.5, false);
+    Noise rng(0x9c1du);
+    Resonator stone(700, 400), pawl(3000, 800);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double env = std::min(1.0, time / 0.03) * std::min(1.0, (0.5 - time) / 0.06);
+        const double crunch = stone.Run(rng.Signed()) * (0.6 + 0.4 * std::sin(2 * kPi * 7 * time));
+        t.s[i] = crunch * env * 1.2;
+    }
+    for (int k = 0; k < 7; ++k) {
+        const long at = Track::At(0.02 + k * 0.068);
+        for (long i = 0; i < Track::At(0.02); ++i) {
+            const double time = static_cast<double>(i) / kRate;
+            t.Add(at + i, pawl.Run(rng.Signed() * std::exp(-time / 0.0015)) * 2.0);
+        }
+    }
+    t.Normalize(0.5);
+    return t.s;
+}
+
+std::vector<double> DayMusic() {
+    // The working day's loop: sixteen beats at 132 a minute (about 7.3 s), a
+    // busier drum cycle than the main screen's and a tune in D with a bright
+    // plucked lead over a drone on D and A.
+    constexpr double kBeat = 60.0 / 132.0;
+    Track t(16 * kBeat, true);
+    Noise rng(0xda71u);
+    Drone(t, 146.83, 0.045);  // D3
+    Drone(t, 220.00, 0.025);  // A3
+    // A keherwa-like cycle of eight beats: dha ge na ti | na ka dhi na.
+    struct Stroke {
+        double beat;
+        bool low;
+        double hz;
+        double loud;
+    };
+    const Stroke cycle[] = {{0, true, 560, 1.0},  {1, true, 640, 0.6},    {1.5, false, 640, 0.45},
+                            {2, false, 560, 0.7}, {2.5, false, 720, 0.4}, {3, false, 640, 0.6},
+                            {4, false, 560, 0.8}, {5, true, 640, 0.55},   {5.5, false, 720, 0.4},
+                            {6, true, 560, 0.75}, {7, false, 640, 0.6},   {7.5, false, 720, 0.45}};
+    for (int rep = 0; rep < 2; ++rep)
+        for (const Stroke& s : cycle) {
+            const double at = (rep * 8 + s.beat) * kBeat;
+            if (s.low) Bayan(t, at, 0.5 * s.loud);
+            Dayan(t, at, s.hz, 0.07, 0.45 * s.loud, rng);
+        }
+    struct Note {
+        double beat;
+        int semis;
+        double beats;
+    };
+    // Semitones above D4, in D major's pentatonic D E F# A B.
+    const Note tune[] = {{0, 0, 0.5},    {0.5, 4, 0.5},  {1, 7, 1},      {2, 9, 0.5},    {2.5, 7, 0.5},
+                         {3, 4, 1},      {4, 2, 0.5},    {4.5, 4, 0.5},  {5, 7, 0.5},    {5.5, 9, 0.5},
+                         {6, 12, 2},     {8, 14, 0.5},   {8.5, 12, 0.5}, {9, 9, 1},      {10, 7, 0.5},
+                         {10.5, 9, 0.5}, {11, 12, 1},    {12, 9, 0.5},   {12.5, 7, 0.5}, {13, 4, 1},
+                         {14, 2, 0.5},   {14.5, 4, 0.5}, {15, 0, 1}};
+    for (const Note& n : tune) {
+        const double hz = 293.66 * std::pow(2.0, n.semis / 12.0);
+        Pluck(t, n.beat * kBeat, hz, n.beats * kBeat + 0.45, 0.5, rng);
+        Pluck(t, n.beat * kBeat + 0.008, hz * 2, n.beats * kBeat + 0.2, 0.12, rng);
+    }
+    t.Normalize(0.6);
+    return t.s;
+}
+
 struct Recipe {
     const char* file;
     const char* what;
@@ -546,6 +700,14 @@ const std::vector<Recipe>& Recipes() {
         {"oven_ding.wav", "the oven's timer bell", OvenDing},
         {"pancake_cut.wav", "a cutter drawn through dough", PancakeCut},
         {"ice_cream.wav", "the soft-serve machine's squirt", IceCream},
+        {"bgm_day_loop.wav", "the working day's music, a 7.3 s loop", DayMusic},
+        {"tap.wav", "a tap on a crate or a station", KitchenTap},
+        {"customer_arrive.wav", "a customer reaching the counter", CustomerArrive},
+        {"customer_happy.wav", "a customer served", CustomerHappy},
+        {"customer_angry.wav", "a customer leaving unserved", CustomerAngry},
+        {"day_end.wav", "the working day is over", DayEnd},
+        {"reward.wav", "a reward collected", Reward},
+        {"grinder_crank.wav", "the masala grinder's crank turned", GrinderCrank},
     };
     return all;
 }
