@@ -50,6 +50,19 @@ public:
     void RefreshAroundingLevelParam(int32_t id);
 
 private:
+    // The one ladder behind the three kinds: `Kind` names where the kind's
+    // records and rows live, the price of a level, its error line and event.
+    template <class Kind>
+    typename Kind::Data* FindData(int32_t id) const;
+    template <class Kind>
+    bool OverMaxLevel(int32_t id) const;
+    template <class Kind>
+    bool Unlocked(int32_t id) const;
+    // Climbs one level: pays its consume group, raises the level, tells the
+    // kind's listeners. False when nothing changed.
+    template <class Kind>
+    bool LevelUp(int32_t id);
+
     // Pays a level's consume group; a group of 0 is free.
     static bool PayLevel(int32_t consumeGroup);
     // Writes `value` into the level parameter `name`.
