@@ -27,6 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from customer_rigs import KINDS  # noqa: E402
 import tea_art  # noqa: E402
 import curry_art  # noqa: E402
+import meat_art  # noqa: E402
 
 # The kitchen's further families, one module each under tools/art. A module may
 # define any of:
@@ -35,7 +36,7 @@ import curry_art  # noqa: E402
 #   STORAGES          [() -> scene node]  placed under Kitchen/Storages (each
 #                     builder sets its node's name and position)
 #   templates()       {path under Assets/GameRes: node}  products, storages
-FAMILIES = []
+FAMILIES = [meat_art]
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = "Assets/GameRes"
