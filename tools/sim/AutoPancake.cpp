@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "AutoPlan.h"
 #include "Script.h"
 #include "engine/core/Engine.h"
@@ -43,11 +45,9 @@ CutPancakeEquipment* Board() {
 // a tray, and a pancake may go with it.
 int32_t TrayDishesWanted(const std::vector<Customer*>& waiting) {
     int32_t n = 0;
-    for (const Customer* c : waiting) {
-        if (!c->IsWaiting()) continue;
+    for (const Customer* c : waiting)
         for (const auto& [food, count] : c->GetOrder().GetFoodMaps())
             if (food >= FoodIDMap::VegetableCurry && food <= FoodIDMap::MixCurry) n += count;
-    }
     return n;
 }
 
@@ -112,8 +112,10 @@ bool CookPancakes(const KitchenHands& hands, const std::vector<Customer*>& waiti
     if (inOven && !inOven->IsOverTime() && oven->CanClick() && board && board->HaveFreeInputPlace() &&
         hands.drag(oven->GetNode(), board->GetNode(), "pancake to the board"))
         return true;
-    // Dough into the oven while more pieces are wanted than are coming.
-    if (oven->CanAdd(kDough) && PiecesComing(oven, board) < TrayDishesWanted(waiting))
+    // Dough into the oven while more pieces are wanted than are coming; with
+    // none wanted, one big pancake's pieces are kept ready (this step runs
+    // while the other stations have nothing to do).
+    if (oven->CanAdd(kDough) && PiecesComing(oven, board) < std::max(TrayDishesWanted(waiting), 1))
         if (engine::Node* dough = DoughStorage(); dough && hands.tap(dough, "dough")) return true;
     return false;
 }
