@@ -18,6 +18,7 @@ void OrderManager::Init() {
     _tables = Orlenta::TableManager::Instance()->Tables();
     _foodTable = _tables ? &_tables->TbFood() : nullptr;
     _snackFoods = {1004, 1005, 1006, 1007};
+    _fixedOrder.clear();
     Reset();
     CalculateAveragePriceRange();
 }
@@ -56,7 +57,10 @@ void OrderManager::CalculateAveragePriceRange() {
 
 Order OrderManager::GenerateOrder() {
     Order order;
-    if (_genCount > 0) {
+    if (!_fixedOrder.empty()) {
+        for (const auto& [dish, servings] : _fixedOrder) order.AddFood(dish, servings);
+        _fixedOrder.clear();
+    } else if (_genCount > 0) {
         const float avg = CalculateAveragePrice();
         Orlenta::GameLogger::Log("[Order]:average: {0} min: {1} max:{2}", avg, _averageMinPrice,
                                  _averageMaxPrice);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/Singleton.h"
@@ -19,6 +20,9 @@ public:
     // Takes TbFood, starts the running average afresh and sets the band.
     void Init() override;
     Order GenerateOrder();
+    // The next order made is exactly these dishes (id, servings), once.
+    void SetFixedOrder(std::vector<std::pair<int32_t, int32_t>> foods) { _fixedOrder = std::move(foods); }
+    bool HasFixedOrder() const { return !_fixedOrder.empty(); }
     // Zeroes the count and the sum of the orders made.
     void Reset();
     // Sum of the orders' values over their count; 0 before the first order.
@@ -51,6 +55,7 @@ private:
     float _averageMinPrice = 0.0f;
     float _averageMaxPrice = 0.0f;
     DayRandom _ownRandom;
+    std::vector<std::pair<int32_t, int32_t>> _fixedOrder;
 };
 
 }  // namespace Chaatara::Game

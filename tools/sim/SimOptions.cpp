@@ -599,6 +599,17 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
             o.dumps.push_back(std::move(dump));
             return true;
         });
+    p.Add("--guides", true,
+          "on|off - play the guides shown once (the first working day, the first visit outside, the first "
+          "upgrade) as the save says (on), or treat them as done for the run (off, the default)",
+          [&o](const std::string& v, std::string& error) {
+              if (v != "on" && v != "off") {
+                  error = "--guides takes on or off, not '" + v + "'";
+                  return false;
+              }
+              o.guides = v == "on";
+              return true;
+          });
     p.Add("--autoplay", false,
           "play working days by touches, as a finger would, from the main screen: start the day, cook and "
           "serve what the customers order, close the result; a line 'autoplay: day=N served=S lost=L "

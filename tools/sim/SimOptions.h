@@ -116,6 +116,8 @@ struct SimOptions {
     // The folder the picture chooser lists instead of the user's pictures folder.
     std::string picturesDir;
     // The auto-player: plays `days` working days by touches, then the run ends.
+    // The guides shown once play as the save says; off, every one counts as done.
+    bool guides = false;
     bool autoplay = false;
     int days = 1;
     // Between days it spends the coins on upgrades, cheapest first.

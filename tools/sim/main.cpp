@@ -32,6 +32,7 @@
 #include "game/GameRegistration.h"
 #include "game/data/GameConstant.h"
 #include "game/data/TableContentCheck.h"
+#include "game/screens/GuideRecord.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    Chaatara::Game::GuideRecord::SetEnabled(options.guides);
     sim::Script script(options);
     std::optional<sim::AutoPlayer> autoPlayer;
     if (options.autoplay) autoPlayer.emplace(options.days, options.autoplayUpgrade);
