@@ -342,8 +342,8 @@ def oven_station():
 
 
 # board places, in the board's frame: the first one is used from level 1
-BOARD_PLACES = [(-0.72, 0.98), (0.62, 0.98)]
-BIG_ON_BOARD = 0.72
+BOARD_PLACES = [(-0.85, 0.98), (0.62, 0.98)]
+BIG_ON_BOARD = 0.9
 
 
 def pancake_board_station():
@@ -364,7 +364,7 @@ DOUGH_AT = (1.05, 0.0)
 
 def dough_storage_template():
     r = "Dough"
-    return _node(r, comps=[_comp("ClickStorage", ingredientId=DOUGH, targetList=[]), _collider(1.2, 1.0, 0, 0.45)],
+    return _node(r, comps=[_comp("ClickStorage", ingredientId=DOUGH, targetList=[]), _collider(1.5, 1.3, 0, 0.55)],
                  children=[
                      _node("Bowl", comps=[_sprite(PANCAKE_ATLAS, "st_dough_bowl", "Equipment", 4)]),
                      _leveled(r + "/Pile", "Ingredient", DOUGH, FOOD, "food_dough_l%d", "Equipment", 5,
@@ -400,7 +400,8 @@ def big_pancake_template():
         _comp("BigPancake", id=BIG, pancakeParent=r + "/PieceParent",
               pancakes=["%s/Pieces/Piece%d" % (r, n) for n in range(4)], slideFx=r + "/SlideFx",
               **{k: _style(r, BIG_LOOKS, v) for k, v in styles.items()}),
-        _collider(1.8, 1.1),
+        # at least a thumb wide on the board
+        _collider(1.9, 1.3),
     ], children=looks + [_node("Pieces", children=pieces), _node("PieceParent"), fx])
 
 
