@@ -444,6 +444,8 @@ def _dough_storage():
 
 
 STORAGES = [_dough_storage]
+# a piece on the tray lies where rice would (a tray holds one or the other)
+TRAY_PICTURES = [("Pancake", PIECE, "food_pancake_l1", (-0.6, 0.95), 1)]
 
 
 def templates():
