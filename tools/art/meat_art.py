@@ -280,9 +280,9 @@ RAW_MEAT, MEAT_BLOCK, SKEWER = 100014, 100013, 100103
 # board stays inside the screen in the right-hand column.
 BOARD_DX = -0.3
 BOARD_SCALE = 0.8
-WHOLE_AT = (-0.3 + BOARD_DX, 1.2)   # where the meat lies while being chopped
-STACK_AT = (-0.2 + BOARD_DX, 1.12)  # where the blocks wait
-BLOCK_SCALE = 0.95
+WHOLE_AT = (-0.5 + BOARD_DX, 1.2)   # where the meat lies while being chopped
+STACK_AT = (0.42 + BOARD_DX, 1.1)   # where the blocks wait, clear of the chopping taps
+BLOCK_SCALE = 0.85
 
 
 def meat_chopper():
@@ -301,10 +301,10 @@ def meat_chopper():
               comps=[_sprite(MEAT_ATLAS, "eq_meat_board_cut_2", "Equipment", 3)]),
         # three or more, two and one block waiting
         _node("Stack3", active=False, children=[
-            block(b + "/Stack3/Left", -0.5, 0.18, 3), block(b + "/Stack3/Right", 0.5, 0.18, 3),
-            block(b + "/Stack3/Front", 0.0, -0.16, 4)]),
+            block(b + "/Stack3/Left", -0.36, 0.2, 3), block(b + "/Stack3/Right", 0.36, 0.2, 3),
+            block(b + "/Stack3/Front", 0.0, -0.14, 4)]),
         _node("Stack2", active=False, children=[
-            block(b + "/Stack2/Left", -0.42, 0.0, 3), block(b + "/Stack2/Right", 0.42, 0.0, 4)]),
+            block(b + "/Stack2/Left", -0.32, 0.06, 3), block(b + "/Stack2/Right", 0.32, -0.06, 4)]),
         _node("Stack1", active=False, children=[block(b + "/Stack1/Block", 0.0, 0.0, 3)]),
     ]
     names = ["Whole", "Cut1", "Cut2", "Stack3", "Stack2", "Stack1"]
@@ -313,7 +313,7 @@ def meat_chopper():
     place = _node("Place", comps=[
         _comp("MeatBlockPlace", meatStateItem=b),
         # taps on the blocks send one to the meat saucepan
-        _collider(2.2, 1.3, sx, sy),
+        _collider(1.3, 1.2, sx, sy),
     ])
     fx = _node("ChopFx", pos=(WHOLE_AT[0], WHOLE_AT[1] + 0.3), comps=[_comp(
         "ParticleEmitter", spriteAtlas=MEAT_ATLAS, spriteName="fx_meat_chop_bit", sortingLayerName="Equipment",
@@ -325,8 +325,9 @@ def meat_chopper():
     return _node(r, comps=[
         _comp("ChopMeatEquipment", equipmentId=1004, meatStateItem=b, meatBlockPlace=r + "/Place",
               chopFx=r + "/ChopFx"),
-        # the whole board answers the chopping taps and takes bare skewers
-        _collider(3.0, 1.9, BOARD_DX, 1.0),
+        # the chopping spot answers the chopping taps and takes bare skewers;
+        # it ends where the blocks begin, so that no tap does both
+        _collider(1.5, 1.9, WHOLE_AT[0] + 0.05, 1.0),
     ], children=[body, board, place, fx])
 
 
