@@ -13,7 +13,32 @@ namespace {
 struct State {
     std::string clipboard;
     std::function<bool(const std::string&)> openUrl;
+    std::function<void(int)> vibrate;
 };
+
+// The first haptic device with a simple rumble, closed at exit.
+struct Haptic {
+    SDL_Haptic* device = nullptr;
+    Haptic() = default;
+    explicit Haptic(SDL_Haptic* d) : device(d) {}
+    Haptic(const Haptic&) = delete;
+    Haptic& operator=(const Haptic&) = delete;
+    ~Haptic() {
+        if (device && SDL_WasInit(SDL_INIT_HAPTIC)) SDL_HapticClose(device);
+    }
+};
+
+Haptic OpenHaptic() {
+    if (!SDL_WasInit(SDL_INIT_HAPTIC) && SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return Haptic();
+    if (SDL_NumHaptics() <= 0) return Haptic();
+    SDL_Haptic* device = SDL_HapticOpen(0);
+    if (!device) return Haptic();
+    if (SDL_HapticRumbleSupported(device) != SDL_TRUE || SDL_HapticRumbleInit(device) != 0) {
+        SDL_HapticClose(device);
+        return Haptic();
+    }
+    return Haptic(device);
+}
 State& S() {
     static State s;
     return s;
@@ -77,9 +102,20 @@ void SetOpenUrlHandler(std::function<bool(const std::string& url)> handler) {
 }
 
 void Vibrate(int milliseconds) {
-    // Desktop builds have no vibrator; the Android build will call into the
-    // system vibrator here.
-    (void)milliseconds;
+    if (milliseconds <= 0) return;
+    if (S().vibrate) {
+        S().vibrate(milliseconds);
+        return;
+    }
+    // The device is looked for once; a run without one stays quiet.
+    static Haptic haptic = OpenHaptic();
+    if (!haptic.device) return;
+    if (SDL_HapticRumblePlay(haptic.device, 0.75f, static_cast<Uint32>(milliseconds)) != 0)
+        Log::Warning(std::string("vibration failed: ") + SDL_GetError());
+}
+
+void SetVibrateHandler(std::function<void(int milliseconds)> handler) {
+    S().vibrate = std::move(handler);
 }
 
 }  // namespace engine::Services

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SaveEdits.h"
@@ -97,6 +98,9 @@ struct SimOptions {
     std::vector<TimedScreenshot> screenshotsAt;
     // Stored as the player's language before the boot (ELanguage value).
     std::optional<int> language;
+    // Stored in the player's settings before the boot: key and int value
+    // (a switch is 1 or 0).
+    std::vector<std::pair<std::string, int>> settings;
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedAction> actions;
     std::vector<ScriptedDump> dumps;
