@@ -8,6 +8,7 @@
 #include "game/config/Tables.h"
 #include "game/cooking/DayRandom.h"
 #include "game/cooking/Order.h"
+#include "game/manage/UnlockChain.h"
 
 namespace Chaatara::Game {
 
@@ -31,6 +32,13 @@ public:
     void AddCurry(Order& order);
     void AddSnack(Order& order, bool isBalance, bool needGreater);
 
+    // A dish is offered when it is unlocked and everything of its chain is
+    // (see Manage::UnlockChain): no customer asks for what cannot be made.
+    bool IsFoodOffered(int32_t foodId) const;
+    // The most dishes in one order, the curry included (the menu board's
+    // level); 0 without level data.
+    int32_t Capacity() const;
+
     // The chance of a dish at its current level: 0 without a level, and 0
     // with an error line for a level its ProbabilityMap lacks.
     float GetFoodProbability(const cfg::FoodInfo& food) const;
@@ -47,6 +55,7 @@ public:
 
 private:
     std::shared_ptr<const cfg::Tables> _tables;
+    std::unique_ptr<Manage::UnlockChain> _chain;
     const cfg::game::TbFood* _foodTable = nullptr;
     std::vector<int32_t> _curryFoods{1001, 1002, 1003};
     std::vector<int32_t> _snackFoods{1004, 1005, 1006, 1007};

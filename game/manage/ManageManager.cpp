@@ -8,6 +8,8 @@
 #include "game/manage/ConsumeManager.h"
 #include "game/manage/LevelManager.h"
 #include "game/manage/ManageSupport.h"
+#include "game/manage/OfflineIncome.h"
+#include "game/manage/UnlockChain.h"
 
 namespace Chaatara::Manage {
 
@@ -37,6 +39,8 @@ struct IngredientKind {
     using Row = cfg::IngredientInfo;
     static constexpr const char* kMissing = "不存在食材数据【{0}】!";
     static constexpr GameEventType kEvent = GameEventType::IngredientLevelUp;
+    static constexpr bool kChained = true;
+    static constexpr cfg::ItemKind kItemKind = cfg::ItemKind::Ingredient;
     static constexpr int32_t kLevelWithoutData = 1;
     static auto* Records(::ManageData& m) { return m.mutable_ingredients(); }
     static const Row* FindRow(const cfg::Tables& t, int32_t id) { return t.TbIngredient().GetOrDefault(id); }
@@ -51,6 +55,8 @@ struct EquipmentKind {
     using Row = cfg::EquipmentInfo;
     static constexpr const char* kMissing = "不存在设备数据【{0}】!";
     static constexpr GameEventType kEvent = GameEventType::EquipmentLevelUp;
+    static constexpr bool kChained = true;
+    static constexpr cfg::ItemKind kItemKind = cfg::ItemKind::Equipment;
     static constexpr int32_t kLevelWithoutData = 1;
     static auto* Records(::ManageData& m) { return m.mutable_equipments(); }
     static const Row* FindRow(const cfg::Tables& t, int32_t id) { return t.TbEquipment().GetOrDefault(id); }
@@ -66,6 +72,7 @@ struct AroundingsKind {
     using Row = cfg::Aroundings;
     static constexpr const char* kMissing = "不存在环境数据【{0}】!";
     static constexpr GameEventType kEvent = GameEventType::AroundingsLevelUp;
+    static constexpr bool kChained = false;
     static constexpr int32_t kLevelWithoutData = 0;
     static auto* Records(::ManageData& m) { return m.mutable_aroundings(); }
     static const Row* FindRow(const cfg::Tables& t, int32_t id) { return t.TbAroundings().GetOrDefault(id); }
@@ -98,7 +105,13 @@ const typename Kind::Row* RowOf(int32_t id) {
 void ManageManager::Init() {
     ::GameData* data = SavedGameData();
     _manageData = data && data->has_managedata() ? data->mutable_managedata() : nullptr;
-    if (!_manageData) GameLogger::LogError("初始化经营模块失败 ---> 不存在数据ManageData!");
+    if (!_manageData) {
+        GameLogger::LogError("初始化经营模块失败 ---> 不存在数据ManageData!");
+        return;
+    }
+    // A save from before a supplier was bought may hold free levels that are due.
+    UnlockFreeLevels();
+    OfflineCollector::Instance()->Init();
 }
 
 bool ManageManager::PayLevel(int32_t consumeGroup) {
@@ -138,6 +151,16 @@ bool ManageManager::LevelUp(int32_t id) {
     const typename Kind::Row* row = tables ? Kind::FindRow(*tables, id) : nullptr;
     if (!row || data->level() >= row->TopLevel()) return false;
     const int32_t next = data->level() + 1;
+    if constexpr (Kind::kChained) {
+        if (next == 1) {
+            const std::vector<cfg::ItemRef> missing = MissingBeforeUnlock({Kind::kItemKind, id});
+            if (!missing.empty()) {
+                GameLogger::LogError("解锁失败 ---> 【{0}】需要先解锁【{1}】",
+                                     cfg::Describe({Kind::kItemKind, id}), cfg::Describe(missing.front()));
+                return false;
+            }
+        }
+    }
     // A ladder without the price of the next level is not climbed for free.
     if (!Kind::HasLevel(*row, next)) {
         if constexpr (std::is_same_v<Kind, AroundingsKind>)
@@ -175,7 +198,7 @@ bool ManageManager::IsIngredientUnlock(int32_t id) const {
 }
 
 void ManageManager::IngredientLevelUp(int32_t id) {
-    LevelUp<IngredientKind>(id);
+    if (LevelUp<IngredientKind>(id)) UnlockFreeLevels();
 }
 
 // ---- Equipment
@@ -202,7 +225,7 @@ bool ManageManager::IsEquipmentUnlock(int32_t id) const {
 }
 
 void ManageManager::EquipmentLevelUp(int32_t id) {
-    LevelUp<EquipmentKind>(id);
+    if (LevelUp<EquipmentKind>(id)) UnlockFreeLevels();
 }
 
 // ---- Surroundings
@@ -230,6 +253,45 @@ bool ManageManager::IsAroundingsUnlock(int32_t id) const {
 
 void ManageManager::AroundingsLevelUp(int32_t id) {
     LevelUp<AroundingsKind>(id);
+}
+
+// ---- Unlocking in the order of the kitchen's chains
+
+bool ManageManager::IsUnlocked(const cfg::ItemRef& item) const {
+    if (!_manageData) return false;
+    if (item.Kind == cfg::ItemKind::Equipment) {
+        const auto it = _manageData->equipments().find(item.Id);
+        return it != _manageData->equipments().end() && it->second.level() > 0;
+    }
+    const auto it = _manageData->ingredients().find(item.Id);
+    return it != _manageData->ingredients().end() && it->second.level() > 0;
+}
+
+std::vector<cfg::ItemRef> ManageManager::MissingBeforeUnlock(const cfg::ItemRef& item) const {
+    const auto tables = CurrentTables();
+    if (!tables || IsUnlocked(item)) return {};
+    const UnlockChain chain(*tables);
+    return chain.Missing(item, [this](const cfg::ItemRef& i) { return IsUnlocked(i); });
+}
+
+std::optional<cfg::ItemRef> ManageManager::WaitsFor(const cfg::ItemRef& item) const {
+    const auto tables = CurrentTables();
+    if (!tables) return std::nullopt;
+    const UnlockChain chain(*tables);
+    return chain.WaitsFor(item, [this](const cfg::ItemRef& i) { return IsUnlocked(i); });
+}
+
+void ManageManager::UnlockFreeLevels() {
+    const auto tables = CurrentTables();
+    if (!tables || !_manageData) return;
+    const UnlockChain chain(*tables);
+    for (const cfg::ItemRef& item :
+         chain.FreeToUnlock([this](const cfg::ItemRef& i) { return IsUnlocked(i); })) {
+        if (item.Kind == cfg::ItemKind::Equipment)
+            LevelUp<EquipmentKind>(item.Id);
+        else
+            LevelUp<IngredientKind>(item.Id);
+    }
 }
 
 void ManageManager::RefreshAroundingLevelParam(int32_t id) {

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "GameModel.pb.h"
 #include "framework/Singleton.h"
 #include "game/config/Tables.h"
+#include "game/config/UnlockGraph.h"
 
 namespace Chaatara::Manage {
 
@@ -48,6 +51,19 @@ public:
     bool IsAroundingsUnlock(int32_t id) const;
     // Writes the value of the decoration's current level into its parameter.
     void RefreshAroundingLevelParam(int32_t id);
+
+    // Whether an ingredient or a piece of equipment is unlocked, without an
+    // error line for an item the save does not hold (it reads as locked).
+    bool IsUnlocked(const cfg::ItemRef& item) const;
+    // The locked paid items to buy before `item` can be unlocked; empty when
+    // it can be (or already is). Unlocking refuses while this is not empty.
+    std::vector<cfg::ItemRef> MissingBeforeUnlock(const cfg::ItemRef& item) const;
+    // What a locked item waits for first (see UnlockChain::WaitsFor); none
+    // when it can be unlocked now or is unlocked.
+    std::optional<cfg::ItemRef> WaitsFor(const cfg::ItemRef& item) const;
+    // Unlocks every item whose first level is free and whose suppliers and
+    // users are there (see UnlockChain). Init and every kitchen level-up run it.
+    void UnlockFreeLevels();
 
 private:
     // The one ladder behind the three kinds: `Kind` names where the kind's

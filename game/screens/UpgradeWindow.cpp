@@ -23,6 +23,7 @@
 #include "game/screens/ComPropCount.h"
 #include "game/screens/ConfirmWindow.h"
 #include "game/screens/CountText.h"
+#include "game/screens/ManageView.h"
 #include "game/screens/ViewRefs.h"
 
 namespace Chaatara::Game {
@@ -355,6 +356,27 @@ void UpgradeWindow::RefreshKitchen() {
     SetActive(_btnUpgrade, !view.atMax);
     SetUpgradeLabel(view.locked ? "ui_upgrade_unlock" : "ui_upgrade_button");
     ShowPrice(view.atMax ? 0 : view.consumeGroup);
+    // An item that waits for a supplier is not for sale here either.
+    if (view.locked) {
+        const cfg::ItemRef item{_curInfo.itemType == EUpgradeItem::Equipment ? cfg::ItemKind::Equipment
+                                                                             : cfg::ItemKind::Ingredient,
+                                _curInfo.id};
+        if (const auto waits = manage->WaitsFor(item)) ShowNeeds(*waits);
+    }
+}
+
+void UpgradeWindow::ShowNeeds(const cfg::ItemRef& item) {
+    _priceGroup = 0;
+    SetActive(_priceParent, false);
+    SetActive(_consumeCount, false);
+    SetActive(_consumeIcon, false);
+    const auto tables = Manage::CurrentTables();
+    SetActive(_txtNotEnough, true);
+    SetText(_txtNotEnough,
+            Orlenta::LanguageUtility::GetLocalText(
+                "ui_manage_needs",
+                {Orlenta::LanguageUtility::GetLocalText(tables ? ItemNameKey(*tables, item) : "")}));
+    if (engine::Button* b = _btnUpgrade.Get()) b->SetInteractable(false);
 }
 
 namespace {

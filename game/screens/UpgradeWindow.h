@@ -11,6 +11,7 @@
 #include "framework/ui/LoopScrollList.h"
 #include "framework/ui/UITextLocalize.h"
 #include "framework/ui/UIView.h"
+#include "game/config/UnlockGraph.h"
 #include "game/screens/UpgradeViewModel.h"
 
 namespace engine {
@@ -111,6 +112,8 @@ public:
     void ShowDescLines(const Orlenta::ScrollDataListPtr& lines);
     // Shows the price of a consume group and whether the bag can pay it.
     void ShowPrice(int32_t consumeGroup);
+    // In place of the price: what a locked item waits for; the button takes no tap.
+    void ShowNeeds(const cfg::ItemRef& item);
 
     void Describe(engine::FieldVisitor& v);
 };
