@@ -19,6 +19,7 @@
 #include "game/screens/TaskView.h"
 #include "game/screens/UITopBar.h"
 #include "game/screens/UpgradeWindow.h"
+#include "game/screens/WelcomeBackView.h"
 
 namespace Chaatara::Game {
 
@@ -53,6 +54,7 @@ void RegisterScreenTypes(engine::TypeRegistry& r) {
     r.Add<NoDrawingRaycast>("NoDrawingRaycast");
     r.Add<GuideView>("GuideView");
     r.Add<ConfirmWindow>("ConfirmWindow");
+    r.Add<WelcomeBackView>("WelcomeBackView");
     r.Add<FeedbackView>("FeedbackView");
     r.Add<ComDocumentItem>("ComDocumentItem");
     r.Add<ImagePickerWindow>("ImagePickerWindow");
