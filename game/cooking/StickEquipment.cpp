@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Node.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/GameLogger.h"
 #include "game/cooking/BarbecueEquipment.h"
 #include "game/cooking/ChopMeatEquipment.h"
@@ -51,7 +53,10 @@ void StickEquipment::DoWork() {
         return;
     }
     chopper->ConsumeMeatBlock();
-    // Being skewered: no finger takes it meanwhile.
+    // It is skewered lying over the stand (the middle of its touch area), and
+    // no finger takes it meanwhile.
+    if (const auto* area = GetNode()->GetComponent<engine::BoxCollider>())
+        skewer->GetNode()->SetLocalPosition({area->offset.x, area->offset.y, 0});
     skewer->SetIsBusy(true);
     engine::Ref<MeatBunch> making(skewer);
     StartTimedWork(workTime, [making]() {
