@@ -72,6 +72,7 @@ engine::Scene* CreateBootScene(const BootSettings& settings, std::string* error)
     if (settings.logOutputFile) boot->logOutputFile = *settings.logOutputFile;
     if (settings.logLevel) boot->logLevel = *settings.logLevel;
     engine::Scene* scene = built->Activate();
+    // The guides start only where they are turned on (the game; the runner when asked).
     if (scene) Game::GuideDirector::Install();
     return scene;
 }

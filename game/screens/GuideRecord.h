@@ -7,8 +7,9 @@ namespace Chaatara::Game {
 enum class GuideKind { FirstDay, OutSide, FirstUpgrade };
 
 // Whether a guide was already shown, in the loaded save (true without one:
-// nothing to show it to). A runner that plays from new saves can turn every
-// guide off for the run.
+// nothing to show it to). Guides are off unless turned on: the game turns
+// them on at its start; tests and the headless runner, which play from new
+// saves, leave them off unless they play them.
 class GuideRecord {
 public:
     static bool IsDone(GuideKind kind);
@@ -18,7 +19,7 @@ public:
     static bool Enabled() { return _enabled; }
 
 private:
-    static inline bool _enabled = true;
+    static inline bool _enabled = false;
 };
 
 }  // namespace Chaatara::Game

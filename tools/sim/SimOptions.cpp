@@ -630,6 +630,12 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
               o.guides = v == "on";
               return true;
           });
+    p.Add("--dev-panel", false,
+          "make the developer canvas (GMCanvas) as the game does in a debug build; a release build has none",
+          [&o](const std::string&, std::string&) {
+              o.devPanel = true;
+              return true;
+          });
     p.Add("--autoplay", false,
           "play working days by touches, as a finger would, from the main screen: start the day, cook and "
           "serve what the customers order, close the result; a line 'autoplay: day=N served=S lost=L "

@@ -122,6 +122,9 @@ struct SimOptions {
     // The auto-player: plays `days` working days by touches, then the run ends.
     // The guides shown once play as the save says; off, every one counts as done.
     bool guides = false;
+    // The developer canvas (debug builds): left out unless asked for, so
+    // scripted touches meet the game as a player does.
+    bool devPanel = false;
     bool autoplay = false;
     int days = 1;
     // Between days it spends the coins on upgrades, cheapest first.
