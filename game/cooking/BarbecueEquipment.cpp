@@ -51,12 +51,19 @@ bool BarbecueEquipment::AddMeatBunchToEquip(Ingredient* ingredient) {
     Orlenta::GameObjectExtensions::SetParentEx(go, place);
     ingredient->RefreshOriginParent();
     if (auto* keep = dynamic_cast<ICanKeep*>(ingredient)) keep->SetTime(workTime, overTime);
+    // Cooking from now on: no finger takes it before its first frame on the fire.
+    ingredient->SetIsBusy(true);
     engine::Ref<engine::Node> self(go);
     ingredient->SetBackCallback([self]() {
         if (engine::Node* n = self.Get())
             Orlenta::CommonUtility::SetLayer(n, "Equipment", kSortingOrder, true);
     });
     return true;
+}
+
+bool BarbecueEquipment::IsGrillPlace(const engine::Node* place) const {
+    return place && std::any_of(meatBunchTransList.begin(), meatBunchTransList.end(),
+                                [place](const engine::Ref<engine::Node>& ref) { return ref.Get() == place; });
 }
 
 bool BarbecueEquipment::AutoFlyToPlace(engine::Node* obj) {

@@ -35,6 +35,8 @@ public:
     // The skewer onto the first free grill position with the grill's cooking
     // and burning times; false (and nothing changes) when none is free.
     bool AddMeatBunchToEquip(Ingredient* ingredient);
+    // One of its grill positions.
+    bool IsGrillPlace(const engine::Node* place) const;
     // Hands a skewer to the serving place.
     bool AutoFlyToPlace(engine::Node* obj);
     // Skewers on the grill still cooking.

@@ -85,6 +85,11 @@ void MeatBunch::Back() {
     switch (state) {
         case MeatBunchState::WithRawMeat: {
             BarbecueEquipment* grill = barbecueEquip.Get();
+            // Already lying on the fire: back to its own grill place.
+            if (grill && grill->IsGrillPlace(originParentTrans.Get())) {
+                Ingredient::Back();
+                return;
+            }
             if (grill && grill->AddMeatBunchToEquip(this)) return;
             // No grill place: the block goes back beside the board and the
             // bare skewer to its pool, rather than lying raw where it was.
