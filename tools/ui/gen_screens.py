@@ -128,12 +128,21 @@ def emitter(sprite, color):
 
 def top_bar():
     fly = "UITopBar/PropFlyEffect"
+    flights = 6  # icons that fly from a claim to their counter, one after another
+
+    def flight(prop, i):
+        return node("%sFlight%d" % (prop, i), center((0, 0), (72, 72)),
+                    [image("ico_" + prop.lower(), atlas=ICONS, sliced=False, aspect=True)], active=False)
+
     effect = node("PropFlyEffect", fill(),
                   [{"type": "ComPropFlyEffect", "fields": {
                       "_coinParticles": [fly + "/Coin"], "_coinParent": fly + "/Coin",
-                      "_diamondParticles": [fly + "/Diamond"], "_diamondParent": fly + "/Diamond"}}],
+                      "_diamondParticles": [fly + "/Diamond"], "_diamondParent": fly + "/Diamond",
+                      "_coinFlights": [fly + "/CoinFlight%d" % i for i in range(flights)],
+                      "_diamondFlights": [fly + "/DiamondFlight%d" % i for i in range(flights)]}}],
                   [node("Coin", center((0, 0), (10, 10)), [emitter("ico_coin", "#F2A516")]),
-                   node("Diamond", center((0, 0), (10, 10)), [emitter("ico_diamond", "#4FB3D9")])],
+                   node("Diamond", center((0, 0), (10, 10)), [emitter("ico_diamond", "#4FB3D9")])]
+                  + [flight("Coin", i) for i in range(flights)] + [flight("Diamond", i) for i in range(flights)],
                   active=False)
     root = node("UITopBar", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 140)),
                 [image(None, color="#9C2A20E6"),
@@ -220,16 +229,16 @@ def main_view():
     p = "MainView/"
     buttons = [
         # The day to start stands out: the widest, tallest button with the largest label.
-        button("BtnStartANewDay", p + "BtnStartANewDay", bottom((0, 422), (900, 160)), "ui_main_start_day",
+        button("BtnStartANewDay", p + "BtnStartANewDay", bottom((0, 433), (900, 150)), "ui_main_start_day",
                "primary", 56),
-        with_child(button("BtnTask", p + "BtnTask", bottom((-345, 250), (320, 144)), "ui_main_tasks"),
+        with_child(button("BtnTask", p + "BtnTask", bottom((-345, 258), (320, 144)), "ui_main_tasks"),
                    node("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (-22, -18), (40, 40)),
                         [image("ui_badge_dot", sliced=False, aspect=True)], active=False)),
-        button("BtnGoToManage", p + "BtnGoToManage", bottom((0, 250), (320, 144)), "ui_main_manage"),
-        button("BtnSetting", p + "BtnSetting", bottom((345, 250), (320, 144)), "ui_main_settings"),
-        button("BtnRecordReset", p + "BtnRecordReset", bottom((-260, 90), (480, 144)), "ui_main_reset_record",
+        button("BtnGoToManage", p + "BtnGoToManage", bottom((0, 258), (320, 144)), "ui_main_manage"),
+        button("BtnSetting", p + "BtnSetting", bottom((345, 258), (320, 144)), "ui_main_settings"),
+        button("BtnRecordReset", p + "BtnRecordReset", bottom((-260, 86), (480, 144)), "ui_main_reset_record",
                "danger", 38),
-        button("BtnReturn", p + "BtnReturn", bottom((260, 90), (480, 144)), "ui_main_quit", "secondary", 38),
+        button("BtnReturn", p + "BtnReturn", bottom((260, 86), (480, 144)), "ui_main_quit", "secondary", 38),
     ]
     s = p + "Stats/"
     fields = {
@@ -321,7 +330,7 @@ def language_window():
     items = []
     for i in range(6):
         base = p + "List/Item%d" % i
-        items.append(node("Item%d" % i, top((0, -i * 156), (760, 144)),
+        items.append(node("Item%d" % i, top((0, -i * 168), (760, 144)),
                           [image("ui_row_9s40", raycast=True),
                            {"type": "UIButton", "fields": {"targetGraphic": base}},
                            {"type": "ComLanguageItem", "fields": {
@@ -334,10 +343,10 @@ def language_window():
                                 [label("", 46, INK, "Center", "Middle", True)]),
                            node("NameSelected", rect((0, 0), (1, 1), (0.5, 0.5), (60, 4), (-180, -12)),
                                 [label("", 46, INK, "Center", "Middle", True)], active=False)]))
-    lst = node("List", top((0, -190), (760, 6 * 156)), [], items)
+    lst = node("List", top((0, -190), (760, 5 * 168 + 144)), [], items)
     panel = node("Panel", center((0, 0), (880, 1440)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (780, 120)), "ui_language_title", size=52, bold=True), lst,
-                  button("BtnClose", p + "BtnClose", top((0, -1150), (400, 144)), "ui_common_close", "secondary",
+                  button("BtnClose", p + "BtnClose", top((0, -1198), (400, 144)), "ui_common_close", "secondary",
                          38)])
     fields = {"_btnClose": p + "BtnClose", "_listLanguage": [p + "List/Item%d" % i for i in range(6)]}
     root = node("LanguageWindow", fill(),
