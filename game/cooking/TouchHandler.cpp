@@ -238,6 +238,7 @@ void TouchHandler::TouchEnded(const engine::Touch& touch) {
         // Picked up by a tap: it stays lifted (on the drag layer) until the
         // next touch places it.
         isHolding = true;
+        Lift();
         SoundCue::PlayEffect(kTapSound);
         return;
     }
@@ -245,7 +246,22 @@ void TouchHandler::TouchEnded(const engine::Touch& touch) {
     Drop(go);
 }
 
+void TouchHandler::Lift() {
+    engine::Node* go = dragGo.Get();
+    if (!go || _lifted) return;
+    _restScale = go->LocalScale();
+    go->SetLocalScale(_restScale * kLiftScale);
+    _lifted = true;
+}
+
+void TouchHandler::Lower() {
+    if (!_lifted) return;
+    _lifted = false;
+    if (engine::Node* go = dragGo.Get()) go->SetLocalScale(_restScale);
+}
+
 bool TouchHandler::PlaceHeld(const engine::Touch& touch) {
+    Lower();
     engine::Node* go = dragGo.Get();
     if (!go) {
         ForgetDrag();
@@ -314,6 +330,7 @@ void TouchHandler::ReleaseDragged(engine::Node* /*go*/) {
 
 void TouchHandler::CancelDrag() {
     isHolding = false;
+    Lower();
     if (!isDragging) return;
     isCircling = false;
     Unhighlight();
@@ -331,6 +348,7 @@ void TouchHandler::CancelDrag() {
 
 void TouchHandler::ForgetDrag() {
     isHolding = false;
+    Lower();
     Unhighlight();
     // Whatever hands it out next finds it on the layer of food at rest.
     if (engine::Node* go = dragGo.Get()) Orlenta::CommonUtility::SetLayer(go, "Food", 0, true);
@@ -354,6 +372,7 @@ void TouchHandler::Reset() {
     isCircling = false;
     isLongPressing = false;
     isHolding = false;
+    _lifted = false;
     slideTimer = 0;
     longPressTimer = 0;
 }

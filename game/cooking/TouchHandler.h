@@ -45,6 +45,8 @@ public:
     static constexpr float kTapSlop = 24.0f;
     // A product picked up or handed out by a tap, and one placed by a tap.
     static constexpr const char* kTapSound = "tap.wav";
+    // A product lifted by a tap shows larger until it is put down.
+    static constexpr float kLiftScale = 1.15f;
 
     int32_t FingerId = -1;
     engine::Vec2 offset{};
@@ -106,9 +108,16 @@ private:
     // The first hit that can receive the dragged object.
     IContainer* FindReceiver(size_t count, engine::Node*& place);
     void Unhighlight();
+    // Shows the carried product lifted (larger), or back at its own size.
+    void Lift();
+    void Lower();
     void ReleaseDragged(engine::Node* go);
     // True when a target took it.
     bool Drop(engine::Node* go);
+
+    // The lifted product's own scale, while it shows lifted.
+    engine::Vec3 _restScale{1, 1, 1};
+    bool _lifted = false;
 };
 
 struct TouchHandlerHash {

@@ -367,6 +367,8 @@ TEST_F(TouchTest, WithTapToMoveATapLiftsAProductAndTheNextTapPutsItWhereItLands)
             Frames(1);
             EXPECT_TRUE(d->dragging) << c.name;
             EXPECT_TRUE(controller->AnyDragging()) << c.name;
+            EXPECT_FLOAT_EQ(d->GetNode()->LocalScale().x, TouchHandler::kLiftScale)
+                << c.name << ": shows lifted";
             if (c.then == Then::DayEnds) {
                 Chaatara::Game::SetKitchenDayRunning(false);
                 Frames(1);
@@ -382,6 +384,7 @@ TEST_F(TouchTest, WithTapToMoveATapLiftsAProductAndTheNextTapPutsItWhereItLands)
         EXPECT_EQ(target ? target->received : 0, c.received) << c.name;
         EXPECT_FALSE(d->dragging) << c.name;
         EXPECT_FALSE(controller->AnyDragging()) << c.name;
+        EXPECT_FLOAT_EQ(d->GetNode()->LocalScale().x, 1.0f) << c.name << ": put down at its own size";
         if (c.received == 0) {
             EXPECT_NEAR(At(d->GetNode()).x, c.endX, 1e-3) << c.name;
         }
