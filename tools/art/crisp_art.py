@@ -237,9 +237,10 @@ MACHINE_X, MACHINE_SCALE = 78, 0.6
 # the machine's product places: two cones at the front of the rack, the third behind them
 HOLDERS = [(186, FLOOR), (252, FLOOR), (219, 1812)]
 CONE_SCALE = 0.66
-YOGHURT_AT = (330, UPPER)
-CHUTNEY_AT = (330, FLOOR)
-BIN_AT = (446, FLOOR)
+YOGHURT_AT = (324, UPPER)
+CHUTNEY_AT = (324, FLOOR)
+# clear of the bowls, so that its lid opens only for what is dragged over it
+BIN_AT = (452, FLOOR)
 BIN_SCALE = 0.9
 PLATE_AT = (916, 1866)
 # the plate's places, relative to its centre in screen pixels: back row first
@@ -319,7 +320,7 @@ def sauce_storage(name, ingredient):
     spr = "food_%s_l1" % name.lower()
     return _node(name, comps=[
         _comp("SauceStorage", ingredientId=ingredient),
-        _collider(1.2, 0.9, 0, 0.42),
+        _collider(1.0, 0.9, 0, 0.42),
     ], children=[_table_pic(name + "/Bowl", ingredient, spr, "Equipment", 0, pos=(0, 0.45), scale=0.92)])
 
 
