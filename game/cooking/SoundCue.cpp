@@ -71,16 +71,12 @@ void SoundCue::UpdateMusic() {
     if (!Orlenta::ProcedureManager::HasInstance() || !SoundManager::HasInstance()) return;
     const Orlenta::ProcedureBase* procedure = Orlenta::ProcedureManager::Instance()->CurrentProcedure();
     if (procedure == _musicProcedure) return;
-    // A new procedure: the scene change before it silenced the music group,
-    // so its own music starts from the top (the same loop again after a
-    // restarted day too).
+    // A new procedure: the scene change before it silenced the music group
+    // (at its end, so the old music plays on under the loading screen), and
+    // the new procedure's music starts from the top (the same loop again
+    // after a restarted day too).
     _musicProcedure = procedure;
-    if (const char* music = MusicOf(procedure)) {
-        _musicSerial = SoundManager::Instance()->PlayBGM(music);
-    } else if (_musicSerial != 0) {
-        SoundManager::Instance()->Stop(_musicSerial);
-        _musicSerial = 0;
-    }
+    if (const char* music = MusicOf(procedure)) SoundManager::Instance()->PlayBGM(music);
 }
 
 void SoundCue::UpdateButtons() {

@@ -66,9 +66,8 @@ private:
     void OnShowPropFly(int32_t propId, engine::Vec3 from);
     void ForgetKitchen();
 
-    // The procedure the music was chosen for, and the sound playing it.
+    // The procedure the music was chosen for.
     const Orlenta::ProcedureBase* _musicProcedure = nullptr;
-    int32_t _musicSerial = 0;
     // The customers seen waiting at the counter.
     std::vector<engine::Ref<Customer>> _waiting;
     // The cooking scene's controller that the kitchen's state belongs to.
