@@ -288,7 +288,7 @@ def toggle_row(name, y, key):
 
 def setting_view():
     p = "SettingView/Panel/"
-    close = button("BtnClose", p + "BtnClose", top((0, -1572), (400, 144)), "ui_common_close", "secondary", 38)
+    close = button("BtnClose", p + "BtnClose", top((0, -1660), (400, 144)), "ui_common_close", "secondary", 38)
     grid = []
     entries = [("BtnLanguage", "ui_setting_language"), ("BtnContact", "ui_setting_contact"),
                ("BtnTerm", "ui_setting_terms"), ("BtnPrivacy", "ui_setting_privacy"),
@@ -296,8 +296,8 @@ def setting_view():
     for i, (n, k) in enumerate(entries):
         col, row = i % 2, i // 2
         x = -205 + 410 * col if not (i == len(entries) - 1 and len(entries) % 2) else 0
-        grid.append(button(n, p + n, top((x, -792 - row * 160), (390, 144)), k, "secondary", 32))
-    uid = node("UID", top((0, -1262), (800, 300)), [image("ui_panel_inset_9s40")],
+        grid.append(button(n, p + n, top((x, -832 - row * 168), (380, 144)), k, "secondary", 32))
+    uid = node("UID", top((0, -1336), (800, 300)), [image("ui_panel_inset_9s40")],
                [node("Name", top((0, -12), (760, 70)), loc("ui_setting_player_id", size=36, bold=True)),
                 node("BtnUID", top((0, -84), (600, 144)),
                      [image("ui_btn_secondary_normal_9s48", raycast=True),
@@ -305,11 +305,11 @@ def setting_view():
                      [node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 4), (-40, -20)),
                            [label("", 44, "#FFFFFF", "Center", "Middle", True)])]),
                 node("Hint", top((0, -232), (760, 60)), loc("ui_setting_copy_hint", size=30))])
-    panel = node("Panel", center((0, 0), (940, 1752)), [image("ui_panel_window_9s56", raycast=True)],
+    panel = node("Panel", center((0, 0), (940, 1830)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (820, 110)), "ui_setting_title", size=56, bold=True),
-                  toggle_row("Sound", 170, "ui_setting_sound"), toggle_row("Music", 322, "ui_setting_music"),
-                  toggle_row("Vibration", 474, "ui_setting_vibration"),
-                  toggle_row("TapToMove", 626, "ui_setting_tap_to_move")] + grid + [uid, close])
+                  toggle_row("Sound", 160, "ui_setting_sound"), toggle_row("Music", 328, "ui_setting_music"),
+                  toggle_row("Vibration", 496, "ui_setting_vibration"),
+                  toggle_row("TapToMove", 664, "ui_setting_tap_to_move")] + grid + [uid, close])
     fields = {"_closeBtn": p + "BtnClose", "_toggleSound": p + "Sound/Toggle", "_toggleBGM": p + "Music/Toggle",
               "_toggleVibration": p + "Vibration/Toggle", "_toggleTapToMove": p + "TapToMove/Toggle",
               "_btnFavourite": p + "BtnFavourite",
