@@ -143,7 +143,10 @@ GuideView* FirstDayGuide::View() const {
 bool FirstDayGuide::Begin() {
     GameController* controller = GameController::Current();
     auto* ui = Orlenta::UIManager::HasInstance() ? Orlenta::UIManager::Instance() : nullptr;
-    if (!controller || !controller->IsPlaying() || !ui || !ui->IsOpen("GameView")) return false;
+    // The kitchen is in sight: the game screen is up and the loading screen gone.
+    if (!controller || !controller->IsPlaying() || !ui || !ui->IsOpen("GameView") ||
+        ui->IsOpen("LoadingView"))
+        return false;
     CustomerManager* customers = CustomerManager::Instance();
     if (!customers) return false;
     _begun = true;

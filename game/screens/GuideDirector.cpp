@@ -51,6 +51,8 @@ void GuideDirector::OnUpdate(float /*dt*/) {
         return;
     }
     StartFirstDay();
+    // A greeting waits until its screen is in sight.
+    if (ui->IsOpen("LoadingView")) return;
     if (!GuideRecord::IsDone(GuideKind::FirstUpgrade) && ShownViewRoot("UpgradeWindow"))
         Greet("UpgradeWindow", "Panel/BtnUpgrade", "guide_first_upgrade",
               static_cast<int>(GuideKind::FirstUpgrade));

@@ -108,15 +108,19 @@ void GuideMask::PlayGuide(engine::Node* sceneTarget, engine::Node* second) {
 
 void GuideMask::PlaceHole() {
     engine::HoleMask* m = Mask.Get();
+    _target2.reset();
     if (engine::Button* b = _button.Get()) {
         target = ButtonRect(*b);
     } else if (engine::Node* n = _scene.Get()) {
         target = SceneRect(*n);
         if (engine::Node* n2 = _scene2.Get(); n2 && target) {
             if (const auto r2 = SceneRect(*n2)) {
+                _target2 = r2;
                 const engine::Vec2 c1 = ToLocal(target->Center()), c2 = ToLocal(r2->Center());
+                // A circle as large as the rectangle's area: a tall figure is not
+                // lit up to its shoulders' width on both sides.
                 auto radius = [this](const ScreenRect& r) {
-                    return std::max(r.Size().x, r.Size().y) * 0.5f + padding;
+                    return std::sqrt(std::max(r.Size().x * r.Size().y, 1.0f)) * 0.5f + padding;
                 };
                 CreateCircleMask({c1.x, c1.y, 0}, radius(*target), {c2.x, c2.y, 0}, radius(*r2));
                 // The touch filter goes by the first target: a drag starts there.
@@ -156,6 +160,7 @@ void GuideMask::HideGuide() {
     Disconnect();
     IsPlaying = false;
     target.reset();
+    _target2.reset();
     if (engine::HoleMask* m = Mask.Get()) m->ClearHole();
     GetNode()->SetActive(false);
 }

@@ -61,6 +61,8 @@ public:
     bool IsRaycastLocationValid(engine::Vec2 sp) const;
     // The screen rectangle of the target (none without one).
     std::optional<ScreenRect> Target() const { return target; }
+    // The second scene target's screen rectangle (two holes), or none.
+    std::optional<ScreenRect> SecondTarget() const { return _target2; }
 
     // The screen rectangle of a node's first enabled box collider (or of its
     // rectangle); none when neither can be seen.
@@ -79,6 +81,7 @@ private:
     void Disconnect();
 
     std::optional<ScreenRect> target;
+    std::optional<ScreenRect> _target2;
     engine::Ref<engine::Button> _button;
     int _buttonListener = 0;
     engine::Ref<engine::Node> _scene, _scene2;

@@ -12,9 +12,11 @@ namespace Chaatara::Game {
 
 namespace {
 // The panel's distance from the screen's top or bottom edge.
-constexpr float kPanelTop = -300;
-constexpr float kPanelBottom = 120;
+constexpr float kPanelTop = -320;
+constexpr float kPanelBottom = 60;
 constexpr float kScreenHeight = 1920;
+// Room kept between a hole's rectangle and the panel (the hole's own padding and edge).
+constexpr float kHoleMargin = 60;
 }  // namespace
 
 void GuideView::OnLoad() {
@@ -63,9 +65,15 @@ void GuideView::PlacePanel() {
     if (!mask || !panel) return;
     auto* rt = panel->GetComponent<engine::RectTransform>();
     if (!rt) return;
-    const auto target = mask->Target();
-    // A hole in the upper half puts the line at the foot of the screen.
-    const bool onTop = !target || target->Center().y > kScreenHeight * 0.5f;
+    // At the top unless a hole lies there, then at the foot of the screen.
+    const float height = rt->SizeDelta().y;
+    auto clear = [&](float top) {
+        for (const auto& hole : {mask->Target(), mask->SecondTarget()})
+            if (hole && hole->max.y + kHoleMargin > top && hole->min.y - kHoleMargin < top + height)
+                return false;
+        return true;
+    };
+    const bool onTop = clear(-kPanelTop) || !clear(kScreenHeight - kPanelBottom - height);
     if (onTop == _panelOnTop && rt->AnchorMin().y == (onTop ? 1.0f : 0.0f)) return;
     _panelOnTop = onTop;
     const float y = onTop ? 1.0f : 0.0f;

@@ -3,8 +3,8 @@
 
 The mask covers the whole screen and takes every touch outside its hole (a
 button without looks stops them); the line's panel moves to the half of the
-screen the hole is not in; the skip button sits at the top right corner with
-a hit area larger than its face.
+screen the hole is not in; the skip button sits at the right, below the day's
+clock and buttons, with a hit area larger than its face.
 """
 import os
 import sys
@@ -20,11 +20,11 @@ def guide_view():
                  {"type": "Button", "fields": {"transition": "None", "targetGraphic": p + "GuideMask"}},
                  {"type": "GuideMask", "fields": {"Mask": p + "GuideMask", "padding": 18, "cornerRadius": 32}}],
                 active=False)
-    panel = node("TextPanel", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -300), (960, 250)),
+    panel = node("TextPanel", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -320), (980, 220)),
                  [image("ui_panel_window_9s56")],
-                 [node("GuideText", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-80, -50)),
-                       loc("guide_tap_vegetables", size=46, bold=True))])
-    skip = button("BtnSkip", p + "BtnSkip", rect((1, 1), (1, 1), (0.5, 0.5), (-150, -115), (240, 110)),
+                 [node("GuideText", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-70, -40)),
+                       loc("guide_tap_vegetables", size=44, bold=True))])
+    skip = button("BtnSkip", p + "BtnSkip", rect((1, 1), (1, 1), (0.5, 0.5), (-150, -250), (260, 110)),
                   "guide_skip", "secondary", 36)
     # A finger that lands near the small button still skips.
     skip["children"].append(node("HitArea", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (60, 60)),
