@@ -21,6 +21,7 @@
 #include "game/cooking/TeaEquipment.h"
 #include "game/cooking/Tray.h"
 #include "game/cooking/VegetablePlace.h"
+#include "game/screens/GameView.h"
 #include "game/screens/GuideRecord.h"
 #include "game/screens/GuideView.h"
 
@@ -183,6 +184,13 @@ void FirstDayGuide::OnUpdate(float /*dt*/) {
     }
     GuideView* view = View();
     if (!view || !view->IsShown()) return;  // still loading
+    // The pause window lies below the guide: while it is up the guide steps
+    // aside, so its buttons can be reached.
+    auto* ui = Orlenta::UIManager::Instance();
+    const GameView* game = ui->GetView<GameView>("GameView");
+    const bool paused = game && game->IsPauseWindowShown();
+    if (engine::Node* root = view->GetNode(); root && root->ActiveSelf() == paused) root->SetActive(!paused);
+    if (paused) return;
     if (_current < 0) {
         engine::Ref<FirstDayGuide> self(this);
         view->SetSkipHandler([self] {
@@ -244,7 +252,10 @@ void FirstDayGuide::OnDestroy() {
 }
 
 std::string FirstDayGuide::DebugState() const {
-    return fmt::format("step={} of={} finished={}", _current, _steps.size(), _finished ? "true" : "false");
+    const GuideView* view = View();
+    const engine::Node* root = view ? view->GetNode() : nullptr;
+    return fmt::format("step={} of={} finished={} shown={}", _current, _steps.size(),
+                       _finished ? "true" : "false", root && root->ActiveSelf() ? "true" : "false");
 }
 
 }  // namespace Chaatara::Game

@@ -42,8 +42,9 @@ public:
     void OnOpen(const std::any& userData) override;
     void OnClose() override;
     void OnUpdate(float dt) override;
-    // Back does not leave a guide by mistake: it is skipped with its button only.
-    bool OnBackKey() override { return true; }
+    // Back goes to the screen below (the day pauses, and the guide steps aside
+    // until it resumes); a guide is skipped with its button only.
+    bool OnBackKey() override { return false; }
     void OnClickSkip();
     std::string DebugState() const override;
     void Describe(engine::FieldVisitor& v);
