@@ -41,7 +41,7 @@ TEST(CrispBallE2ETest, OneTapLaysOutThePlateSaucesDressBallsAndTheMachineStopsWh
         " --no-log-file --seed 2 --clock 2027-01-01T10:00:00 --set-level equipment:1012=1"
         " --set-level ingredient:100008=1 --set-level ingredient:100001=1 --set-level ingredient:100002=1"
         " --seconds 40 --tap-button MainView/BtnStartANewDay@1"
-        " --touch Kitchen/Storages/CrispBalls/Basket@4 --touch " +
+        " --touch Kitchen/Storages/CrispBalls@4 --touch " +
         kMachine + "@6.5 --dump-node " + kPlate + "@5.8" + " --drag \"Kitchen/Storages/Yoghurt>" + Ball(0) +
         "@6\" --drag \"Kitchen/Storages/Chutney>" + Ball(1) + "@7\"" + " --drag \"Kitchen/Storages/Yoghurt>" +
         Ball(1) + "@8\" --dump-node " + kPlate + "@9" + " --touch " + kMachine + "@13 --touch " + kMachine +

@@ -226,8 +226,8 @@ def wy(py):
 
 
 # Screen layout of the bottom row (x, feet y at 1080x1920): the machine at
-# the left with its cone rack; the yoghurt over the chutney, and the bin,
-# beside it; at the right the plate, with the crisp-ball basket over the raw
+# the left with its cone rack; the bin, and the yoghurt over the chutney,
+# beside it (a sauce carried to the plate does not pass over the bin); at the right the plate, with the crisp-ball basket over the raw
 # vegetables (under their chopper).
 FLOOR = 1905
 UPPER = 1815  # feet of the upper tier, where two pieces share a column
@@ -237,10 +237,11 @@ MACHINE_X, MACHINE_SCALE = 78, 0.6
 # the machine's product places: two cones at the front of the rack, the third behind them
 HOLDERS = [(186, FLOOR), (252, FLOOR), (219, 1812)]
 CONE_SCALE = 0.66
-YOGHURT_AT = (324, UPPER)
-CHUTNEY_AT = (324, FLOOR)
-# clear of the bowls, so that its lid opens only for what is dragged over it
-BIN_AT = (452, FLOOR)
+# the bin clear of the cones and the bowls, so that its lid opens only for
+# what is dragged over it
+BIN_AT = (360, FLOOR)
+YOGHURT_AT = (484, UPPER)
+CHUTNEY_AT = (484, FLOOR)
 BIN_SCALE = 0.9
 PLATE_AT = (916, 1866)
 # the plate's places, relative to its centre in screen pixels: back row first
@@ -289,45 +290,42 @@ def ice_cream_machine():
 
 # ---------------------------------------------------------------- storages
 def crisp_ball_storage():
-    """The basket (a tap lays out crisp balls) and the plate with its places."""
+    """The crisp-ball storage: the basket (a tap lays out crisp balls) with
+    the plate and its places, all hidden while crisp balls are locked."""
     r = "CrispBalls"
+    basket_k = 0.45
     places = []
     place_nodes = []
     for i, (dx, dy) in enumerate(PLATE_PLACES):
-        place_nodes.append(_node("Place%d" % i, pos=(round(dx / 100, 4), round(-dy / 100, 4)),
+        place_nodes.append(_node("Place%d" % i, pos=(round(dx / 100 / PLATE_SCALE, 4), round(-dy / 100 / PLATE_SCALE, 4)),
                                  scale=round(BALL_SCALE / PLATE_SCALE, 4)))
         places.append("%s/Plate/Place%d" % (r, i))
-    bx, by = wx(BASKET_AT[0]), wy(BASKET_AT[1])
-    px, py = wx(PLATE_AT[0]), wy(PLATE_AT[1])
-    basket_node = _node("Basket", pos=(round(bx - px, 4), round(by - py, 4)), scale=0.45, comps=[
-        _comp("CrispBallStorage", ingredientId=CRISP_BALL, targetList=[r + "/Plate"]),
-        _sprite(CRISP_ATLAS, "st_crisp_ball_basket", "Equipment", 0),
-        _collider(1.92, 1.6, 0, 0.8),
-    ])
-    plate_node = _node("Plate", scale=None, comps=[
+    px, py = wx(PLATE_AT[0]) - wx(BASKET_AT[0]), wy(PLATE_AT[1]) - wy(BASKET_AT[1])
+    plate_node = _node("Plate", pos=(round(px, 4), round(py, 4)), scale=PLATE_SCALE, comps=[
         _comp("StoragePlace", ingredientId=CRISP_BALL, placeTransList=places),
         _sprite(CRISP_ATLAS, "st_crisp_ball_plate", "Equipment", 0),
     ], children=place_nodes)
-    plate_node["transform"] = {"scale": [PLATE_SCALE, PLATE_SCALE, 1]}
-    # the places keep the plate's pixel layout at the plate's scale
-    for n in place_nodes:
-        x, y = n["transform"]["position"]
-        n["transform"]["position"] = [round(x / PLATE_SCALE, 4), round(y / PLATE_SCALE, 4)]
-    return _node(r, children=[basket_node, plate_node])
+    basket_node = _node("Basket", scale=basket_k, comps=[
+        _sprite(CRISP_ATLAS, "st_crisp_ball_basket", "Equipment", 0)])
+    return _node(r, comps=[
+        _comp("CrispBallStorage", ingredientId=CRISP_BALL, targetList=[r + "/Plate"]),
+        # the basket alone answers taps: a finger on a ball takes the ball only
+        _collider(round(1.92 * basket_k, 3), round(1.6 * basket_k, 3), 0, round(0.8 * basket_k, 3)),
+    ], children=[basket_node, plate_node])
 
 
 def sauce_storage(name, ingredient):
     spr = "food_%s_l1" % name.lower()
     return _node(name, comps=[
         _comp("SauceStorage", ingredientId=ingredient),
-        _collider(1.0, 0.9, 0, 0.42),
+        _collider(0.9, 0.9, 0, 0.42),
     ], children=[_table_pic(name + "/Bowl", ingredient, spr, "Equipment", 0, pos=(0, 0.45), scale=0.92)])
 
 
 def crisp_balls_in_scene():
     n = {"template": RES + "/Prefabs/Game/Storage/CrispBalls.prefab", "name": "CrispBalls",
-         "transform": {"position": [wx(PLATE_AT[0]), wy(PLATE_AT[1]), 0]},
-         "overrides": [{"node": "Basket", "type": "CrispBallStorage",
+         "transform": {"position": [wx(BASKET_AT[0]), wy(BASKET_AT[1]), 0]},
+         "overrides": [{"node": "", "type": "CrispBallStorage",
                         "fields": {"targetList": ["Kitchen/Storages/CrispBalls/Plate"]}}]}
     return n
 

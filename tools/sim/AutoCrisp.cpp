@@ -21,7 +21,7 @@ namespace {
 using namespace Chaatara::Game;
 
 const char* const kMachine = "Kitchen/Stations/IceCreamMachine";
-const char* const kBasket = "Kitchen/Storages/CrispBalls/Basket";
+const char* const kBasket = "Kitchen/Storages/CrispBalls";
 const char* const kPlate = "Kitchen/Storages/CrispBalls/Plate";
 const char* const kYoghurt = "Kitchen/Storages/Yoghurt";
 const char* const kChutney = "Kitchen/Storages/Chutney";
