@@ -65,10 +65,12 @@ void SoundManager::OnClipLoaded(int32_t serialID, const std::string& soundName, 
         GameLogger::LogError("播放音频失败！--- 资源【" + soundName + "】 不存在组【" + groupKey + "】");
         return;
     }
-    // One line a sound, so that a run's log tells what played and whether its group was muted.
-    GameLogger::Log("Play Sound: {0} [{1}]{2}", soundName, groupKey,
-                    group->Mute() || param.mute ? " muted" : "");
     group->Play(serialID, std::move(clip), param);
+    // One line a sound that an agent took, so that a run's log tells what
+    // played and whether it was muted.
+    if (group->HasSound(serialID))
+        GameLogger::Log("Play Sound: {0} [{1}]{2}", soundName, groupKey,
+                        group->Mute() || param.mute ? " muted" : "");
 }
 
 int32_t SoundManager::PlayEffect(const std::string& soundName, float volume, float time) {
