@@ -16,28 +16,28 @@ struct State {
     std::function<void(int)> vibrate;
 };
 
-// The first haptic device with a simple rumble, closed at exit.
-struct Haptic {
-    SDL_Haptic* device = nullptr;
-    Haptic() = default;
-    explicit Haptic(SDL_Haptic* d) : device(d) {}
-    Haptic(const Haptic&) = delete;
-    Haptic& operator=(const Haptic&) = delete;
-    ~Haptic() {
-        if (device && SDL_WasInit(SDL_INIT_HAPTIC)) SDL_HapticClose(device);
+// The first haptic device with a simple rumble, or none. It is looked for
+// once while SDL's haptic subsystem runs; SDL closes it when it shuts down,
+// and a later run of SDL looks again.
+SDL_Haptic* HapticDevice() {
+    static SDL_Haptic* device = nullptr;
+    static bool looked = false;
+    if (!SDL_WasInit(SDL_INIT_HAPTIC)) {
+        device = nullptr;
+        looked = false;
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
     }
-};
-
-Haptic OpenHaptic() {
-    if (!SDL_WasInit(SDL_INIT_HAPTIC) && SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return Haptic();
-    if (SDL_NumHaptics() <= 0) return Haptic();
-    SDL_Haptic* device = SDL_HapticOpen(0);
-    if (!device) return Haptic();
-    if (SDL_HapticRumbleSupported(device) != SDL_TRUE || SDL_HapticRumbleInit(device) != 0) {
-        SDL_HapticClose(device);
-        return Haptic();
+    if (looked) return device;
+    looked = true;
+    if (SDL_NumHaptics() <= 0) return nullptr;
+    SDL_Haptic* opened = SDL_HapticOpen(0);
+    if (!opened) return nullptr;
+    if (SDL_HapticRumbleSupported(opened) != SDL_TRUE || SDL_HapticRumbleInit(opened) != 0) {
+        SDL_HapticClose(opened);
+        return nullptr;
     }
-    return Haptic(device);
+    device = opened;
+    return device;
 }
 State& S() {
     static State s;
@@ -107,10 +107,9 @@ void Vibrate(int milliseconds) {
         S().vibrate(milliseconds);
         return;
     }
-    // The device is looked for once; a run without one stays quiet.
-    static Haptic haptic = OpenHaptic();
-    if (!haptic.device) return;
-    if (SDL_HapticRumblePlay(haptic.device, 0.75f, static_cast<Uint32>(milliseconds)) != 0)
+    SDL_Haptic* device = HapticDevice();
+    if (!device) return;
+    if (SDL_HapticRumblePlay(device, 0.75f, static_cast<Uint32>(milliseconds)) != 0)
         Log::Warning(std::string("vibration failed: ") + SDL_GetError());
 }
 
