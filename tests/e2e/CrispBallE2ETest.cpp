@@ -46,7 +46,7 @@ TEST(CrispBallE2ETest, OneTapLaysOutThePlateSaucesDressBallsAndTheMachineStopsWh
         "@6\" --drag \"Kitchen/Storages/Chutney>" + Ball(1) + "@7\"" + " --drag \"Kitchen/Storages/Yoghurt>" +
         Ball(1) + "@8\" --dump-node " + kPlate + "@9" + " --touch " + kMachine + "@13 --touch " + kMachine +
         "@20 --dump-node " + kMachine + "@7 --dump-node " + kMachine + "@19.5" + " --dump-node " + kMachine +
-        "@21" + offers + " --dump-node " + kPlate + "@38");
+        "@21" + offers + " --dump-node Customers/Spots@30 --dump-node " + kPlate + "@38");
     ASSERT_EQ(run.exitCode, 0) << run.out;
 
     // One tap fills the plate's four free places with undressed balls.
@@ -63,7 +63,11 @@ TEST(CrispBallE2ETest, OneTapLaysOutThePlateSaucesDressBallsAndTheMachineStopsWh
     EXPECT_EQ(StateField(DumpLine(run.out, 9, Ball(1)), "sauceId"), "100002");
     EXPECT_EQ(Dumped(run.out, 9, Ball(1) + "/OnPlate/Chutney", "active"), "1");
     EXPECT_EQ(Dumped(run.out, 9, Ball(1) + "/OnPlate/Yoghurt", "active"), "0");
-    // Nobody takes the undressed ball: it is back on its place, plain, on the plate's scale.
+    // Customers wait while it is offered, and nobody takes the undressed ball:
+    // it is back on its place in its plate look.
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex("dump@30: Customers/Spots/Spot[0-9]/NPC[0-9]+ .*\\[Customer\\]")))
+        << run.out;
     const std::string refused = DumpLine(run.out, 38, Ball(2));
     EXPECT_EQ(StateField(refused, "haveSauce"), "false") << run.out;
     EXPECT_EQ(Dumped(run.out, 38, Ball(2) + "/OnPlate", "active"), "1");
