@@ -54,11 +54,10 @@ void GuideDirector::OnUpdate(float /*dt*/) {
     // A greeting waits until its screen is in sight.
     if (ui->IsOpen("LoadingView")) return;
     if (!GuideRecord::IsDone(GuideKind::FirstUpgrade) && ShownViewRoot("UpgradeWindow"))
-        Greet("UpgradeWindow", "Panel/BtnUpgrade", "guide_first_upgrade",
-              static_cast<int>(GuideKind::FirstUpgrade));
+        Greet("UpgradeWindow", "Panel/BtnUpgrade", "guide_first_upgrade", GuideKind::FirstUpgrade);
     else if (!GuideRecord::IsDone(GuideKind::OutSide) && ShownViewRoot("StartView") &&
              !ui->IsOpen("UpgradeWindow"))
-        Greet("StartView", "BtnUpgrade", "guide_outside", static_cast<int>(GuideKind::OutSide));
+        Greet("StartView", "BtnUpgrade", "guide_outside", GuideKind::OutSide);
 }
 
 std::string GuideDirector::DebugState() const {
@@ -87,7 +86,7 @@ void GuideDirector::Greet(const std::string& viewName, const std::string& button
     GuideView* view = ui->GetView<GuideView>("GuideView");
     if (!view || !view->IsShown()) return;  // loading: tried again next frame
     _greeting = viewName;
-    const auto guide = static_cast<GuideKind>(kind);
+    const GuideKind guide = kind;
     engine::Ref<GuideDirector> self(this);
     auto end = [self, guide] {
         GuideRecord::MarkDone(guide);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/screens/GuideRecord.h"
 
 namespace Chaatara::Game {
 
