@@ -119,14 +119,20 @@ TEST(MeatE2ETest, LevelTwoChopsWithTwoTapsAndShowsItsLook) {
 }
 
 // At the grill's top level (5 s to cook) the cooked skewer leaves the grill
-// for the serving place by itself, and a customer who wants skewers takes it
-// from there and is charged its price; there it waits cooked meanwhile.
+// for the serving place by itself, where it waits cooked, and a customer who
+// wants skewers takes it from there and is charged its price and that of the
+// masala dropped on it while it was raw (the grinder fills by itself at its
+// top level).
 TEST(MeatE2ETest, AtTheTopGrillLevelACookedSkewerGoesToTheServingPlaceAndThenToACustomer) {
     TempDir dir;
-    const std::string script = SkewerScript(3) + " --dump-node " + kGrill + "@14.5 --dump-node " + kServed +
-                               "@14.5 --dump-node " + kServed + "@19.5 --dump-node Customers/Spots@29";
-    const SimRun first = RunSim("--data-dir " + dir.path + kFixed + " --seconds 30" + Levels(1, 3) + script);
+    const std::string levels = Levels(1, 3) + " --set-level equipment:1002=3";
+    const std::string script = SkewerScript(3) + " --drag \"Kitchen/Stations/MasalaGrinder>" + kOnGrill +
+                               "@9\" --dump-node " + kOnGrill + "@9.6 --dump-node " + kGrill +
+                               "@14.5 --dump-node " + kServed + "@14.5 --dump-node " + kServed +
+                               "@19.5 --dump-node Customers/Spots@29";
+    const SimRun first = RunSim("--data-dir " + dir.path + kFixed + " --seconds 30" + levels + script);
     ASSERT_EQ(first.exitCode, 0) << first.out;
+    EXPECT_EQ(StateField(DumpLine(first.out, 9.6, kOnGrill), "haveMasala"), "true") << first.out;
     EXPECT_NE(DumpLine(first.out, 14.5, kGrill).find("skewers=[]"), std::string::npos) << first.out;
     EXPECT_EQ(StateField(DumpLine(first.out, 14.5, kServed), "state"), "Cooked");
     EXPECT_EQ(StateField(DumpLine(first.out, 19.5, kServed), "state"), "Cooked") << "no longer cooking";
@@ -137,14 +143,15 @@ TEST(MeatE2ETest, AtTheTopGrillLevelACookedSkewerGoesToTheServingPlaceAndThenToA
     ASSERT_FALSE(customer.empty()) << first.out;
     const std::string wanted = StateField(DumpLine(first.out, 29, customer), "order");
     TempDir again;
-    const SimRun served = RunSim("--data-dir " + again.path + kFixed + " --seconds 32" + Levels(1, 3) +
-                                 script + " --drag \"" + kServed + ">" + customer + "@29.5\" --dump-node " +
-                                 customer + "@31 --dump-node " + kGrill + "/Serving@31");
+    const SimRun served = RunSim("--data-dir " + again.path + kFixed + " --seconds 32" + levels + script +
+                                 " --drag \"" + kServed + ">" + customer + "@29.5\" --dump-node " + customer +
+                                 "@31 --dump-node " + kGrill + "/Serving@31");
     ASSERT_EQ(served.exitCode, 0) << served.out;
     const std::string after = DumpLine(served.out, 31, customer);
-    int price = -1;
+    int price = 0;
     for (const auto& row : e2e::Table("game_tbingredient"))
-        if (row.value("Id", 0) == 100103) price = row["Levels"][0]["Price"].get<int>();
+        if (row.value("Id", 0) == 100103 || row.value("Id", 0) == 100011)
+            price += row["Levels"][0]["Price"].get<int>();
     EXPECT_EQ(StateField(after, "coins"), std::to_string(price)) << served.out;
     std::smatch before, now;
     ASSERT_TRUE(std::regex_search(wanted, before, std::regex("1007x([0-9]+)")));
