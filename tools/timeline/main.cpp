@@ -61,7 +61,7 @@ struct Options {
     double serveRate = 0.85;
     double partial = 0.4;
     int daysPerCalendarDay = 2;
-    double extras = 0.5;  // share of servings that carry an optional extra or the better base
+    double extras = 0.5;       // share of servings that carry an optional extra or the better base
     double serveSeconds = 10;  // the kitchen's pace: one customer served every so many seconds at best
     unsigned seed = 7;
     bool quiet = false;
