@@ -76,7 +76,7 @@ void GuideDirector::StartFirstDay() {
 }
 
 void GuideDirector::Greet(const std::string& viewName, const std::string& buttonPath,
-                          const std::string& textKey, int kind) {
+                          const std::string& textKey, GuideKind guide) {
     Orlenta::UIManager* ui = UI();
     engine::Node* root = ShownViewRoot(viewName);
     engine::Node* buttonNode = root ? root->Find(buttonPath) : nullptr;
@@ -86,7 +86,6 @@ void GuideDirector::Greet(const std::string& viewName, const std::string& button
     GuideView* view = ui->GetView<GuideView>("GuideView");
     if (!view || !view->IsShown()) return;  // loading: tried again next frame
     _greeting = viewName;
-    const GuideKind guide = kind;
     engine::Ref<GuideDirector> self(this);
     auto end = [self, guide] {
         GuideRecord::MarkDone(guide);

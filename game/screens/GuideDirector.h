@@ -25,7 +25,7 @@ private:
     void StartFirstDay();
     // A greeting over the button at `buttonPath` under the root of `viewName`.
     void Greet(const std::string& viewName, const std::string& buttonPath, const std::string& textKey,
-               int kind);
+               GuideKind kind);
 
     std::string _greeting;  // the view greeted now
 };
