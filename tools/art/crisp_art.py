@@ -243,13 +243,13 @@ BIN_AT = (360, FLOOR)
 YOGHURT_AT = (484, UPPER)
 CHUTNEY_AT = (484, FLOOR)
 BIN_SCALE = 0.9
-PLATE_AT = (916, 1866)
+PLATE_AT = (900, 1866)
 # the plate's places, relative to its centre in screen pixels: back row first
 PLATE_PLACES = [(-36, -44), (36, -44), (-36, -2), (36, -2)]
 PLATE_SCALE = 0.62
 BALL_SCALE = 0.72
-BASKET_AT = (1034, UPPER)
-RAW_VEGETABLES_AT = (1030, FLOOR)
+BASKET_AT = (1030, UPPER)
+RAW_VEGETABLES_AT = (1028, FLOOR)
 
 
 def _local(px, py):
@@ -393,7 +393,7 @@ STATION_BUILDERS = {MACHINE: ice_cream_machine}
 EQUIPMENT = [{"Id": MACHINE, "Equipment": "Kitchen/Stations/IceCreamMachine"}]
 STORAGES = [crisp_balls_in_scene, yoghurt_in_scene, chutney_in_scene]
 # where the other pieces of the bottom row stand now: screen x, feet y, scale
-PLACES = {"RawVegetables": RAW_VEGETABLES_AT + (0.5,), "Bin": BIN_AT + (BIN_SCALE,)}
+PLACES = {"RawVegetables": RAW_VEGETABLES_AT + (0.55,), "Bin": BIN_AT + (BIN_SCALE,)}
 # the tray's picture of an ice cream: (name, ingredient, food sprite, position, order)
 TRAY_PICTURES = [("IceCream", ICE_CREAM, "food_ice_cream_l1", (-0.05, 1.1), 4)]
 
