@@ -235,15 +235,16 @@ STATION_AT = (135, FLOOR)
 STATION_SCALE = 0.85
 MACHINE_X, MACHINE_SCALE = 78, 0.6
 # the machine's product places: two cones at the front of the rack, the third behind them
-HOLDERS = [(186, FLOOR), (252, FLOOR), (219, 1812)]
+HOLDERS = [(180, FLOOR), (244, FLOOR), (212, 1812)]
 CONE_SCALE = 0.66
 # the bin clear of the cones and the bowls, so that its lid opens only for
-# what is dragged over it
-BIN_AT = (360, FLOOR)
-YOGHURT_AT = (484, UPPER)
-CHUTNEY_AT = (484, FLOOR)
-BIN_SCALE = 0.9
-PLATE_AT = (900, 1866)
+# what is dragged over it; at its own size, which a hover's highlight
+# restores it to
+BIN_AT = (354, FLOOR)
+BIN_SCALE = 1.0
+YOGHURT_AT = (478, UPPER)
+CHUTNEY_AT = (478, FLOOR)
+PLATE_AT = (906, 1866)
 # the plate's places, relative to its centre in screen pixels: back row first
 PLATE_PLACES = [(-36, -44), (36, -44), (-36, -2), (36, -2)]
 PLATE_SCALE = 0.62
@@ -318,8 +319,8 @@ def sauce_storage(name, ingredient):
     spr = "food_%s_l1" % name.lower()
     return _node(name, comps=[
         _comp("SauceStorage", ingredientId=ingredient),
-        _collider(0.9, 0.9, 0, 0.42),
-    ], children=[_table_pic(name + "/Bowl", ingredient, spr, "Equipment", 0, pos=(0, 0.45), scale=0.92)])
+        _collider(0.7, 0.8, 0, 0.38),
+    ], children=[_table_pic(name + "/Bowl", ingredient, spr, "Equipment", 0, pos=(0, 0.38), scale=0.76)])
 
 
 def crisp_balls_in_scene():
