@@ -519,7 +519,36 @@ private:
         }
     }
 
+    // A dish is ordered only once everything of its chain is unlocked: an
+    // item of the chain that starts locked with no level to buy keeps the
+    // dish off the menu for good.
+    void CheckDishChains() {
+        for (const FoodInfo& food : _t.TbFood().DataList()) {
+            const auto gate = UnlockGraph::Gate(food);
+            if (!gate) continue;
+            std::vector<ItemRef> chain = _graph.Closure(*gate);
+            chain.push_back(*gate);
+            for (int32_t id : food.IngredientIds) {
+                const ItemRef ingredient{ItemKind::Ingredient, id};
+                chain.push_back(ingredient);
+                for (const ItemRef& before : _graph.Closure(ingredient)) chain.push_back(before);
+            }
+            for (size_t n = 0; n < chain.size(); ++n) {
+                const ItemRef& item = chain[n];
+                if (std::find(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(n), item) !=
+                    chain.begin() + static_cast<std::ptrdiff_t>(n))
+                    continue;  // reported once
+                const auto top = TopLevel(item);
+                if (top && StartLevel(item) < 1 && *top < 1)
+                    Error(kFood, Row("Id", food.Id),
+                          "{} starts locked with no level to buy, so the dish is never ordered",
+                          Describe(item));
+            }
+        }
+    }
+
     void CheckUnlocks() {
+        CheckDishChains();
         for (const ItemRef& item : _graph.Cycle())
             Error(item.Kind == ItemKind::Equipment ? kEquipment : kIngredient, Row("id", item.Id),
                   "{} waits for itself through its prerequisites and can never be unlocked", Describe(item));
@@ -701,10 +730,31 @@ private:
                         Error(kTask, where, "the {} description \"{}\" does not say the number {}",
                               kLanguageCodes[n], *text->TextAt(n), t.Num);
         }
+        CheckDailyReach();
         if (daily < 8) Error(kTask, "", "{} daily tasks; at least eight keep the daily draw varied", daily);
         if (dailyProgress < 1 || dailyProgress > 2)
             Error(kTask, "", "{} daily progress tasks; there must be one or two", dailyProgress);
         if (achievements < 15) Error(kTask, "", "{} achievements; at least fifteen are needed", achievements);
+    }
+
+    // A daily task is drawn for one calendar day, which may hold a single
+    // working day: what it asks must fit in one, at the best pace the tables
+    // allow (the longest day at the shortest arrival interval).
+    void CheckDailyReach() {
+        double longest = 0, shortest = 0;
+        for (const DayInfo& d : _t.TbDayInfo().DataList()) longest = std::max<double>(longest, d.LimitTime);
+        for (const GameProgress& g : _t.TbGameProgress().DataList())
+            if (g.Interval > 0 && (shortest == 0 || g.Interval < shortest)) shortest = g.Interval;
+        const int customers = shortest > 0 ? static_cast<int>(longest / shortest) : 0;
+        for (const Task& t : _t.TbTask().DataList()) {
+            if (t.TaskType != ETaskType::Daily) continue;
+            if (t.TaskSubType == ETaskSubType::LevelFinish && t.Num > 1)
+                Error(kTask, Row("id", t.Id),
+                      "a daily task asks for {} working days; one calendar day may hold one", t.Num);
+            if (t.TaskSubType == ETaskSubType::LevelProgress && t.Num > customers)
+                Error(kTask, Row("id", t.Id),
+                      "a daily task asks for {} customers; the best working day brings {}", t.Num, customers);
+        }
     }
 
     const Tables& _t;

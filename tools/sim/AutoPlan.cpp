@@ -75,6 +75,12 @@ KitchenPieces ReadKitchenPieces() {
             grew = true;
         }
     }
+    // A storage's goods that go into a dish are pieces too (crisp balls and their sauces), locked or not.
+    for (int32_t id : supplied)
+        for (const cfg::FoodInfo& food : tables->TbFood().DataList())
+            if (std::count(food.IngredientIds.begin(), food.IngredientIds.end(), id) &&
+                tables->TbIngredient().GetOrDefault(id))
+                pieces.ingredients.insert(id);
     for (const cfg::EquipmentInfo* row : built) {
         if (!pieces.equipment.count(row->Id)) continue;
         for (int32_t id : row->InputIds)
@@ -101,6 +107,10 @@ std::vector<Upgrade> UpgradeChoices(const KitchenPieces& pieces,
         const int32_t level = CurrentLevel(kind, id);
         // The entry at index `level` describes the next level.
         if (level < 0 || level >= static_cast<int32_t>(levels.size())) return;
+        // A locked item that waits for a supplier (or, free, for its station) is not for sale yet.
+        const cfg::ItemRef item{
+            kind == Upgrade::Kind::Equipment ? cfg::ItemKind::Equipment : cfg::ItemKind::Ingredient, id};
+        if (level == 0 && Chaatara::Manage::ManageManager::Instance()->WaitsFor(item)) return;
         const int32_t price = CoinPrice(*tables, levels[static_cast<size_t>(level)].UnlockConsume);
         if (price < 0) return;
         out.push_back({kind, id, level + 1, price});
