@@ -66,11 +66,11 @@ void CrispBall::Back() {
     if (engine::Node* node = GetNode()) node->SetLocalScale({1, 1, 1});
 }
 
-void CrispBall::Trigger(int32_t id) {
+void CrispBall::Trigger(int32_t itemId) {
     if (haveSauce) return;
-    if (IsSauce(id)) {
+    if (IsSauce(itemId)) {
         haveSauce = true;
-        sauceId = id;
+        sauceId = itemId;
     }
     SetOnPlate();
 }

@@ -105,8 +105,9 @@ public:
     // Every dish the orders may hold can be made.
     void ExpectOffersServable(const std::string& when) {
         for (const cfg::FoodInfo& food : T().TbFood().DataList())
-            if (OrderManager::Instance()->IsFoodOffered(food.Id))
+            if (OrderManager::Instance()->IsFoodOffered(food.Id)) {
                 EXPECT_TRUE(CanServe(food)) << "dish " << food.Id << " offered " << when;
+            }
     }
 
     SaveLevels levels;
