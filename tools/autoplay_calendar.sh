@@ -26,6 +26,7 @@ start=${START:-2027-03-01}
 mkdir -p "$out"
 data=$(mktemp -d "${TMPDIR:-/tmp}/chaatara-calendar-XXXXXX")
 trap 'rm -rf "$data"' EXIT
+trap 'exit 130' INT TERM
 : > "$out/days.log"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 

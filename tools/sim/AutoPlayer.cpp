@@ -24,6 +24,7 @@
 #include "game/data/GameConstant.h"
 #include "game/manage/BagManager.h"
 #include "game/manage/ManageManager.h"
+#include "game/manage/OfflineIncome.h"
 #include "game/screens/StartView.h"
 #include "game/screens/UpgradeWindow.h"
 
@@ -587,6 +588,22 @@ void AutoPlayer::BeforeFrame() {
         return;
     }
     if (Now() < _nextStepAt) return;
+
+    // Back after a time away: what the decorations gathered meanwhile is taken first.
+    if (!_inDay && ViewReady("WelcomeBackView")) {
+        const Chaatara::Manage::OfflineIncome pending =
+            Chaatara::Manage::OfflineCollector::HasInstance()
+                ? Chaatara::Manage::OfflineCollector::Instance()->Pending()
+                : Chaatara::Manage::OfflineIncome{};
+        if (TapView("WelcomeBackView", "BtnCollect", "collect")) {
+            if (pending.Any()) {
+                std::printf("autoplay-welcome: coins=%d diamonds=%d\n", pending.coins, pending.diamonds);
+                std::fflush(stdout);
+            }
+            _nextStepAt = Now() + 1.0;
+        }
+        return;
+    }
 
     if (_inDay && !_lineDone && ViewReady("GameCompleteView")) {
         FinishDay();

@@ -25,7 +25,8 @@ namespace sim {
 // the kitchen and the customers show (orders, equipment state, the tray's
 // contents), picks the next step and touches the screen points of the scene
 // nodes it needs. From the main screen it starts a day, plays it, prints the
-// day's line and closes the result, `days` times; then the run is over.
+// day's line and closes the result, `days` times; then the run is over. A
+// welcome-back window on the way is collected first.
 // With `upgrade`, after every day (the last one too) it claims every waiting
 // reward of the tasks screen's tasks and achievements pages, then goes to the
 // kitchen list and buys, by taps in the list and its upgrade window, the
