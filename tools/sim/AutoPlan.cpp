@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "game/config/Tables.h"
+#include "game/cooking/Customer.h"
 #include "game/cooking/Equipment.h"
 #include "game/cooking/Storage.h"
 #include "game/data/GameConstant.h"
@@ -88,6 +89,36 @@ std::vector<DecorationUpgrade> DecorationChoices(const std::set<int32_t>& skip) 
         return a.id < b.id;
     });
     return out;
+}
+
+engine::Node* ShownNode(const char* path) {
+    engine::Engine* e = engine::Engine::Current();
+    engine::Node* n = e ? FindSceneNode(*e, path) : nullptr;
+    return n && n->ActiveInHierarchy() && !n->IsDestroyRequested() ? n : nullptr;
+}
+
+int32_t WantedOf(const std::vector<Chaatara::Game::Customer*>& waiting, int32_t foodId) {
+    int32_t n = 0;
+    for (const Chaatara::Game::Customer* c : waiting) {
+        const auto& maps = c->GetOrder().GetFoodMaps();
+        if (const auto it = maps.find(foodId); it != maps.end()) n += it->second;
+    }
+    return n;
+}
+
+bool Holds(const std::vector<int32_t>& ids, int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+engine::Node* StorageOf(int32_t ingredientId) {
+    engine::Node* storages = ShownNode("Kitchen/Storages");
+    if (!storages) return nullptr;
+    for (size_t i = 0; i < storages->ChildCount(); ++i) {
+        engine::Node* child = storages->Child(i);
+        const auto* s = child->GetComponent<Chaatara::Game::ClickStorage>();
+        if (s && child->ActiveInHierarchy() && s->GetIngredientId() == ingredientId) return child;
+    }
+    return nullptr;
 }
 
 std::string Upgrade::RowName() const {
