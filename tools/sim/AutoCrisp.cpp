@@ -26,29 +26,11 @@ const char* const kPlate = "Kitchen/Storages/CrispBalls/Plate";
 const char* const kYoghurt = "Kitchen/Storages/Yoghurt";
 const char* const kChutney = "Kitchen/Storages/Chutney";
 
-engine::Node* Shown(const char* path) {
-    engine::Engine* e = engine::Engine::Current();
-    engine::Node* n = e ? FindSceneNode(*e, path) : nullptr;
-    return n && n->ActiveInHierarchy() && !n->IsDestroyRequested() ? n : nullptr;
-}
-
-template <typename T>
-T* ShownComponent(const char* path) {
-    engine::Node* n = Shown(path);
-    return n ? n->GetComponent<T>() : nullptr;
-}
-
 int32_t Wanted(const Customer& c, int32_t foodId) {
     if (!c.IsWaiting()) return 0;
     const auto& maps = c.GetOrder().GetFoodMaps();
     const auto it = maps.find(foodId);
     return it == maps.end() ? 0 : it->second;
-}
-
-int32_t WantedOf(const std::vector<Customer*>& waiting, int32_t foodId) {
-    int32_t n = 0;
-    for (const Customer* c : waiting) n += Wanted(*c, foodId);
-    return n;
 }
 
 // The crisp balls lying on the plate's places, not in a finger.
@@ -114,7 +96,7 @@ bool CookCrispBallsAndIceCream(const KitchenHands& hands, const std::vector<Cust
         } sauces[] = {{kYoghurt, IngredientIDMap::Yoghurt, yoghurtWanted},
                       {kChutney, IngredientIDMap::Chutney, chutneyWanted}};
         for (const auto& s : sauces) {
-            engine::Node* bowl = Shown(s.storage);
+            engine::Node* bowl = ShownNode(s.storage);
             if (bowl && s.wanted > DressedWith(balls, s.sauce) &&
                 hands.drag(bowl, (*undressed)->GetNode(), "sauce on a crisp ball"))
                 return true;

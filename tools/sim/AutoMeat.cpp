@@ -25,42 +25,17 @@ namespace {
 
 using namespace Chaatara::Game;
 
-engine::Node* Shown(const char* path) {
-    engine::Engine* e = engine::Engine::Current();
-    engine::Node* n = e ? FindSceneNode(*e, path) : nullptr;
-    return n && n->ActiveInHierarchy() && !n->IsDestroyRequested() ? n : nullptr;
-}
-
-template <typename T>
-T* MeatStation(const char* path) {
-    engine::Node* n = Shown(path);
-    return n ? n->GetComponent<T>() : nullptr;
-}
-
 ChopMeatEquipment* Board() {
-    return MeatStation<ChopMeatEquipment>("Kitchen/Stations/MeatChopper");
+    return ShownComponent<ChopMeatEquipment>("Kitchen/Stations/MeatChopper");
 }
 StickEquipment* Stand() {
-    return MeatStation<StickEquipment>("Kitchen/Stations/SkewerStand");
+    return ShownComponent<StickEquipment>("Kitchen/Stations/SkewerStand");
 }
 BarbecueEquipment* Grill() {
-    return MeatStation<BarbecueEquipment>("Kitchen/Stations/Barbecue");
+    return ShownComponent<BarbecueEquipment>("Kitchen/Stations/Barbecue");
 }
 SaucepanEquipment* MeatPot() {
-    return MeatStation<SaucepanEquipment>("Kitchen/Stations/MeatSaucepan");
-}
-
-int32_t WantedOf(const std::vector<Customer*>& waiting, int32_t foodId) {
-    int32_t n = 0;
-    for (const Customer* c : waiting) {
-        const auto& maps = c->GetOrder().GetFoodMaps();
-        if (const auto it = maps.find(foodId); it != maps.end()) n += it->second;
-    }
-    return n;
-}
-
-bool Holds(const std::vector<int32_t>& ids, int32_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+    return ShownComponent<SaucepanEquipment>("Kitchen/Stations/MeatSaucepan");
 }
 
 // Every skewer lying on the grill and on its serving place.
@@ -95,17 +70,6 @@ bool TrayWantsMeatCurry(const std::vector<Customer*>& waiting, const Tray& tray)
             !Holds(tray.receiveIngredientIds, IngredientIDMap::VegetableCurry));
 }
 
-engine::Node* StorageOf(int32_t ingredientId) {
-    engine::Node* storages = Shown("Kitchen/Storages");
-    if (!storages) return nullptr;
-    for (size_t i = 0; i < storages->ChildCount(); ++i) {
-        engine::Node* child = storages->Child(i);
-        const auto* s = child->GetComponent<ClickStorage>();
-        if (s && child->ActiveInHierarchy() && s->GetIngredientId() == ingredientId) return child;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 bool DeliverSkewers(const KitchenHands& hands, const std::vector<Customer*>& waiting) {
@@ -121,7 +85,7 @@ bool DeliverSkewers(const KitchenHands& hands, const std::vector<Customer*>& wai
         }
     }
     // A burnt one into the bin.
-    engine::Node* bin = Shown("Kitchen/Bin");
+    engine::Node* bin = ShownNode("Kitchen/Bin");
     for (MeatBunch* s : skewers)
         if (s->GetState() == MeatBunchState::Burnt && s->CanDrag() && bin &&
             hands.drag(s->GetNode(), bin, "burnt skewer to the bin"))
@@ -145,7 +109,7 @@ bool CookMeat(const KitchenHands& hands, const std::vector<Customer*>& waiting, 
         int32_t curryDishes = 0;
         for (int32_t food : {FoodIDMap::VegetableCurry, FoodIDMap::MeatCurry, FoodIDMap::MixCurry})
             curryDishes += WantedOf(waiting, food);
-        engine::Node* bin = Shown("Kitchen/Bin");
+        engine::Node* bin = ShownNode("Kitchen/Bin");
         if (dish != 0 && WantedOf(waiting, dish) == 0 && !becomesMix && curryDishes > 0 && bin &&
             hands.drag(trayNode, bin, "unwanted tray to the bin"))
             return true;
@@ -172,8 +136,8 @@ bool CookMeat(const KitchenHands& hands, const std::vector<Customer*>& waiting, 
         return true;
 
     // Masala on a raw skewer when a portion is ready and the tea does not wait for it.
-    auto* grinder = MeatStation<MasalaEquipment>("Kitchen/Stations/MasalaGrinder");
-    auto* tea = MeatStation<TeaEquipment>("Kitchen/Stations/TeaPot");
+    auto* grinder = ShownComponent<MasalaEquipment>("Kitchen/Stations/MasalaGrinder");
+    auto* tea = ShownComponent<TeaEquipment>("Kitchen/Stations/TeaPot");
     const bool teaWants =
         tea && !tea->haveMasala && WantedOf(waiting, FoodIDMap::MasalaTea) > tea->GetHeldTeaNum();
     if (grinder && grinder->PortionCount() > 0 && !teaWants)

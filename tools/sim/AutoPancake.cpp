@@ -22,23 +22,11 @@ using namespace Chaatara::Game;
 
 constexpr int32_t kDough = 100005;
 
-engine::Node* Shown(const char* path) {
-    engine::Engine* e = engine::Engine::Current();
-    engine::Node* n = e ? FindSceneNode(*e, path) : nullptr;
-    return n && n->ActiveInHierarchy() && !n->IsDestroyRequested() ? n : nullptr;
-}
-
-template <typename T>
-T* PancakeStation(const char* path) {
-    engine::Node* n = Shown(path);
-    return n ? n->GetComponent<T>() : nullptr;
-}
-
 OvenEquipment* Oven() {
-    return PancakeStation<OvenEquipment>("Kitchen/Stations/Oven");
+    return ShownComponent<OvenEquipment>("Kitchen/Stations/Oven");
 }
 CutPancakeEquipment* Board() {
-    return PancakeStation<CutPancakeEquipment>("Kitchen/Stations/PancakeBoard");
+    return ShownComponent<CutPancakeEquipment>("Kitchen/Stations/PancakeBoard");
 }
 
 // Curry dishes (1001 to 1003) the waiting customers still want: each goes on
@@ -49,18 +37,6 @@ int32_t TrayDishesWanted(const std::vector<Customer*>& waiting) {
         for (const auto& [food, count] : c->GetOrder().GetFoodMaps())
             if (food >= FoodIDMap::VegetableCurry && food <= FoodIDMap::MixCurry) n += count;
     return n;
-}
-
-// The shown storage that hands out dough by tap.
-engine::Node* DoughStorage() {
-    engine::Node* storages = Shown("Kitchen/Storages");
-    if (!storages) return nullptr;
-    for (size_t i = 0; i < storages->ChildCount(); ++i) {
-        engine::Node* child = storages->Child(i);
-        const auto* s = child->GetComponent<ClickStorage>();
-        if (s && child->ActiveInHierarchy() && s->GetIngredientId() == kDough) return child;
-    }
-    return nullptr;
 }
 
 // Pieces on the board, and four for each big pancake still to be cut or in the oven.
@@ -97,7 +73,7 @@ bool CookPancakes(const KitchenHands& hands, const std::vector<Customer*>& waiti
 
     // A burnt one only goes to the bin.
     if (inOven && inOven->IsOverTime() && oven->CanClick()) {
-        if (engine::Node* bin = Shown("Kitchen/Bin");
+        if (engine::Node* bin = ShownNode("Kitchen/Bin");
             bin && hands.drag(oven->GetNode(), bin, "burnt pancake"))
             return true;
     }
@@ -116,7 +92,7 @@ bool CookPancakes(const KitchenHands& hands, const std::vector<Customer*>& waiti
     // none wanted, one big pancake's pieces are kept ready (this step runs
     // while the other stations have nothing to do).
     if (oven->CanAdd(kDough) && PiecesComing(oven, board) < std::max(TrayDishesWanted(waiting), 1))
-        if (engine::Node* dough = DoughStorage(); dough && hands.tap(dough, "dough")) return true;
+        if (engine::Node* dough = StorageOf(kDough); dough && hands.tap(dough, "dough")) return true;
     return false;
 }
 

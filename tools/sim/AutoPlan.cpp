@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "game/config/Tables.h"
+#include "game/cooking/Customer.h"
 #include "game/cooking/Equipment.h"
 #include "game/cooking/Storage.h"
 #include "game/data/GameConstant.h"
@@ -45,7 +46,80 @@ int32_t CoinPrice(const cfg::Tables& tables, int32_t group) {
     return coins;
 }
 
+// The coins and diamonds a consume group asks for; false when it asks for anything else.
+bool CoinsAndDiamonds(const cfg::Tables& tables, int32_t group, int32_t& coins, int32_t& diamonds) {
+    coins = diamonds = 0;
+    if (group == 0) return true;
+    const cfg::ConsumeGroup* g = tables.TbConsumeGroup().GetOrDefault(group);
+    if (!g || g->Items.empty()) return false;
+    for (const auto& item : g->Items) {
+        if (item.Id == GameConstant::Prop::CoinID)
+            coins += item.Count;
+        else if (item.Id == GameConstant::Prop::DiamondID)
+            diamonds += item.Count;
+        else
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::vector<DecorationUpgrade> DecorationChoices(const std::set<int32_t>& skip) {
+    std::vector<DecorationUpgrade> out;
+    const auto tables = Chaatara::Manage::CurrentTables();
+    if (!tables || !Chaatara::Manage::ManageManager::HasInstance()) return out;
+    const auto* manage = Chaatara::Manage::ManageManager::Instance();
+    for (const cfg::Aroundings& row : tables->TbAroundings().DataList()) {
+        if (skip.count(row.Id)) continue;
+        const int32_t level = manage->GetAroundingsLevel(row.Id);
+        // The entry at index L is what reaching level L costs.
+        if (level < 0 || level >= row.TopLevel() ||
+            level + 1 >= static_cast<int32_t>(row.Levels.Consumes.size()))
+            continue;
+        DecorationUpgrade u{row.Id, level + 1, 0, 0};
+        if (!CoinsAndDiamonds(*tables, row.Levels.Consumes[static_cast<size_t>(level + 1)], u.coins,
+                              u.diamonds))
+            continue;
+        out.push_back(u);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const DecorationUpgrade& a, const DecorationUpgrade& b) {
+        if (a.diamonds != b.diamonds) return a.diamonds < b.diamonds;
+        if (a.coins != b.coins) return a.coins < b.coins;
+        return a.id < b.id;
+    });
+    return out;
+}
+
+engine::Node* ShownNode(const char* path) {
+    engine::Engine* e = engine::Engine::Current();
+    engine::Node* n = e ? FindSceneNode(*e, path) : nullptr;
+    return n && n->ActiveInHierarchy() && !n->IsDestroyRequested() ? n : nullptr;
+}
+
+int32_t WantedOf(const std::vector<Chaatara::Game::Customer*>& waiting, int32_t foodId) {
+    int32_t n = 0;
+    for (const Chaatara::Game::Customer* c : waiting) {
+        const auto& maps = c->GetOrder().GetFoodMaps();
+        if (const auto it = maps.find(foodId); it != maps.end()) n += it->second;
+    }
+    return n;
+}
+
+bool Holds(const std::vector<int32_t>& ids, int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+engine::Node* StorageOf(int32_t ingredientId) {
+    engine::Node* storages = ShownNode("Kitchen/Storages");
+    if (!storages) return nullptr;
+    for (size_t i = 0; i < storages->ChildCount(); ++i) {
+        engine::Node* child = storages->Child(i);
+        const auto* s = child->GetComponent<Chaatara::Game::ClickStorage>();
+        if (s && child->ActiveInHierarchy() && s->GetIngredientId() == ingredientId) return child;
+    }
+    return nullptr;
+}
 
 std::string Upgrade::RowName() const {
     return (kind == Kind::Equipment ? "Equipment" : "Ingredient") + std::to_string(id);

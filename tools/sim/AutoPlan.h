@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SimOptions.h"
+#include "engine/core/Node.h"
 
 namespace engine {
 class Node;
@@ -36,6 +37,21 @@ struct KitchenHands {
 // the least patient first.
 bool PlayCurryAndTea(const KitchenHands& hands, const std::vector<Chaatara::Game::Customer*>& waiting,
                      engine::Node* trayNode);
+
+// What the station steps read of the cooking scene.
+// The scene node at `path` when it is there and shown, else none.
+engine::Node* ShownNode(const char* path);
+// Its component of type T, or none.
+template <typename T>
+T* ShownComponent(const char* path) {
+    engine::Node* n = ShownNode(path);
+    return n ? n->GetComponent<T>() : nullptr;
+}
+// Servings of `foodId` the customers still want.
+int32_t WantedOf(const std::vector<Chaatara::Game::Customer*>& waiting, int32_t foodId);
+bool Holds(const std::vector<int32_t>& ids, int32_t id);
+// The shown storage under Kitchen/Storages that hands out `ingredientId` by tap.
+engine::Node* StorageOf(int32_t ingredientId);
 
 // The other families of the kitchen, one file each (AutoMeat.cpp,
 // AutoPancake.cpp, AutoCrisp.cpp). Each is one step, false when there is
@@ -88,6 +104,18 @@ struct Upgrade {
 // level and those in `skip` are left out.
 std::vector<Upgrade> UpgradeChoices(const KitchenPieces& pieces,
                                     const std::set<std::pair<int, int32_t>>& skip);
+
+// One level of a decoration of the outside scene and its price.
+struct DecorationUpgrade {
+    int32_t id = 0;
+    int32_t level = 0;  // the level it reaches
+    int32_t coins = 0, diamonds = 0;
+};
+
+// The next levels of the decorations whose price is in coins and
+// diamonds alone, those in `skip` and at their top left out; the fewest
+// diamonds first, then the fewest coins, then by id.
+std::vector<DecorationUpgrade> DecorationChoices(const std::set<int32_t>& skip);
 
 // The level the save holds now for the piece.
 int32_t CurrentLevel(Upgrade::Kind kind, int32_t id);

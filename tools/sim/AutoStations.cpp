@@ -33,32 +33,6 @@ bool Shown(const engine::Component* c) {
     return c && c->GetNode() && c->GetNode()->ActiveInHierarchy();
 }
 
-int32_t WantedOf(const std::vector<Customer*>& waiting, int32_t foodId) {
-    int32_t n = 0;
-    for (const Customer* c : waiting) {
-        const auto& maps = c->GetOrder().GetFoodMaps();
-        if (const auto it = maps.find(foodId); it != maps.end()) n += it->second;
-    }
-    return n;
-}
-
-// The shown storage that hands out `ingredientId` by tap.
-engine::Node* StorageOf(int32_t ingredientId) {
-    engine::Engine* e = engine::Engine::Current();
-    engine::Node* storages = e ? FindSceneNode(*e, "Kitchen/Storages") : nullptr;
-    if (!storages) return nullptr;
-    for (size_t i = 0; i < storages->ChildCount(); ++i) {
-        engine::Node* child = storages->Child(i);
-        const auto* s = child->GetComponent<ClickStorage>();
-        if (s && child->ActiveInHierarchy() && s->GetIngredientId() == ingredientId) return child;
-    }
-    return nullptr;
-}
-
-bool Holds(const std::vector<int32_t>& ids, int32_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 }  // namespace
 
 bool PlayCurryAndTea(const KitchenHands& hands, const std::vector<Customer*>& waiting,

@@ -24,15 +24,6 @@ T* TeaStation(const char* path = "Kitchen/Stations/TeaPot") {
     return c && c->GetNode()->ActiveInHierarchy() ? c : n->GetComponentInChildren<T>();
 }
 
-int32_t TeaWanted(const std::vector<Customer*>& waiting) {
-    int32_t n = 0;
-    for (const Customer* c : waiting) {
-        const auto& maps = c->GetOrder().GetFoodMaps();
-        if (const auto it = maps.find(FoodIDMap::MasalaTea); it != maps.end()) n += it->second;
-    }
-    return n;
-}
-
 }  // namespace
 
 bool DeliverTea(const KitchenHands& hands, const std::vector<Customer*>& waiting) {
@@ -52,14 +43,15 @@ bool DeliverTea(const KitchenHands& hands, const std::vector<Customer*>& waiting
 bool BrewTea(const KitchenHands& hands, const std::vector<Customer*>& waiting) {
     auto* tea = TeaStation<TeaEquipment>();
     // Brew while more tea is wanted than the pot holds.
-    return tea && tea->CanClick() && TeaWanted(waiting) > tea->GetHeldTeaNum() &&
+    return tea && tea->CanClick() && WantedOf(waiting, FoodIDMap::MasalaTea) > tea->GetHeldTeaNum() &&
            hands.tap(tea->GetNode(), "brew tea");
 }
 
 bool AddMasala(const KitchenHands& hands, const std::vector<Customer*>& waiting) {
     auto* tea = TeaStation<TeaEquipment>();
     auto* grinder = TeaStation<MasalaEquipment>("Kitchen/Stations/MasalaGrinder");
-    if (!tea || !grinder || tea->haveMasala || !tea->CanClick() || TeaWanted(waiting) <= tea->GetHeldTeaNum())
+    if (!tea || !grinder || tea->haveMasala || !tea->CanClick() ||
+        WantedOf(waiting, FoodIDMap::MasalaTea) <= tea->GetHeldTeaNum())
         return false;
     if (grinder->PortionCount() > 0)
         return hands.drag(grinder->GetNode(), tea->GetNode(), "masala to the pot");

@@ -5,7 +5,7 @@ and from the auto-player's lines, into one PNG (no plotting library needed).
   plot_progress.py OUT.png [--timeline NAME=FILE]... [--autoplay NAME=FILE]...
 
 Each series is drawn in its own colour: coins in the upper panel, diamonds
-(timeline only: the auto-player does not print them) in the lower one; a grey
+in the lower one (auto-player lines without them leave that panel out); a grey
 tick marks every tenth day, and the left numbers give each panel's top.
 """
 import os
@@ -33,9 +33,10 @@ def timeline(path):
 def autoplay(path):
     days = []
     for line in open(path, encoding="utf-8"):
-        m = re.search(r"autoplay: day=(\d+) .*coins=(\d+)", line)
+        m = re.search(r"autoplay: day=(\d+) .*coins=(\d+)(?: diamonds=(\d+))?", line)
         if m:
-            days.append((int(m.group(1)), float(m.group(2)), None))
+            diamonds = float(m.group(3)) if m.group(3) is not None else None
+            days.append((int(m.group(1)), float(m.group(2)), diamonds))
     return days
 
 
