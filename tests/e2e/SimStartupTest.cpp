@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace {
 
 struct SimRun {
@@ -43,13 +45,9 @@ std::vector<std::string> NonEmptyLines(const std::string& text) {
 
 class SimStartupTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/coretest-sim-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string dir;
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
+    testsupport::TempDir temp{"coretest-sim"};
+    const std::string dir = temp.path;
 };
 
 const char* const kLogDirPrefix = "游戏日志目录：";

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace {
 
 struct SimRun {
@@ -47,19 +49,15 @@ std::string ReadFile(const std::string& path) {
 
 class UIViewE2ETest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/uiview-sim-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     // The index of the first line at or after `from` that contains `text`; the line count when none.
     size_t Find(const SimRun& run, const std::string& text, size_t from = 0) const {
         for (size_t i = from; i < run.lines.size(); ++i)
             if (run.lines[i].find(text) != std::string::npos) return i;
         return run.lines.size();
     }
-    std::string dir;
+    testsupport::TempDir temp{"uiview-sim"};
+    const std::string dir = temp.path;
 };
 
 TEST_F(UIViewE2ETest, TheTestViewOpensIsReTextedByALanguageChangeAndClosesThroughTheUIManager) {
