@@ -68,7 +68,8 @@ struct KitchenFrame {
         config.fixedFrameSeconds = 1.0 / 60;
         engine = std::make_unique<Engine>(config);
         SortingLayers::EnsureLoaded();
-        SortingLayers::LoadJson(R"({"layers": ["CustomerEnter", "Equipment", "Food", "Bubble"]})");
+        if (!SortingLayers::LoadJson(R"({"layers": ["CustomerEnter", "Equipment", "Food", "Bubble"]})"))
+            std::abort();
         engine->Scenes().CreateScene("Bench");
         auto* cam = Node::Create("Main Camera")->AddComponent<Camera>();
         cam->GetNode()->SetPosition({0, 0, -10});

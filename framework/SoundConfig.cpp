@@ -1,6 +1,6 @@
 #include "framework/SoundConfig.h"
 
-#include "engine/assets/FieldJson.h"
+#include "engine/reflect/FieldJson.h"
 
 namespace Orlenta {
 

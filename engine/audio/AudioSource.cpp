@@ -8,7 +8,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/AssetTypes.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Node.h"

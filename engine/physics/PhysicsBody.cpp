@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
 
 namespace engine {

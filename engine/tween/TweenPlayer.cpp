@@ -1,6 +1,6 @@
 #include "engine/tween/TweenPlayer.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Colorable.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 

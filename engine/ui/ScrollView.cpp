@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"

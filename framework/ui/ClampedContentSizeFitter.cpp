@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 
 namespace Orlenta {

@@ -1,6 +1,6 @@
 #include "framework/ui/UIButton.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 
 namespace Orlenta {

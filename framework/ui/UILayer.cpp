@@ -1,6 +1,6 @@
 #include "framework/ui/UILayer.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"

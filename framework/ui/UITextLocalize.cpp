@@ -1,6 +1,6 @@
 #include "framework/ui/UITextLocalize.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "framework/GameEvent.h"
 #include "framework/LanguageUtility.h"

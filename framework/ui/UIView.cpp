@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/Canvas.h"

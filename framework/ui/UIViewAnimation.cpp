@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/render/ClipAnimation.h"

@@ -1,6 +1,6 @@
 #include "framework/ui/UIViewSamples.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"

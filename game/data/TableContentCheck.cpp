@@ -17,6 +17,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteAtlas.h"
 #include "framework/AAPath.h"
+#include "framework/GameConfig.h"
 #include "framework/TableManager.h"
 #include "framework/ui/UIConfig.h"
 #include "game/config/Tables.h"
@@ -193,6 +194,8 @@ TableContentReport CheckTableContent() {
 }
 
 void AddTableContentCheck() {
+    // The game configuration reads as GameManager reads it.
+    engine::ContentValidator::AddRecordFile<Orlenta::GameConfig>(Orlenta::GameConfig::kAssetAddress);
     engine::ContentValidator::AddCheck("tables", [](engine::ContentValidator& validator) {
         const TableContentReport report = CheckTableContent();
         if (!report.loadError.empty()) {

@@ -8,7 +8,7 @@
 
 #include "ResourceManagerTestSupport.h"
 #include "engine/assets/DocumentTemplate.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "framework/ResourceManager.h"
 

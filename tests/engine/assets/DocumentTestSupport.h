@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/platform/AppInfo.h"

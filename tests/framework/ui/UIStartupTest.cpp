@@ -10,7 +10,7 @@
 #include "../../engine/core/EngineTestSupport.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/NodeDocument.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/ui/Canvas.h"
