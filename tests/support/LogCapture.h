@@ -41,6 +41,12 @@ public:
         return static_cast<size_t>(
             std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.type == type; }));
     }
+    std::vector<std::string> TextsOfType(engine::LogType type) const {
+        std::vector<std::string> out;
+        for (auto& l : lines)
+            if (l.type == type) out.push_back(l.text);
+        return out;
+    }
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
         for (auto& l : lines) out.push_back(l.text);
