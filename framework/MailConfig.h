@@ -27,8 +27,9 @@ struct MailConfig {
 
     // Fields missing from `json` keep their defaults; none, with the reason,
     // when a field is of the wrong kind or out of range.
-    static std::shared_ptr<MailConfig> FromJson(const nlohmann::json& json, std::string* error);
-    static std::shared_ptr<MailConfig> FromConfig(const engine::ConfigAsset& asset, std::string* error);
+    [[nodiscard]] static std::shared_ptr<MailConfig> FromJson(const nlohmann::json& json, std::string* error);
+    [[nodiscard]] static std::shared_ptr<MailConfig> FromConfig(const engine::ConfigAsset& asset,
+                                                                std::string* error);
 };
 
 }  // namespace Orlenta

@@ -29,6 +29,6 @@ bool IsSafeName(std::string_view name);
 std::optional<std::string> Resolve(std::string_view address);
 
 // The whole file of an address; none when unsafe or unreadable.
-std::optional<std::string> ReadText(std::string_view address);
+[[nodiscard]] std::optional<std::string> ReadText(std::string_view address);
 
 }  // namespace engine::AssetPaths
