@@ -1,8 +1,6 @@
 // End to end: the start-up's table step in the sim's log, and a start-up
 // over broken tables that stops before any save is touched.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,26 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "support/SimRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SimRun {
-    std::string out;  // standard output only
-    int exitCode = -1;
-};
+using e2e::SimRun;
 
+// The sim's standard output only.
 SimRun RunSim(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            std::string(CHAATARA_BIN_DIR) + "/chaatara-sim " + args + " 2>/dev/null";
-    SimRun run;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe)) run.out.append(buf, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return e2e::RunSim(args, false);
 }
 
 std::vector<std::string> NonEmptyLines(const std::string& text) {

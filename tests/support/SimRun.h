@@ -24,9 +24,10 @@ struct SimRun {
     std::string out;
 };
 
-inline SimRun RunShell(const std::string& command) {
+// With `withStderr` off, only what the command wrote to its standard output.
+inline SimRun RunShell(const std::string& command, bool withStderr = true) {
     SimRun run;
-    std::FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+    std::FILE* p = ::popen((command + (withStderr ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (!p) return run;
     char buf[4096];
     while (size_t n = std::fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
@@ -36,9 +37,10 @@ inline SimRun RunShell(const std::string& command) {
 }
 
 // chaatara-sim with the headless video and audio drivers.
-inline SimRun RunSim(const std::string& args) {
+inline SimRun RunSim(const std::string& args, bool withStderr = true) {
     return RunShell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(CHAATARA_BIN_DIR) +
-                    "/chaatara-sim " + args);
+                        "/chaatara-sim " + args,
+                    withStderr);
 }
 
 // A fresh folder under /tmp for one test's data, removed with the object.
