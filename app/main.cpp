@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/AppInfo.h"
 #include "game/GameRegistration.h"
+#include "game/devpanel/DevPanel.h"
+#include "game/screens/GuideRecord.h"
 
 int main(int, char**) {
     // One game per data folder: a second would write over the first one's save.
@@ -17,7 +19,10 @@ int main(int, char**) {
     config.windowTitle = "Chaatara";
     engine::Engine engine(config);
     Chaatara::RegisterGame();
+    Chaatara::Game::GuideRecord::SetEnabled(true);
     Chaatara::CreateBootScene(Chaatara::BootSettings{});
+    // Debug builds only; nothing in a release build.
+    Chaatara::Game::InstallDevPanel();
     engine.Run();
     return 0;
 }

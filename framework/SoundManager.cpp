@@ -66,6 +66,11 @@ void SoundManager::OnClipLoaded(int32_t serialID, const std::string& soundName, 
         return;
     }
     group->Play(serialID, std::move(clip), param);
+    // One line a sound that an agent took, so that a run's log tells what
+    // played and whether it was muted.
+    if (group->HasSound(serialID))
+        GameLogger::Log("Play Sound: {0} [{1}]{2}", soundName, groupKey,
+                        group->Mute() || param.mute ? " muted" : "");
 }
 
 int32_t SoundManager::PlayEffect(const std::string& soundName, float volume, float time) {

@@ -20,6 +20,7 @@
 #include "game/flow/ProcedureOutSide.h"
 #include "game/flow/ProcedurePreload.h"
 #include "game/flow/ProcedureStart.h"
+#include "game/screens/GuideDirector.h"
 #include "game/screens/LoadingView.h"
 #include "game/screens/ScreenRegistration.h"
 
@@ -70,7 +71,10 @@ engine::Scene* CreateBootScene(const BootSettings& settings, std::string* error)
     if (settings.targetFrameRate) boot->targetFrameRate = *settings.targetFrameRate;
     if (settings.logOutputFile) boot->logOutputFile = *settings.logOutputFile;
     if (settings.logLevel) boot->logLevel = *settings.logLevel;
-    return built->Activate();
+    engine::Scene* scene = built->Activate();
+    // The guides start only where they are turned on (the game; the runner when asked).
+    if (scene) Game::GuideDirector::Install();
+    return scene;
 }
 
 }  // namespace Chaatara

@@ -13,7 +13,32 @@ namespace {
 struct State {
     std::string clipboard;
     std::function<bool(const std::string&)> openUrl;
+    std::function<void(int)> vibrate;
 };
+
+// The first haptic device with a simple rumble, or none. It is looked for
+// once while SDL's haptic subsystem runs; SDL closes it when it shuts down,
+// and a later run of SDL looks again.
+SDL_Haptic* HapticDevice() {
+    static SDL_Haptic* device = nullptr;
+    static bool looked = false;
+    if (!SDL_WasInit(SDL_INIT_HAPTIC)) {
+        device = nullptr;
+        looked = false;
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+    }
+    if (looked) return device;
+    looked = true;
+    if (SDL_NumHaptics() <= 0) return nullptr;
+    SDL_Haptic* opened = SDL_HapticOpen(0);
+    if (!opened) return nullptr;
+    if (SDL_HapticRumbleSupported(opened) != SDL_TRUE || SDL_HapticRumbleInit(opened) != 0) {
+        SDL_HapticClose(opened);
+        return nullptr;
+    }
+    device = opened;
+    return device;
+}
 State& S() {
     static State s;
     return s;
@@ -77,9 +102,19 @@ void SetOpenUrlHandler(std::function<bool(const std::string& url)> handler) {
 }
 
 void Vibrate(int milliseconds) {
-    // Desktop builds have no vibrator; the Android build will call into the
-    // system vibrator here.
-    (void)milliseconds;
+    if (milliseconds <= 0) return;
+    if (S().vibrate) {
+        S().vibrate(milliseconds);
+        return;
+    }
+    SDL_Haptic* device = HapticDevice();
+    if (!device) return;
+    if (SDL_HapticRumblePlay(device, 0.75f, static_cast<Uint32>(milliseconds)) != 0)
+        Log::Warning(std::string("vibration failed: ") + SDL_GetError());
+}
+
+void SetVibrateHandler(std::function<void(int milliseconds)> handler) {
+    S().vibrate = std::move(handler);
 }
 
 }  // namespace engine::Services

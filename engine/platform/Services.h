@@ -17,7 +17,12 @@ bool OpenUrl(const std::string& url);
 // headless runner); an empty function restores the system browser.
 void SetOpenUrlHandler(std::function<bool(const std::string& url)> handler);
 
-// A short vibration; does nothing on devices without one (all desktops).
+// A short vibration through the first haptic device SDL finds (the phone's
+// vibrator on Android, a rumble pad on a desktop); nothing on a device
+// without one or for a length of 0 or less.
 void Vibrate(int milliseconds);
+// Replaces the device for vibrations (tests, the headless runner); an empty
+// function restores it.
+void SetVibrateHandler(std::function<void(int milliseconds)> handler);
 
 }  // namespace engine::Services

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -20,6 +21,7 @@ void RegisterUiTypes(TypeRegistry& r) {
     r.Add<CanvasGroup>();
     r.Add<RectMask>();
     r.Add<Image>();
+    r.Add<HoleMask>();
     r.Add<RawImage>();
     r.Add<Label>();
     r.Add<Button>();

@@ -701,10 +701,31 @@ private:
                         Error(kTask, where, "the {} description \"{}\" does not say the number {}",
                               kLanguageCodes[n], *text->TextAt(n), t.Num);
         }
+        CheckDailyReach();
         if (daily < 8) Error(kTask, "", "{} daily tasks; at least eight keep the daily draw varied", daily);
         if (dailyProgress < 1 || dailyProgress > 2)
             Error(kTask, "", "{} daily progress tasks; there must be one or two", dailyProgress);
         if (achievements < 15) Error(kTask, "", "{} achievements; at least fifteen are needed", achievements);
+    }
+
+    // A daily task is drawn for one calendar day, which may hold a single
+    // working day: what it asks must fit in one, at the best pace the tables
+    // allow (the longest day at the shortest arrival interval).
+    void CheckDailyReach() {
+        double longest = 0, shortest = 0;
+        for (const DayInfo& d : _t.TbDayInfo().DataList()) longest = std::max<double>(longest, d.LimitTime);
+        for (const GameProgress& g : _t.TbGameProgress().DataList())
+            if (g.Interval > 0 && (shortest == 0 || g.Interval < shortest)) shortest = g.Interval;
+        const int customers = shortest > 0 ? static_cast<int>(longest / shortest) : 0;
+        for (const Task& t : _t.TbTask().DataList()) {
+            if (t.TaskType != ETaskType::Daily) continue;
+            if (t.TaskSubType == ETaskSubType::LevelFinish && t.Num > 1)
+                Error(kTask, Row("id", t.Id),
+                      "a daily task asks for {} working days; one calendar day may hold one", t.Num);
+            if (t.TaskSubType == ETaskSubType::LevelProgress && t.Num > customers)
+                Error(kTask, Row("id", t.Id),
+                      "a daily task asks for {} customers; the best working day brings {}", t.Num, customers);
+        }
     }
 
     const Tables& _t;

@@ -137,7 +137,7 @@ void Customer::Enter(float targetPosX, float walkTime) {
 }
 
 void Customer::OnUpdate(float dt) {
-    if (_phase != Phase::Waiting || !_isEnterWalkEnd) return;
+    if (_phase != Phase::Waiting || !_isEnterWalkEnd || _patienceHeld) return;
     if (_waitTimer > 0 && !_order.IsCompleted()) {
         _waitTimer -= dt;
         RefreshState();

@@ -90,6 +90,10 @@ public:
     const Order& GetOrder() const { return _order; }
     Phase GetPhase() const { return _phase; }
     bool IsWaiting() const { return _phase == Phase::Waiting; }
+    // While held (a guide serves this customer step by step) its patience
+    // does not fall.
+    void HoldPatience(bool held) { _patienceHeld = held; }
+    bool IsPatienceHeld() const { return _patienceHeld; }
 
     void OnCreate() override;
     void OnUpdate(float dt) override;
@@ -111,6 +115,7 @@ private:
     Order _order;
     bool _isEnterWalkEnd = false;
     bool _hasOrder = false;
+    bool _patienceHeld = false;
     Phase _phase = Phase::Pooled;
     engine::Sequence _walk;
 };

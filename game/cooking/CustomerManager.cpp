@@ -10,6 +10,7 @@
 #include "game/cooking/CustomerPoolManager.h"
 #include "game/cooking/GameController.h"
 #include "game/cooking/GameProgressManager.h"
+#include "game/manage/LevelManager.h"
 
 namespace Chaatara::Game {
 
@@ -34,7 +35,8 @@ void CustomerManager::Init() {
     _capacity = 3;
     const cfg::GameProgress* stage = GetGameProgressInfo();
     _hasStage = stage && stage->Interval > 0;
-    if (stage) _interval = stage->Interval;
+    // The string lights bring customers sooner.
+    if (stage) _interval = LevelManager::Instance()->ArrivalInterval(stage->Interval);
     if (!_hasStage)
         Orlenta::GameLogger::LogError(
             "[Customer]: no progress stage with a positive interval; no customers come");
@@ -124,7 +126,10 @@ Customer* CustomerManager::GenerateCustomer() {
     if (!customer) return nullptr;
     engine::Node* node = customer->GetNode();
     if (engine::Node* born = bornTrans.Get()) node->SetPosition(born->Position());
-    if (stage) customer->Init(DrawStream().Range(stage->MinWaitTime, stage->MaxWaitTime));
+    // The awning makes customers wait longer.
+    if (stage)
+        customer->Init(LevelManager::Instance()->CustomerPatience(
+            DrawStream().Range(stage->MinWaitTime, stage->MaxWaitTime)));
     const int index = GetTargetIndex();
     engine::Node* spot = static_cast<size_t>(index) < customerPosList.size()
                              ? customerPosList[static_cast<size_t>(index)].Get()

@@ -7,6 +7,7 @@
 #include "game/cooking/FoodImage.h"
 #include "game/cooking/FoodSlot.h"
 #include "game/cooking/GameController.h"
+#include "game/cooking/PatienceFace.h"
 
 namespace Chaatara::Game {
 
@@ -17,6 +18,7 @@ void RegisterDayTypes(engine::TypeRegistry& r) {
     r.Add<Customer>("Customer");
     r.Add<FoodSlot>("FoodSlot");
     r.Add<FoodImage>("FoodImage");
+    r.Add<PatienceFace>("PatienceFace");
     r.Add<Coin>("Coin");
     r.Add<CoinGenerator>("CoinGenerator");
 }

@@ -61,6 +61,7 @@ void GameController::Init() {
     _getCustomers = 0;
     _isComplete = false;
     _leaving = false;
+    _clockHeld = false;
     // One seed per day, taken from the shared generator: a seeded run plays
     // the same day, and later draws elsewhere do not shift it.
     _random.Seed(engine::Random::NextU32());
@@ -82,7 +83,7 @@ void GameController::OnUpdate(float dt) {
 }
 
 void GameController::TickClock(float dt) {
-    if (!IsPlaying()) return;
+    if (!IsPlaying() || _clockHeld) return;
     _timer += dt;
     if (_timer < 1.0f) return;
     _limitTime -= 1.0f;

@@ -64,6 +64,11 @@ public:
     void LeaveDay() { _leaving = true; }
     bool IsLeaving() const { return _leaving; }
 
+    // While held (a guide walks the player through the day) the clock stands
+    // still; everything else, cooking included, goes on.
+    void HoldClock(bool held) { _clockHeld = held; }
+    bool IsClockHeld() const { return _clockHeld; }
+
     // One frame of the day clock with the scaled time step `dt`.
     void TickClock(float dt);
     // Ends the day: the waiting customers settle, the record is made and the
@@ -89,6 +94,7 @@ private:
     float _limitTime = 0.0f;
     float _timer = 0.0f;
     bool _leaving = false;
+    bool _clockHeld = false;
     DayRandom _random;
 };
 

@@ -1,5 +1,6 @@
 #include "game/cooking/OrderManager.h"
 
+#include <algorithm>
 #include <set>
 
 #include "framework/GameLogger.h"
@@ -7,17 +8,22 @@
 #include "game/cooking/FoodManager.h"
 #include "game/cooking/GameController.h"
 #include "game/cooking/KitchenLevels.h"
+#include "game/manage/LevelManager.h"
 
 namespace Chaatara::Game {
 
 namespace {
 constexpr int32_t kMeatSaucepan = 1005;
-}
+// Other dishes in an order without a menu board's say.
+constexpr int32_t kOtherDishes = 2;
+}  // namespace
 
 void OrderManager::Init() {
     _tables = Orlenta::TableManager::Instance()->Tables();
     _foodTable = _tables ? &_tables->TbFood() : nullptr;
+    _chain = _tables ? std::make_unique<Manage::UnlockChain>(*_tables) : nullptr;
     _snackFoods = {1004, 1005, 1006, 1007};
+    _fixedOrder.clear();
     Reset();
     CalculateAveragePriceRange();
 }
@@ -40,10 +46,9 @@ float OrderManager::CalculateAveragePrice() const {
 void OrderManager::CalculateAveragePriceRange() {
     std::set<int32_t> seen;
     std::vector<int32_t> ingredients;
-    FoodManager* foods = FoodManager::Instance();
     if (_foodTable)
         for (const cfg::FoodInfo& row : _foodTable->DataList()) {
-            if (!foods->IsFoodUnlock(row.Id)) continue;
+            if (!IsFoodOffered(row.Id)) continue;
             for (int32_t id : row.IngredientIds)
                 if (seen.insert(id).second) ingredients.push_back(id);
         }
@@ -56,7 +61,10 @@ void OrderManager::CalculateAveragePriceRange() {
 
 Order OrderManager::GenerateOrder() {
     Order order;
-    if (_genCount > 0) {
+    if (!_fixedOrder.empty()) {
+        for (const auto& [dish, servings] : _fixedOrder) order.AddFood(dish, servings);
+        _fixedOrder.clear();
+    } else if (_genCount > 0) {
         const float avg = CalculateAveragePrice();
         Orlenta::GameLogger::Log("[Order]:average: {0} min: {1} max:{2}", avg, _averageMinPrice,
                                  _averageMaxPrice);
@@ -78,10 +86,30 @@ Order OrderManager::GenerateOrder() {
     return order;
 }
 
+bool OrderManager::IsFoodOffered(int32_t foodId) const {
+    if (!FoodManager::Instance()->IsFoodUnlock(foodId)) return false;
+    if (!_chain) return true;
+    const KitchenLevels& kitchen = KitchenLevels::Current();
+    return _chain->IsDishServable(foodId, [&kitchen](const cfg::ItemRef& item) {
+        return item.Kind == cfg::ItemKind::Equipment ? kitchen.IsEquipmentUnlock(item.Id)
+                                                     : kitchen.IsIngredientUnlock(item.Id);
+    });
+}
+
+int32_t OrderManager::Capacity() const {
+    return LevelManager::HasInstance() ? LevelManager::Instance()->OrderCapacity() : 0;
+}
+
 void OrderManager::AddCurry(Order& order) {
-    int32_t dish = _curryFoods.front();
-    if (KitchenLevels::Current().IsEquipmentUnlock(kMeatSaucepan))
-        dish = _curryFoods[static_cast<size_t>(Random().Range(0, static_cast<int>(_curryFoods.size())))];
+    // The curry is drawn among those whose chains are there: vegetable alone
+    // (without a draw) until the meat curries can be cooked.
+    std::vector<int32_t> offered;
+    for (int32_t dish : _curryFoods)
+        if (IsFoodOffered(dish)) offered.push_back(dish);
+    if (offered.empty()) return;
+    int32_t dish = offered.front();
+    if (offered.size() > 1)
+        dish = offered[static_cast<size_t>(Random().Range(0, static_cast<int>(offered.size())))];
     order.AddFood(dish, 1);
 }
 
@@ -103,7 +131,9 @@ void OrderManager::AddSnack(Order& order, bool isBalance, bool needGreater) {
     DayRandom& random = Random();
     random.Shuffle(_snackFoods);
     const float running = CalculateAveragePrice();
-    FoodManager* foods = FoodManager::Instance();
+    // The menu board sets how many dishes an order holds, the curry one of them.
+    const int32_t capacity = Capacity();
+    const int32_t maxPicks = capacity > 0 ? capacity - 1 : kOtherDishes;
     int32_t picks = 0;
     auto add = [&](int32_t dish) {
         order.AddFood(dish, random.Range(1, 3));
@@ -111,7 +141,8 @@ void OrderManager::AddSnack(Order& order, bool isBalance, bool needGreater) {
     };
     for (int32_t dish : _snackFoods) {
         const cfg::FoodInfo* food = _foodTable ? _foodTable->GetOrDefault(dish) : nullptr;
-        if (food && foods->IsFoodUnlock(dish)) {
+        if (picks >= maxPicks) break;
+        if (food && IsFoodOffered(dish)) {
             const float p = GetFoodProbability(*food);
             if (isBalance) {
                 if (random.Value() < p) add(dish);
@@ -125,7 +156,7 @@ void OrderManager::AddSnack(Order& order, bool isBalance, bool needGreater) {
                 if (random.Value() < p) add(dish);
             }
         }
-        if (picks >= 2) break;
+        if (picks >= maxPicks) break;
     }
 }
 

@@ -1,12 +1,28 @@
 #include "game/cooking/TouchController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "game/cooking/KitchenDay.h"
+#include "game/data/SettingManager.h"
 
 namespace Chaatara::Game {
+
+namespace {
+std::optional<bool> s_tapToMoveOverride;
+}
+
+bool TouchController::TapToMove() {
+    if (s_tapToMoveOverride) return *s_tapToMoveOverride;
+    return SettingManager::HasInstance() && SettingManager::Instance()->Initialized() &&
+           SettingManager::Instance()->TapToMove();
+}
+
+void TouchController::SetTapToMoveOverride(std::optional<bool> on) {
+    s_tapToMoveOverride = on;
+}
 
 void TouchController::AddTouchHandler(TouchHandler* handler) {
     if (!handler) return;
@@ -73,11 +89,25 @@ void TouchController::ProcessTouches(float dt) {
             // A finger first seen after its touch-down (the day began under
             // it) starts nothing.
             if (touch.phase != engine::TouchPhase::Began) continue;
-            handler = GetTouchHandler();
+            // The touch after a tap that picked a product up places it.
+            handler = _holding ? _holding : GetTouchHandler();
+            _holding = nullptr;
             handler->FingerId = touch.fingerId;
             AddTouchHandler(handler);
         }
-        if (handler->Process(touch, dt)) RecycleTouchHandler(handler);
+        if (!handler->Process(touch, dt)) continue;
+        if (!handler->isHolding) {
+            RecycleTouchHandler(handler);
+            continue;
+        }
+        // Two fingers each picked a product up: the older one goes back.
+        if (_holding) {
+            _holding->CancelDrag();
+            RecycleTouchHandler(_holding);
+        }
+        RemoveHandler(handler);
+        handler->FingerId = -1;
+        _holding = handler;
     }
     // A handler whose finger is gone without a lift ends as a cancel.
     for (size_t i = touchHandlers.size(); i-- > 0;) {
@@ -92,6 +122,10 @@ void TouchController::ProcessTouches(float dt) {
 }
 
 void TouchController::EndAllDrags() {
+    if (TouchHandler* h = std::exchange(_holding, nullptr)) {
+        h->CancelDrag();
+        RecycleTouchHandler(h);
+    }
     while (!touchHandlers.empty()) {
         TouchHandler* h = touchHandlers.back();
         h->CancelDrag();
@@ -101,17 +135,26 @@ void TouchController::EndAllDrags() {
 
 void TouchController::ForgetDragged(engine::Node* go) {
     if (!go) return;
+    if (_holding && _holding->dragGo.Raw() == go) {
+        _holding->ForgetDrag();
+        RecycleTouchHandler(std::exchange(_holding, nullptr));
+    }
     for (TouchHandler* h : touchHandlers)
         if (h->isDragging && h->dragGo.Raw() == go) h->ForgetDrag();
 }
 
 bool TouchController::AnyDragging() const {
+    if (_holding && _holding->dragGo.Get()) return true;
     return std::any_of(touchHandlers.begin(), touchHandlers.end(),
                        [](const TouchHandler* h) { return h->isDragging && h->dragGo.Get(); });
 }
 
 void TouchController::OnDisable() {
     // Nothing stays carried by a finger of a scene that stops playing.
+    if (TouchHandler* h = std::exchange(_holding, nullptr)) {
+        h->ForgetDrag();
+        RecycleTouchHandler(h);
+    }
     for (TouchHandler* h : touchHandlers) h->ForgetDrag();
     while (!touchHandlers.empty()) RecycleTouchHandler(touchHandlers.back());
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -43,8 +44,17 @@ public:
     // A finger that carries `go` lets go of it without dropping it (it went
     // back to its pool).
     void ForgetDragged(engine::Node* go);
-    // Whether some finger drags an object now.
+    // Whether some finger drags an object now (or a tap holds one).
     bool AnyDragging() const;
+
+    // "Tap to move" (the player's setting): a tap on a product picks it up
+    // and the next tap puts it where it lands, through the same calls as a
+    // drag and its drop.
+    static bool TapToMove();
+    // Replaces the setting's answer (none: back to the setting); for tests.
+    static void SetTapToMoveOverride(std::optional<bool> on);
+    // The handler that holds a product picked up by a tap, or none.
+    TouchHandler* Holding() const { return _holding; }
 
     const std::vector<TouchHandler*>& ActiveHandlers() const { return touchHandlers; }
 
@@ -58,6 +68,9 @@ private:
     std::vector<TouchHandler*> touchHandlersPool;
     std::vector<std::unique_ptr<TouchHandler>> _owned;
     std::vector<engine::Touch> _touches;
+    // Out of the active set between the tap that picked its product up and
+    // the next touch-down, which it takes.
+    TouchHandler* _holding = nullptr;
     bool _wasRunning = false;
 };
 

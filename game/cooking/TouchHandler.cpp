@@ -7,6 +7,8 @@
 #include "framework/Utility.h"
 #include "game/cooking/Ingredient.h"
 #include "game/cooking/IngredientPoolManager.h"
+#include "game/cooking/SoundCue.h"
+#include "game/cooking/TouchController.h"
 #include "game/cooking/TouchUtility.h"
 
 namespace Chaatara::Game {
@@ -53,7 +55,7 @@ bool TouchHandler::Process(const engine::Touch& touch, float deltaTime) {
             TouchStationary(deltaTime);
             return false;
         case engine::TouchPhase::Ended:
-            TouchEnded();
+            TouchEnded(touch);
             Orlenta::GameLogger::Log("Ended");
             return true;
         case engine::TouchPhase::Canceled:
@@ -66,6 +68,10 @@ bool TouchHandler::Process(const engine::Touch& touch, float deltaTime) {
 
 void TouchHandler::TouchDown(const engine::Touch& touch) {
     startScreenPos = touch.position;
+    if (isHolding) {
+        isHolding = false;
+        if (PlaceHeld(touch)) return;
+    }
     auto* physics = engine::PhysicsSystem::Existing();
     engine::Camera* camera = engine::Camera::Main();
     if (!physics || !camera) return;
@@ -94,6 +100,7 @@ void TouchHandler::TouchDown(const engine::Touch& touch) {
                     // Marked dragged, so that no other finger takes it too.
                     if (auto* handed = dynamic_cast<ICanDrag*>(ingredient)) handed->SetIsDragging(true);
                     BeginCarry(go, {0, 0});
+                    SoundCue::PlayEffect(kTapSound);
                 }
             }
             continue;
@@ -218,7 +225,7 @@ void TouchHandler::Unhighlight() {
     scaleContainerTrans.Reset();
 }
 
-void TouchHandler::TouchEnded() {
+void TouchHandler::TouchEnded(const engine::Touch& touch) {
     if (!isDragging) return;
     isCircling = false;
     Unhighlight();
@@ -227,11 +234,58 @@ void TouchHandler::TouchEnded() {
         ForgetDrag();
         return;
     }
+    if (TouchController::TapToMove() && (touch.position - startScreenPos).Length() <= kTapSlop) {
+        // Picked up by a tap: it stays lifted (on the drag layer) until the
+        // next touch places it.
+        isHolding = true;
+        Lift();
+        SoundCue::PlayEffect(kTapSound);
+        return;
+    }
     Orlenta::CommonUtility::SetLayer(go, "Food", 0, true);
     Drop(go);
 }
 
-void TouchHandler::Drop(engine::Node* go) {
+void TouchHandler::Lift() {
+    engine::Node* go = dragGo.Get();
+    if (!go || _lifted) return;
+    _restScale = go->LocalScale();
+    go->SetLocalScale(_restScale * kLiftScale);
+    _lifted = true;
+}
+
+void TouchHandler::Lower() {
+    if (!_lifted) return;
+    _lifted = false;
+    if (engine::Node* go = dragGo.Get()) go->SetLocalScale(_restScale);
+}
+
+bool TouchHandler::PlaceHeld(const engine::Touch& touch) {
+    Lower();
+    engine::Node* go = dragGo.Get();
+    if (!go) {
+        ForgetDrag();
+        return false;
+    }
+    if (auto* physics = engine::PhysicsSystem::Existing())
+        if (engine::Camera* camera = engine::Camera::Main()) {
+            const size_t count = physics->Raycast(*camera, touch.position, results);
+            for (size_t i = 0; i < count; ++i) {
+                engine::Node* node = results[i].node;
+                if (node && (node == go || node->IsChildOf(go))) {
+                    CancelDrag();
+                    return true;
+                }
+            }
+        }
+    MoveTo(go, touch.position);
+    Orlenta::CommonUtility::SetLayer(go, "Food", 0, true);
+    const bool taken = Drop(go);
+    if (taken) SoundCue::PlayEffect(kTapSound);
+    return taken;
+}
+
+bool TouchHandler::Drop(engine::Node* go) {
     const size_t count = QueryUnderDragged();
     // The handler lets go first: a target that sends the object back to its
     // pool finds no finger holding it.
@@ -266,6 +320,7 @@ void TouchHandler::Drop(engine::Node* go) {
     if (engine::Node* still = carried.Get())
         if (auto* drag = Capability<ICanDrag>(still)) drag->SetIsDragging(false);
     results.fill({});
+    return taken;
 }
 
 void TouchHandler::ReleaseDragged(engine::Node* /*go*/) {
@@ -274,6 +329,8 @@ void TouchHandler::ReleaseDragged(engine::Node* /*go*/) {
 }
 
 void TouchHandler::CancelDrag() {
+    isHolding = false;
+    Lower();
     if (!isDragging) return;
     isCircling = false;
     Unhighlight();
@@ -290,6 +347,8 @@ void TouchHandler::CancelDrag() {
 }
 
 void TouchHandler::ForgetDrag() {
+    isHolding = false;
+    Lower();
     Unhighlight();
     // Whatever hands it out next finds it on the layer of food at rest.
     if (engine::Node* go = dragGo.Get()) Orlenta::CommonUtility::SetLayer(go, "Food", 0, true);
@@ -312,6 +371,8 @@ void TouchHandler::Reset() {
     isSliding = false;
     isCircling = false;
     isLongPressing = false;
+    isHolding = false;
+    _lifted = false;
     slideTimer = 0;
     longPressTimer = 0;
 }

@@ -40,6 +40,13 @@ class TouchHandler {
 public:
     static constexpr size_t kMaxHits = 5;
     static constexpr float kSlideAngle = 30.0f;
+    // With "tap to move", a touch that ends within this many pixels of where
+    // it came down is a tap: it picks up or places a product.
+    static constexpr float kTapSlop = 24.0f;
+    // A product picked up or handed out by a tap, and one placed by a tap.
+    static constexpr const char* kTapSound = "tap.wav";
+    // A product lifted by a tap shows larger until it is put down.
+    static constexpr float kLiftScale = 1.15f;
 
     int32_t FingerId = -1;
     engine::Vec2 offset{};
@@ -60,6 +67,9 @@ public:
     bool isLongPressing = false;
     CapabilityRef<ICanLongPress> iLongPress;
     float longPressTimer = 0;
+    // "Tap to move": the finger lifted from a product without moving it; the
+    // handler keeps carrying it until the next touch says where it goes.
+    bool isHolding = false;
 
     // Handles the current state of its finger with the frame's scaled time
     // step; nothing when the finger has no current touch. Returns true when
@@ -84,7 +94,13 @@ private:
     void TouchDown(const engine::Touch& touch);
     void TouchMoved(const engine::Touch& touch, float deltaTime);
     void TouchStationary(float deltaTime);
-    void TouchEnded();
+    void TouchEnded(const engine::Touch& touch);
+    // The touch after a tap that picked a product up: the product lands
+    // where it came down and is dropped there as at the end of a drag.
+    // True when the touch is used up (the product was taken, or the tap was
+    // on the product itself and put it back); false when nothing took it
+    // (it went back) and the touch goes on as a touch of its own.
+    bool PlaceHeld(const engine::Touch& touch);
     // Starts carrying `go` (already marked dragged) with the given offset.
     void BeginCarry(engine::Node* go, engine::Vec2 dragOffset);
     // The dragged object's collider box query into `results`.
@@ -92,8 +108,16 @@ private:
     // The first hit that can receive the dragged object.
     IContainer* FindReceiver(size_t count, engine::Node*& place);
     void Unhighlight();
+    // Shows the carried product lifted (larger), or back at its own size.
+    void Lift();
+    void Lower();
     void ReleaseDragged(engine::Node* go);
-    void Drop(engine::Node* go);
+    // True when a target took it.
+    bool Drop(engine::Node* go);
+
+    // The lifted product's own scale, while it shows lifted.
+    engine::Vec3 _restScale{1, 1, 1};
+    bool _lifted = false;
 };
 
 struct TouchHandlerHash {

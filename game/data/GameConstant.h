@@ -36,6 +36,7 @@ inline constexpr const char* VibrationSwitch = "VibrationSwitch";
 inline constexpr const char* NotificationSwitch = "NotificationSwitch";
 inline constexpr const char* Lanuage = "Lanuage";
 inline constexpr const char* FBLogined = "FBLogined";
+inline constexpr const char* TapToMoveSwitch = "TapToMoveSwitch";
 }  // namespace Setting
 
 namespace Feedback {

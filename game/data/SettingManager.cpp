@@ -129,6 +129,14 @@ void SettingManager::SetVibration(bool value) {
     SetBool(Setting::VibrationSwitch, value);
 }
 
+bool SettingManager::TapToMove() {
+    return GetBool(Setting::TapToMoveSwitch, false);
+}
+
+void SettingManager::SetTapToMove(bool value) {
+    SetBool(Setting::TapToMoveSwitch, value);
+}
+
 bool SettingManager::Notification() {
     return GetBool(Setting::NotificationSwitch, true);
 }

@@ -43,6 +43,10 @@ public:
     void SetVibration(bool value);
     bool Notification();
     void SetNotification(bool value);
+    // Tap a product, then tap where it goes, instead of dragging it. Off by
+    // default.
+    bool TapToMove();
+    void SetTapToMove(bool value);
     // Off by default.
     bool FBLogined();
     void SetFBLogined(bool value);

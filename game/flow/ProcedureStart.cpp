@@ -5,6 +5,7 @@
 #include "framework/GameLogger.h"
 #include "framework/ProcedureManager.h"
 #include "framework/YieldUtility.h"
+#include "game/cooking/SoundCue.h"
 #include "game/data/DateManager.h"
 #include "game/data/RecordManager.h"
 #include "game/data/SettingManager.h"
@@ -63,6 +64,8 @@ engine::Routine ProcedureStart::StartGame() {
     // The record's progress shares follow the managers from here on.
     Chaatara::Manage::RecordProgress::Instance()->Init();
     DateManager::Instance()->Init();
+    // The music and the sounds of the game's moments, from here to the end of the run.
+    Chaatara::Game::SoundCue::Instance();
     Orlenta::FrameworkStart::Step("managers done");
 
     co_await Orlenta::YieldUtility::WaitForSceonds(0.5f);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "GameModel.pb.h"
 #include "framework/Singleton.h"
 
@@ -13,6 +15,17 @@ public:
     static ::LevelData CreateNewLevelData();
     // Takes the save's levelData.
     void Init() override;
+
+    // What the decorations' order parameters do to a working day; each
+    // answers the value unchanged without level data.
+    // Customers wait orderDuration seconds longer than `drawnPatience`.
+    float CustomerPatience(float drawnPatience) const;
+    // Customers come orderInterval seconds sooner than the stage's interval,
+    // but never sooner than kMinArrivalInterval (nor later than the stage).
+    float ArrivalInterval(float stageInterval) const;
+    // The most servings one order holds; 0 for no limit.
+    int32_t OrderCapacity() const;
+    static constexpr float kMinArrivalInterval = 3.0f;
 
 private:
     ::LevelData* _levelData = nullptr;

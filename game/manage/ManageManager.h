@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "GameModel.pb.h"
 #include "framework/Singleton.h"
 #include "game/config/Tables.h"
+#include "game/config/UnlockGraph.h"
 
 namespace Chaatara::Manage {
 
@@ -49,7 +52,33 @@ public:
     // Writes the value of the decoration's current level into its parameter.
     void RefreshAroundingLevelParam(int32_t id);
 
+    // Whether an ingredient or a piece of equipment is unlocked, without an
+    // error line for an item the save does not hold (it reads as locked).
+    bool IsUnlocked(const cfg::ItemRef& item) const;
+    // The locked paid items to buy before `item` can be unlocked; empty when
+    // it can be (or already is). Unlocking refuses while this is not empty.
+    std::vector<cfg::ItemRef> MissingBeforeUnlock(const cfg::ItemRef& item) const;
+    // What a locked item waits for first (see UnlockChain::WaitsFor); none
+    // when it can be unlocked now or is unlocked.
+    std::optional<cfg::ItemRef> WaitsFor(const cfg::ItemRef& item) const;
+    // Unlocks every item whose first level is free and whose suppliers and
+    // users are there (see UnlockChain). Init and every kitchen level-up run it.
+    void UnlockFreeLevels();
+
 private:
+    // The one ladder behind the three kinds: `Kind` names where the kind's
+    // records and rows live, the price of a level, its error line and event.
+    template <class Kind>
+    typename Kind::Data* FindData(int32_t id) const;
+    template <class Kind>
+    bool OverMaxLevel(int32_t id) const;
+    template <class Kind>
+    bool Unlocked(int32_t id) const;
+    // Climbs one level: pays its consume group, raises the level, tells the
+    // kind's listeners. False when nothing changed.
+    template <class Kind>
+    bool LevelUp(int32_t id);
+
     // Pays a level's consume group; a group of 0 is free.
     static bool PayLevel(int32_t consumeGroup);
     // Writes `value` into the level parameter `name`.

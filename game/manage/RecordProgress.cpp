@@ -22,17 +22,34 @@ struct Sum {
     int64_t gainable = 0;
 };
 
-template <class Map, class Rows>
-void AddLadder(Sum& sum, const Map& levels, const Rows& rows) {
+// Only levels that cost something count: a free level (a free first level
+// that comes by itself, a level without a price) is not progress bought.
+// `price(row, L)` is the consume group of level L, 0 when free or missing.
+template <class Map, class Rows, class Price>
+void AddLadder(Sum& sum, const Map& levels, const Rows& rows, Price price) {
     for (const auto& row : rows) {
-        const int64_t start = row.Level;
-        const int64_t top = row.TopLevel();
-        if (top <= start) continue;
-        sum.gainable += top - start;
-        auto it = levels.find(row.Id);
-        if (it == levels.end()) continue;
-        sum.bought += std::clamp<int64_t>(it->second.level() - start, 0, top - start);
+        const int32_t start = row.Level;
+        const int32_t top = row.TopLevel();
+        const auto it = levels.find(row.Id);
+        const int32_t level = it == levels.end() ? start : it->second.level();
+        for (int32_t l = start + 1; l <= top; ++l) {
+            if (price(row, l) == 0) continue;
+            sum.gainable += 1;
+            if (it != levels.end() && l <= level) sum.bought += 1;
+        }
     }
+}
+
+template <class Row>
+int32_t KitchenLevelPrice(const Row& row, int32_t level) {
+    const auto index = static_cast<size_t>(level - 1);
+    return level >= 1 && index < row.Levels.size() ? row.Levels[index].UnlockConsume : 0;
+}
+
+int32_t AroundingsLevelPrice(const cfg::Aroundings& row, int32_t level) {
+    const auto& consumes = row.Levels.Consumes;
+    return level >= 0 && static_cast<size_t>(level) < consumes.size() ? consumes[static_cast<size_t>(level)]
+                                                                      : 0;
 }
 
 constexpr GameEventType kWatched[] = {GameEventType::IngredientLevelUp, GameEventType::EquipmentLevelUp,
@@ -42,9 +59,10 @@ constexpr GameEventType kWatched[] = {GameEventType::IngredientLevelUp, GameEven
 
 float RecordProgress::ManageProgressOf(const ::ManageData& data, const cfg::Tables& tables) {
     Sum sum;
-    AddLadder(sum, data.ingredients(), tables.TbIngredient().DataList());
-    AddLadder(sum, data.equipments(), tables.TbEquipment().DataList());
-    AddLadder(sum, data.aroundings(), tables.TbAroundings().DataList());
+    AddLadder(sum, data.ingredients(), tables.TbIngredient().DataList(),
+              KitchenLevelPrice<cfg::IngredientInfo>);
+    AddLadder(sum, data.equipments(), tables.TbEquipment().DataList(), KitchenLevelPrice<cfg::EquipmentInfo>);
+    AddLadder(sum, data.aroundings(), tables.TbAroundings().DataList(), AroundingsLevelPrice);
     if (sum.gainable <= 0) return 0.0f;
     return static_cast<float>(static_cast<double>(sum.bought) / static_cast<double>(sum.gainable));
 }

@@ -90,7 +90,13 @@ void ComPropCount::ShowProp(int32_t propID, bool needTween) {
     _showTextRoutine = StartRoutine(ShowTextTask(count));
 }
 
+void ComPropCount::OnUpdate(float dt) {
+    if (_holdSeconds > 0) _holdSeconds = std::max(0.0f, _holdSeconds - dt);
+}
+
 engine::Routine ComPropCount::ShowTextTask(int32_t count) {
+    // Props still flying here: the count starts as the first of them lands.
+    while (_holdSeconds > 0) co_await engine::NextFrame{};
     const int64_t delta = int64_t{count} - _curCount;
     while (_curCount != count) {
         co_await engine::NextFrame{};

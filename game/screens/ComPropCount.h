@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,11 @@ public:
     int32_t CurCount() const { return _curCount; }
     // Whether a count animation is running.
     bool IsCounting() const { return _showTextRoutine != 0; }
+    // Props are on their way to this counter and land in `seconds`: a change
+    // that comes before then is counted from that moment, as they land.
+    void HoldCountFor(float seconds) { _holdSeconds = std::max(_holdSeconds, seconds); }
+    float HoldSeconds() const { return _holdSeconds; }
+    void OnUpdate(float dt) override;
 
     void OnAddListener() override;
     void OnRemoveListener() override;
@@ -44,6 +50,7 @@ protected:
 
     engine::RoutineId _showTextRoutine = 0;
     int32_t _curCount = 0;
+    float _holdSeconds = 0;
 };
 
 // The counter bound to one prop id.

@@ -16,6 +16,7 @@
 #include "game/config/UnlockGraph.h"
 #include "game/manage/ConsumeManager.h"
 #include "game/manage/ManageSupport.h"
+#include "game/manage/UnlockChain.h"
 #include "game/screens/ComPropCount.h"
 #include "game/screens/CountText.h"
 #include "game/screens/ViewRefs.h"
@@ -135,15 +136,33 @@ std::string CellName(const ManageRow& row) {
 
 }  // namespace
 
+std::string ItemNameKey(const cfg::Tables& tables, const cfg::ItemRef& item) {
+    if (item.Kind == cfg::ItemKind::Equipment) {
+        const cfg::EquipmentInfo* row = tables.TbEquipment().GetOrDefault(item.Id);
+        return row ? row->Name : std::string();
+    }
+    return "ingredient_name_" + std::to_string(item.Id);
+}
+
 std::vector<ManageRow> MakeManageRows(const cfg::Tables& tables, const ::ManageData& manage,
                                       const ::BagData& bag) {
     std::vector<ManageRow> rows;
     std::set<ItemKey> listed;
+    const Manage::UnlockChain chain(tables);
+    const Manage::IsUnlocked unlocked = [&manage](const cfg::ItemRef& item) {
+        return SavedLevel(manage, KindOf(item.Kind), item.Id) > 0;
+    };
     auto addGroup = [&](ManageRow header, const std::vector<ItemKey>& items) {
         std::vector<ManageRow> group;
         for (const ItemKey& key : items) {
             if (listed.count(key)) continue;
             if (auto row = ItemRow(tables, manage, bag, key.first, key.second)) {
+                const cfg::ItemRef item{key.first == EUpgradeItem::Equipment ? cfg::ItemKind::Equipment
+                                                                             : cfg::ItemKind::Ingredient,
+                                        key.second};
+                if (row->locked)
+                    if (const auto waits = chain.WaitsFor(item, unlocked))
+                        row->needsKey = ItemNameKey(tables, *waits);
                 listed.insert(key);
                 group.push_back(std::move(*row));
             }
@@ -233,18 +252,23 @@ void ManageItem::ShowItem(const ManageRow& row) {
     if (engine::Image* icon = _icon.Get())
         icon->SetColor(row.locked ? engine::Color{0.55f, 0.55f, 0.55f, 1} : engine::Color::White());
     SetActive(_lock, row.locked);
-    SetText(_txtLevel, row.locked
+    // An item waiting for a supplier is not for sale: the row says what it needs.
+    const bool waits = !row.needsKey.empty();
+    SetText(_txtLevel, waits ? LanguageUtility::GetLocalText("ui_manage_needs_first")
+                       : row.locked
                            ? LanguageUtility::GetLocalText("ui_manage_locked")
                            : LanguageUtility::GetLocalText("ui_manage_level", {std::to_string(row.level)}));
 
-    const bool priced = row.price.has_value() && !row.atTop;
+    const bool priced = row.price.has_value() && !row.atTop && !waits;
     const bool short_ = priced && !row.affordable;
-    SetActive(_txtNotEnough, short_);
-    if (short_)
+    SetActive(_txtNotEnough, short_ || waits);
+    if (waits)
+        SetText(_txtNotEnough, LanguageUtility::GetLocalText(row.needsKey));
+    else if (short_)
         SetText(_txtNotEnough,
                 LanguageUtility::GetLocalText("ui_not_enough",
                                               {LanguageUtility::GetLocalText(PropNameKey(row.lacking))}));
-    SetColor(_txtNotEnough.Get(), kDanger);
+    SetColor(_txtNotEnough.Get(), waits ? kInk : kDanger);
 
     SetActive(_price, priced);
     if (priced) {
@@ -255,18 +279,21 @@ void ManageItem::ShowItem(const ManageRow& row) {
     }
     // A price the bag cannot pay sits on the disabled face, the top on the
     // secondary one; the button opens the window whatever its face.
-    const char* face = short_      ? "ui_btn_disabled_9s48"
-                       : row.atTop ? "ui_btn_secondary_normal_9s48"
-                                   : "ui_btn_primary_normal_9s48";
+    const char* face = short_ || waits ? "ui_btn_disabled_9s48"
+                       : row.atTop     ? "ui_btn_secondary_normal_9s48"
+                                       : "ui_btn_primary_normal_9s48";
     if (engine::Image* image = _btnFace.Get()) Orlenta::UIUtility::LoadSprite(image, "Common", face);
 
     // Without a price the button reads what it leads to.
     SetActive(_txtButton, !priced);
     if (Orlenta::UITextLocalize* text = _txtButton.Get(); text && !priced) {
-        text->key = row.atTop ? "ui_manage_max" : row.locked ? "ui_upgrade_unlock" : "ui_upgrade_button";
+        text->key = row.atTop    ? "ui_manage_max"
+                    : waits      ? "ui_manage_locked"
+                    : row.locked ? "ui_upgrade_unlock"
+                                 : "ui_upgrade_button";
         text->OnChangeLanguage();
         if (auto* label = text->GetNode()->GetComponent<engine::Label>())
-            label->SetColor(row.atTop ? engine::Color::White() : kInk);
+            label->SetColor(row.atTop ? engine::Color::White() : waits ? kDimmed : kInk);
     }
 }
 

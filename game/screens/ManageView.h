@@ -17,6 +17,7 @@
 #include "framework/ui/UITextLocalize.h"
 #include "framework/ui/UIView.h"
 #include "game/config/PropExchange.h"
+#include "game/config/UnlockGraph.h"
 #include "game/screens/UpgradeWindow.h"
 
 namespace engine {
@@ -51,7 +52,14 @@ struct ManageRow {
     bool affordable = true;
     // The first prop of that group the bag lacks; 0 when affordable.
     int32_t lacking = 0;
+    // A locked item that cannot be unlocked yet: the name key of what it
+    // waits for first (a supplier to buy, or the station that takes it when
+    // its first level is free and comes by itself). Empty otherwise.
+    std::string needsKey;
 };
+
+// The text key of an ingredient's or a piece of equipment's name.
+std::string ItemNameKey(const cfg::Tables& tables, const cfg::ItemRef& item);
 
 // The text key of the closing group's header.
 inline constexpr const char* kManageOtherKey = "ui_manage_other";

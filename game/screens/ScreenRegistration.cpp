@@ -7,14 +7,19 @@
 #include "game/screens/FeedbackView.h"
 #include "game/screens/GameCompleteView.h"
 #include "game/screens/GameView.h"
+#include "game/screens/GuideMask.h"
+#include "game/screens/GuideView.h"
 #include "game/screens/ImagePickerWindow.h"
 #include "game/screens/LanguageWindow.h"
 #include "game/screens/MainView.h"
+#include "game/screens/NoDrawingRaycast.h"
 #include "game/screens/ManageView.h"
 #include "game/screens/SettingView.h"
+#include "game/screens/StartView.h"
 #include "game/screens/TaskView.h"
 #include "game/screens/UITopBar.h"
 #include "game/screens/UpgradeWindow.h"
+#include "game/screens/WelcomeBackView.h"
 
 namespace Chaatara::Game {
 
@@ -45,7 +50,11 @@ void RegisterScreenTypes(engine::TypeRegistry& r) {
     r.Add<ManageItem>("ManageItem");
     r.Add<GameView>("GameView");
     r.Add<GameCompleteView>("GameCompleteView");
+    r.Add<GuideMask>("GuideMask");
+    r.Add<NoDrawingRaycast>("NoDrawingRaycast");
+    r.Add<GuideView>("GuideView");
     r.Add<ConfirmWindow>("ConfirmWindow");
+    r.Add<WelcomeBackView>("WelcomeBackView");
     r.Add<FeedbackView>("FeedbackView");
     r.Add<ComDocumentItem>("ComDocumentItem");
     r.Add<ImagePickerWindow>("ImagePickerWindow");

@@ -36,6 +36,7 @@ void SettingView::OnLoad() {
     change(_toggleSound, &SettingView::OnSoundChange);
     change(_toggleBGM, &SettingView::OnBGMChange);
     change(_toggleVibration, &SettingView::OnVibrationChange);
+    change(_toggleTapToMove, &SettingView::OnTapToMoveChange);
     click(_btnLanguage, &SettingView::OnClickLanguage);
     click(_btnContact, &SettingView::OnClickContact);
     click(_btnTerm, &SettingView::OnClickTerm);
@@ -59,6 +60,7 @@ void SettingView::OnOpen(const std::any& userData) {
     if (engine::Toggle* t = _toggleSound.Get()) t->SetIsOnWithoutNotify(settings->EffectSound());
     if (engine::Toggle* t = _toggleBGM.Get()) t->SetIsOnWithoutNotify(settings->BGM());
     if (engine::Toggle* t = _toggleVibration.Get()) t->SetIsOnWithoutNotify(settings->Vibration());
+    if (engine::Toggle* t = _toggleTapToMove.Get()) t->SetIsOnWithoutNotify(settings->TapToMove());
     std::string uid;
     if (StorageManager::HasInstance())
         if (const ::GameData* data = StorageManager::Instance()->GameData(); data && data->has_userdata())
@@ -92,6 +94,10 @@ void SettingView::OnBGMChange(bool value) {
 }
 void SettingView::OnVibrationChange(bool value) {
     SettingManager::Instance()->SetVibration(value);
+}
+
+void SettingView::OnTapToMoveChange(bool value) {
+    SettingManager::Instance()->SetTapToMove(value);
 }
 
 void SettingView::OnFavourite() {
@@ -135,6 +141,7 @@ void SettingView::Describe(engine::FieldVisitor& v) {
     v.Field("_toggleSound", _toggleSound);
     v.Field("_toggleBGM", _toggleBGM);
     v.Field("_toggleVibration", _toggleVibration);
+    v.Field("_toggleTapToMove", _toggleTapToMove);
     v.Field("_btnFavourite", _btnFavourite);
     v.Field("_btnLanguage", _btnLanguage);
     v.Field("_btnContact", _btnContact);

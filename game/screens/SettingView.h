@@ -14,12 +14,14 @@ class FieldVisitor;
 
 namespace Chaatara::Game {
 
-// The settings screen: sound, music and vibration switches, the player id
+// The settings screen: sound, music, vibration and "tap to move" switches, the player id
 // (a tap copies it), the language window, feedback, terms and privacy pages.
 class SettingView : public Orlenta::UIView {
 public:
     engine::Ref<engine::Button> _closeBtn;
     engine::Ref<engine::Toggle> _toggleSound, _toggleBGM, _toggleVibration;
+    // "Tap to move": products are moved by two taps instead of a drag.
+    engine::Ref<engine::Toggle> _toggleTapToMove;
     engine::Ref<engine::Button> _btnFavourite, _btnLanguage, _btnContact, _btnTerm, _btnPrivacy;
     engine::Ref<engine::Label> _txtUID;
     engine::Ref<engine::Button> _btnUID;
@@ -36,6 +38,7 @@ public:
     void OnSoundChange(bool value);
     void OnBGMChange(bool value);
     void OnVibrationChange(bool value);
+    void OnTapToMoveChange(bool value);
     void OnFavourite();
     void OnClickLanguage();
     void OnClickContact();

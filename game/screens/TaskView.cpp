@@ -59,15 +59,6 @@ void ShowRewards(const engine::Ref<ComItemCount>& first, const std::vector<engin
     }
 }
 
-// The reward widget shows the first reward item, and only when there is one.
-void ShowReward(const engine::Ref<ComItemCount>& widget, const std::optional<cfg::prop::PropExchange>& item,
-                bool visible) {
-    ComItemCount* w = widget.Get();
-    if (!w) return;
-    w->GetNode()->SetActive(visible && item.has_value());
-    if (item) w->ShowItem(item->Id, item->Count);
-}
-
 // The world position of a button, for the fly effect's start.
 engine::Vec3 WorldPosition(const engine::Ref<engine::Button>& button) {
     engine::Button* b = button.Get();
@@ -81,11 +72,14 @@ void PlayFinish(const engine::Ref<engine::Node>& effect) {
     if (auto* clip = n->GetComponent<engine::ClipAnimation>()) clip->SetTrigger("Play");
 }
 
-// Raises the fly effect of the task's first reward when it is `propID`.
-void FlyReward(int32_t taskID, int32_t propID, const engine::Ref<engine::Button>& from) {
-    const auto item = FirstTaskReward(taskID);
-    if (item && item->Id == propID)
-        GameEvent::Instance()->TriggerEvent(GameEventType::ShowPropFly, propID, WorldPosition(from));
+// Raises the fly effect of every prop of the task's reward, from the claim
+// button, before the reward is paid: each counter then counts its part up as
+// the props land on it.
+void FlyReward(int32_t taskID, const engine::Ref<engine::Button>& from) {
+    const ::TaskItemData* task = FindTask(taskID);
+    if (!task || task->status() != ::TaskItemData::WaitReward) return;  // nothing to pay
+    for (const auto& item : TaskRewards(taskID))
+        GameEvent::Instance()->TriggerEvent(GameEventType::ShowPropFly, item.Id, WorldPosition(from));
 }
 
 // Puts the text of `key` on `label`; a label with its own localizer keeps
@@ -195,7 +189,7 @@ void ComTaskItem::ShowTask(int32_t taskID) {
 
 void ComTaskItem::OnClaimTask() {
     if (_taskID == 0) return;
-    FlyReward(_taskID, GameConstant::Prop::CoinID, _btnClaim);
+    FlyReward(_taskID, _btnClaim);
     TaskManager::Instance()->GetTaskReward(_taskID);
     PlayFinish(_finishEffect);
 }
@@ -258,7 +252,7 @@ void ComAchievementItem::ShowAhcievement(int32_t achievementID) {
 
 void ComAchievementItem::OnClaim() {
     if (_achievementID == 0) return;
-    FlyReward(_achievementID, GameConstant::Prop::CoinID, _btnClaim);
+    FlyReward(_achievementID, _btnClaim);
     TaskManager::Instance()->GetTaskReward(_achievementID);
     PlayFinish(_finishedEffect);
 }
@@ -331,10 +325,9 @@ void ComWeeklyTaskBar::ShowWeeklyTaskProgress() {
     }
     const cfg::Task* row = TaskRow(id);
     ShowLocalized(_txtGoal, row ? row->Desc : std::string());
-    const auto item = FirstTaskReward(id);
     const auto status = task ? task->status() : ::TaskItemData::WaitStart;
-    ShowReward(_rewardItem, item, status < ::TaskItemData::WaitReward);
-    ShowReward(_rewardItemCompleted, item, true);
+    ShowRewards(_rewardItem, _moreRewards, id, status < ::TaskItemData::WaitReward);
+    ShowRewards(_rewardItemCompleted, _moreRewardsCompleted, id, true);
     SetActive(_completedParent, status == ::TaskItemData::WaitReward);
     if (engine::Button* b = _claimBtn.Get()) b->SetInteractable(status == ::TaskItemData::WaitReward);
     SetActive(_finishFlag, status == ::TaskItemData::Compeleted);
@@ -351,8 +344,8 @@ void ComWeeklyTaskBar::GetWeeklyTaskReward() {
     const int32_t id = GameConstant::Task::WeeklyProgressID;
     const ::TaskItemData* task = FindTask(id);
     if (!task || task->status() != ::TaskItemData::WaitReward) return;
+    FlyReward(id, _claimBtn);
     TaskManager::Instance()->GetTaskReward(id);
-    FlyReward(id, GameConstant::Prop::DiamondID, _claimBtn);
 }
 
 void ComWeeklyTaskBar::Describe(engine::FieldVisitor& v) {
@@ -366,6 +359,8 @@ void ComWeeklyTaskBar::Describe(engine::FieldVisitor& v) {
     v.Field("_txtCountDownMin", _txtCountDownMin);
     v.Field("_progressValues", _progressValues);
     v.Field("_txtGoal", _txtGoal);
+    v.Field("_moreRewards", _moreRewards);
+    v.Field("_moreRewardsCompleted", _moreRewardsCompleted);
 }
 
 // ---- ComAchievementBar

@@ -95,6 +95,9 @@ public:
     engine::Ref<engine::Button> _claimBtn;
     engine::Ref<ComItemCount> _rewardItem;
     engine::Ref<ComItemCount> _rewardItemCompleted;
+    // The slots for the reward's second and later props, beside each of the two above.
+    std::vector<engine::Ref<ComItemCount>> _moreRewards;
+    std::vector<engine::Ref<ComItemCount>> _moreRewardsCompleted;
     engine::Ref<engine::Image> _finishFlag;
     engine::Ref<engine::Label> _txtCountDownHour;
     engine::Ref<engine::Label> _txtCountDownMin;

@@ -4,9 +4,11 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameEvent.h"
 #include "game/data/GameConstant.h"
+#include "game/screens/ComPropCount.h"
 
 namespace Chaatara::Game {
 
@@ -35,11 +37,41 @@ void ComPropFlyEffect::ShowDiamond(engine::Vec3 startPos) {
     PlayAt(_diamondParent.Get(), _diamondParticles, startPos);
 }
 
+float ComPropFlyEffect::Fly(int32_t propID, engine::Vec3 startPos, engine::Vec3 target) {
+    const auto& flights = propID == GameConstant::Prop::DiamondID ? _diamondFlights
+                          : propID == GameConstant::Prop::CoinID  ? _coinFlights
+                                                                  : _noFlights;
+    float delay = 0;
+    bool any = false;
+    for (const auto& ref : flights) {
+        engine::Node* icon = ref.Get();
+        if (!icon) continue;
+        const engine::Vec3 at = icon->Position();
+        icon->SetPosition({startPos.x, startPos.y, at.z});
+        icon->SetLocalScale({1, 1, 1});
+        icon->SetActive(true);
+        engine::Tweens::MakeSequence()
+            .AppendInterval(delay)
+            .Append(engine::Tweens::Move(icon, {target.x, target.y, at.z}, kFlightSeconds)
+                        .SetEase(engine::Ease::InQuad))
+            .Join(engine::Tweens::Scale(icon, 0.7f, kFlightSeconds))
+            .AppendCallback([ref] {
+                if (engine::Node* n = ref.Get()) n->SetActive(false);
+            })
+            .SetLink(icon);
+        delay += kFlightStagger;
+        any = true;
+    }
+    return any ? kFlightSeconds : 0.0f;
+}
+
 void ComPropFlyEffect::Describe(engine::FieldVisitor& v) {
     v.Field("_coinParticles", _coinParticles);
     v.Field("_coinParent", _coinParent);
     v.Field("_diamondParticles", _diamondParticles);
     v.Field("_diamondParent", _diamondParent);
+    v.Field("_coinFlights", _coinFlights);
+    v.Field("_diamondFlights", _diamondFlights);
 }
 
 // ---- UITopBar
@@ -106,6 +138,15 @@ void UITopBar::OnShowPropFly(int32_t propID, engine::Vec3 startPos) {
         effect->ShowDiamond(startPos);
     else if (propID == GameConstant::Prop::CoinID)
         effect->ShowCoin(startPos);
+    // The icons fly to their counter, which counts the claim up as they land.
+    engine::Node* counterNode = propID == GameConstant::Prop::DiamondID ? comDiamond.Get()
+                                : propID == GameConstant::Prop::CoinID  ? comCoin.Get()
+                                                                        : nullptr;
+    auto* counter = counterNode ? counterNode->GetComponent<ComPropCount>() : nullptr;
+    if (!counter) return;
+    engine::Node* icon = counter->_icon.Get() ? counter->_icon->GetNode() : counterNode;
+    const float landing = effect->Fly(propID, startPos, icon->Position());
+    if (landing > 0) counter->HoldCountFor(landing);
 }
 
 void UITopBar::OnUpdate(float dt) {

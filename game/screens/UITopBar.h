@@ -25,10 +25,22 @@ public:
     engine::Ref<engine::Node> _coinParent;
     std::vector<engine::Ref<engine::ParticleEmitter>> _diamondParticles;
     engine::Ref<engine::Node> _diamondParent;
+    // The icons that fly from the claim to the counter, hidden between flights.
+    std::vector<engine::Ref<engine::Node>> _coinFlights;
+    std::vector<engine::Ref<engine::Node>> _diamondFlights;
+
+    static constexpr float kFlightSeconds = 0.55f;  // each icon's flight
+    static constexpr float kFlightStagger = 0.07f;  // between one icon's start and the next
 
     void ShowCoin(engine::Vec3 startPos);
     void ShowDiamond(engine::Vec3 startPos);
+    // The icons of that prop fly from `startPos` to `target` (world positions),
+    // one after another; the seconds until the first lands (0: none flies).
+    float Fly(int32_t propID, engine::Vec3 startPos, engine::Vec3 target);
     void Describe(engine::FieldVisitor& v);
+
+private:
+    std::vector<engine::Ref<engine::Node>> _noFlights;
 };
 
 // The bar of prop counters over views with a top type, and the pool of fly

@@ -16,7 +16,6 @@
 #include "framework/ui/UIManager.h"
 #include "game/config/Tables.h"
 #include "game/data/GameConstant.h"
-#include "game/flow/SceneUtility.h"
 #include "game/manage/BagManager.h"
 #include "game/manage/ConsumeManager.h"
 #include "game/manage/ManageManager.h"
@@ -24,6 +23,7 @@
 #include "game/screens/ComPropCount.h"
 #include "game/screens/ConfirmWindow.h"
 #include "game/screens/CountText.h"
+#include "game/screens/ManageView.h"
 #include "game/screens/ViewRefs.h"
 
 namespace Chaatara::Game {
@@ -45,110 +45,6 @@ T At(const std::vector<T>& list, int32_t index) {
 }
 
 }  // namespace
-
-AroundingsUpgradeView MakeAroundingsUpgradeView(const cfg::Aroundings& row, int32_t savedLevel) {
-    const auto& levels = row.Levels;
-    AroundingsUpgradeView view;
-    const int32_t maxLevel = std::max<int32_t>(0, static_cast<int32_t>(levels.Values.size()) - 1);
-    const int32_t level = std::clamp(savedLevel, 0, maxLevel);
-    view.stars = maxLevel;
-    view.litStars = level;
-    view.atMax = level >= maxLevel;
-    const int32_t shown = view.atMax ? level : level + 1;
-    view.desc.desc = At(levels.ShowDesc, shown);
-    view.desc.showValue = levels.ShowType == 0;
-    view.desc.oldValue = At(levels.Values, level);
-    view.desc.newValue = view.atMax ? 0 : At(levels.Values, shown);
-    view.consumeGroup = At(levels.Consumes, shown);
-    return view;
-}
-
-std::string FormatWorkTime(float seconds) {
-    return FormatSeconds(static_cast<double>(seconds));
-}
-
-namespace {
-
-// Stars, lock, top and price over a ladder whose entry i is level i + 1.
-template <class Level>
-KitchenUpgradeView MakeKitchenView(const std::vector<Level>& levels, int32_t savedLevel,
-                                   const Level*& current, const Level*& next) {
-    KitchenUpgradeView view;
-    const auto top = static_cast<int32_t>(levels.size());
-    const int32_t level = std::clamp(savedLevel, 0, top);
-    view.stars = top;
-    view.litStars = level;
-    view.locked = level == 0 && top > 0;
-    view.atMax = level >= top;
-    current = level > 0 ? &levels[static_cast<size_t>(level - 1)] : nullptr;
-    next = view.atMax ? nullptr : &levels[static_cast<size_t>(level)];
-    view.consumeGroup = next ? next->UnlockConsume : 0;
-    return view;
-}
-
-// `measure` orders the values: a higher measure is better.
-template <class Level>
-void AddLine(KitchenUpgradeView& view, const Level* current, const Level* next, const char* key,
-             const std::function<std::string(const Level&)>& value,
-             const std::function<double(const Level&)>& measure, bool keys = false) {
-    UpgradeValueLine line;
-    line.desc = key;
-    line.valuesAreKeys = keys;
-    line.atTop = next == nullptr;
-    if (current) line.oldValue = value(*current);
-    if (next) line.newValue = value(*next);
-    if (!current && next) line.change = 1;  // unlocking gains it
-    if (current && next)
-        line.change = measure(*next) > measure(*current) ? 1 : (measure(*next) < measure(*current) ? -1 : 0);
-    // Between two levels only what changes is listed; locked and at the top every value is.
-    if (current && next && line.oldValue == line.newValue) return;
-    view.lines.push_back(std::move(line));
-}
-
-}  // namespace
-
-KitchenUpgradeView MakeIngredientUpgradeView(const cfg::IngredientInfo& row, int32_t savedLevel) {
-    using L = cfg::game::IngredientLevelInfo;
-    const L* current = nullptr;
-    const L* next = nullptr;
-    KitchenUpgradeView view = MakeKitchenView(row.Levels, savedLevel, current, next);
-    if (!current && !next) return view;
-    AddLine<L>(
-        view, current, next, "ui_upgrade_desc_price", [](const L& l) { return FormatNumber(l.Price); },
-        [](const L& l) { return static_cast<double>(l.Price); });
-    if (view.lines.empty())  // the next level changes only the look
-        view.lines.push_back({"ui_upgrade_desc_price", FormatNumber(current->Price),
-                              FormatNumber(next->Price), false, false, 0});
-    return view;
-}
-
-KitchenUpgradeView MakeEquipmentUpgradeView(const cfg::EquipmentInfo& row, int32_t savedLevel) {
-    using L = cfg::game::EquipmentLevelInfo;
-    const L* current = nullptr;
-    const L* next = nullptr;
-    KitchenUpgradeView view = MakeKitchenView(row.Levels, savedLevel, current, next);
-    if (!current && !next) return view;
-    // A shorter work time is better.
-    AddLine<L>(
-        view, current, next, "ui_upgrade_desc_work_time",
-        [](const L& l) { return FormatWorkTime(l.ProduceCD); },
-        [](const L& l) { return -static_cast<double>(l.ProduceCD); });
-    AddLine<L>(
-        view, current, next, "ui_upgrade_desc_capacity", [](const L& l) { return FormatNumber(l.Capacity); },
-        [](const L& l) { return static_cast<double>(l.Capacity); });
-    AddLine<L>(
-        view, current, next, "ui_upgrade_desc_places",
-        [](const L& l) { return FormatNumber(l.PlaceCapacity); },
-        [](const L& l) { return static_cast<double>(l.PlaceCapacity); });
-    AddLine<L>(
-        view, current, next, "ui_upgrade_desc_auto",
-        [](const L& l) { return std::string(l.IsAuto ? "ui_upgrade_yes" : "ui_upgrade_no"); },
-        [](const L& l) { return l.IsAuto ? 1.0 : 0.0; }, true);
-    if (view.lines.empty())  // the next level changes only the look
-        view.lines.push_back({"ui_upgrade_desc_capacity", FormatNumber(current->Capacity),
-                              FormatNumber(next->Capacity), false, false, 0});
-    return view;
-}
 
 // ---- ComLevelStar
 
@@ -460,6 +356,27 @@ void UpgradeWindow::RefreshKitchen() {
     SetActive(_btnUpgrade, !view.atMax);
     SetUpgradeLabel(view.locked ? "ui_upgrade_unlock" : "ui_upgrade_button");
     ShowPrice(view.atMax ? 0 : view.consumeGroup);
+    // An item that waits for a supplier is not for sale here either.
+    if (view.locked) {
+        const cfg::ItemRef item{_curInfo.itemType == EUpgradeItem::Equipment ? cfg::ItemKind::Equipment
+                                                                             : cfg::ItemKind::Ingredient,
+                                _curInfo.id};
+        if (const auto waits = manage->WaitsFor(item)) ShowNeeds(*waits);
+    }
+}
+
+void UpgradeWindow::ShowNeeds(const cfg::ItemRef& item) {
+    _priceGroup = 0;
+    SetActive(_priceParent, false);
+    SetActive(_consumeCount, false);
+    SetActive(_consumeIcon, false);
+    const auto tables = Manage::CurrentTables();
+    SetActive(_txtNotEnough, true);
+    SetText(_txtNotEnough,
+            Orlenta::LanguageUtility::GetLocalText(
+                "ui_manage_needs",
+                {Orlenta::LanguageUtility::GetLocalText(tables ? ItemNameKey(*tables, item) : "")}));
+    if (engine::Button* b = _btnUpgrade.Get()) b->SetInteractable(false);
 }
 
 namespace {
@@ -570,46 +487,6 @@ void UpgradeWindow::Describe(engine::FieldVisitor& v) {
     v.Field("_completedEffect", _completedEffect);
     v.Field("_txtUpgrade", _txtUpgrade);
     v.Field("_txtTitle", _txtTitle);
-}
-
-// ---- StartView
-
-void StartView::OnLoad() {
-    UIView::OnLoad();
-    Bind(_btnEnter, this, &StartView::OnEnterGame);
-    Bind(_btnUpgrade, this, &StartView::OnUpgrade);
-    Bind(_btnManage, this, &StartView::OnManage);
-    for (size_t i = 0; i < _btnAroundings.size() && i < _aroundingsIds.size(); ++i) {
-        const int32_t id = _aroundingsIds[i];
-        if (engine::Button* b = _btnAroundings[i].Get())
-            b->onClick.AddListener(this, [this, id] { OpenUpgrade(id); });
-    }
-}
-
-void StartView::OnEnterGame() {
-    SceneUtility::EnterMainScene();
-}
-
-void StartView::OnUpgrade() {
-    OpenUpgrade(1001);
-}
-
-void StartView::OnManage() {
-    Orlenta::UIManager::Instance()->Open("ManageView");
-}
-
-void StartView::OpenUpgrade(int32_t aroundingsId) {
-    Orlenta::UIManager::Instance()->Open("UpgradeWindow",
-                                         std::any(UpgradeInfo{EUpgradeItem::Aroundings, aroundingsId}));
-}
-
-void StartView::Describe(engine::FieldVisitor& v) {
-    UIView::Describe(v);
-    v.Field("_btnEnter", _btnEnter);
-    v.Field("_btnUpgrade", _btnUpgrade);
-    v.Field("_btnManage", _btnManage);
-    v.Field("_btnAroundings", _btnAroundings);
-    v.Field("_aroundingsIds", _aroundingsIds);
 }
 
 }  // namespace Chaatara::Game

@@ -100,10 +100,10 @@ TEST_P(KitchenE2ETest, TheListsButtonOpensTheWindowWhoseButtonPaysAndRaisesTheLe
 INSTANTIATE_TEST_SUITE_P(
     Items, KitchenE2ETest,
     ::testing::Values(
-        // A locked pot, unlocked for coins.
-        KitchenCase{"LockedEquipment", "Equipment1005", "game_tbequipment", "equipments", 1005, 0},
-        // A locked ingredient whose first level is free.
-        KitchenCase{"FreeIngredient", "Ingredient100102", "game_tbingredient", "ingredients", 100102, 0},
+        // A locked grinder (it needs nothing first), unlocked for coins.
+        KitchenCase{"LockedEquipment", "Equipment1002", "game_tbequipment", "equipments", 1002, 0},
+        // A locked raw ingredient, unlocked for coins.
+        KitchenCase{"LockedIngredient", "Ingredient100008", "game_tbingredient", "ingredients", 100008, 0},
         // An ingredient at level 1, raised to 2.
         KitchenCase{"IngredientLevelUp", "Ingredient100101", "game_tbingredient", "ingredients", 100101, 1}),
     [](const ::testing::TestParamInfo<KitchenCase>& info) { return std::string(info.param.name); });

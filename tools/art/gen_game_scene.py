@@ -27,6 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from customer_rigs import KINDS  # noqa: E402
 import tea_art  # noqa: E402
 import curry_art  # noqa: E402
+import meat_art  # noqa: E402
 
 # The kitchen's further families, one module each under tools/art. A module may
 # define any of:
@@ -35,7 +36,7 @@ import curry_art  # noqa: E402
 #   STORAGES          [() -> scene node]  placed under Kitchen/Storages (each
 #                     builder sets its node's name and position)
 #   templates()       {path under Assets/GameRes: node}  products, storages
-FAMILIES = []
+FAMILIES = [meat_art]
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = "Assets/GameRes"
@@ -241,6 +242,8 @@ def rice_portion():
 SLOTS = [("Curry", [1001, 1002, 1003], 1), ("CrispBall", [1004, 1005], 2), ("Tea", [1006], 2),
          ("Skewer", [1007], 2)]
 DISH_PX = 88
+FACE_PX = 52
+MOOD = RES + "/Sprites/Atlas/Scene/Mood.spriteatlas"
 
 
 def customer(kid, art):
@@ -277,6 +280,12 @@ def customer(kid, art):
             ui("Fill", rect(amin=(0, 0), amax=(1, 1)), comps=[
                 comp("Image", atlas=CUS, spriteName="cus_moodbar_fill_happy_9s16", type="Sliced",
                      raycastTarget=False)]),
+        ]),
+        # the mood as a face at the bar's end, so that colour is never the only cue
+        ui("Face", rect(amin=(1, 0.5), pivot=(0.5, 0.5), size=(FACE_PX, FACE_PX)), comps=[
+            comp("Image", atlas=MOOD, spriteName="cus_mood_normal", preserveAspect=True, raycastTarget=False),
+            comp("PatienceFace", customer=r, image=panel + "/Mood/Face", faceAtlas=MOOD,
+                 faces=["cus_mood_%s" % m for m in ("happy", "normal", "sad", "angry")]),
         ]),
     ])
     panel_node = ui("Panel", rect(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(276, 160)), comps=[

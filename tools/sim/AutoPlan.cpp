@@ -101,6 +101,10 @@ std::vector<Upgrade> UpgradeChoices(const KitchenPieces& pieces,
         const int32_t level = CurrentLevel(kind, id);
         // The entry at index `level` describes the next level.
         if (level < 0 || level >= static_cast<int32_t>(levels.size())) return;
+        // A locked item that waits for a supplier (or, free, for its station) is not for sale yet.
+        const cfg::ItemRef item{
+            kind == Upgrade::Kind::Equipment ? cfg::ItemKind::Equipment : cfg::ItemKind::Ingredient, id};
+        if (level == 0 && Chaatara::Manage::ManageManager::Instance()->WaitsFor(item)) return;
         const int32_t price = CoinPrice(*tables, levels[static_cast<size_t>(level)].UnlockConsume);
         if (price < 0) return;
         out.push_back({kind, id, level + 1, price});

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ui/UIManager.h"
+#include "game/cooking/ContainerManager.h"
 #include "game/cooking/Customer.h"
 #include "game/cooking/CustomerManager.h"
 #include "game/cooking/ElectricCookerEquipment.h"
@@ -28,6 +29,7 @@ namespace sim {
 
 namespace {
 
+using Chaatara::Game::ContainerManager;
 using Chaatara::Game::Customer;
 using Chaatara::Game::CustomerManager;
 using Chaatara::Game::ElectricCookerEquipment;
@@ -61,10 +63,6 @@ T* ComponentAt(engine::Node* node) {
     if (!node) return nullptr;
     if (T* c = node->GetComponent<T>()) return c;
     return node->GetComponentInChildren<T>();
-}
-
-bool Holds(const std::vector<int32_t>& ids, int32_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 // Servings of `foodId` the customer still wants (0 unless waiting).
@@ -217,16 +215,6 @@ void AutoPlayer::PlayKitchen() {
     engine::Node* cookerNode = SceneNode(kCooker);
     auto* cooker = ComponentAt<ElectricCookerEquipment>(cookerNode);
 
-    // Dishes on the tray (the curries) are wanted: rice goes with them.
-    int32_t trayDishesWanted = 0;
-    for (Customer* c : waiting)
-        for (const auto& [food, count] : c->GetOrder().GetFoodMaps())
-            if (food >= 1001 && food <= 1003) trayDishesWanted += count;
-    if (tray && !tray->IsDragging() && cooker && trayDishesWanted > 0 && cooker->outputNum > 0 &&
-        !Holds(tray->receiveIngredientIds, IngredientIDMap::Rice) &&
-        DragNodes(cookerNode, trayNode, "rice to the tray"))
-        return;
-
     const KitchenHands hands{
         [this](engine::Node* node, const char* what) { return TouchNode(node, what); },
         [this](engine::Node* from, engine::Node* to, const char* what) { return DragNodes(from, to, what); },
@@ -234,7 +222,21 @@ void AutoPlayer::PlayKitchen() {
             return Turn(centre, handle, turns, what);
         },
         [this](engine::Node* node, SlideDirection way, const char* what) { return Slide(node, way, what); }};
-    if (PancakeToTray(hands, waiting, trayNode) || IceCreamToTray(hands, waiting, trayNode)) return;
+    // A pancake piece ready on the board goes onto the tray before rice would.
+    if (PancakeToTray(hands, waiting, trayNode)) return;
+
+    // Dishes on the tray (the curries) are wanted: rice goes with them.
+    int32_t trayDishesWanted = 0;
+    for (Customer* c : waiting)
+        for (const auto& [food, count] : c->GetOrder().GetFoodMaps())
+            if (food >= 1001 && food <= 1003) trayDishesWanted += count;
+    if (tray && !tray->IsDragging() && cooker && trayDishesWanted > 0 && cooker->outputNum > 0 &&
+        ContainerManager::Instance()->IsCompatible(tray->id, tray->receiveIngredientIds,
+                                                   IngredientIDMap::Rice) &&
+        DragNodes(cookerNode, trayNode, "rice to the tray"))
+        return;
+
+    if (IceCreamToTray(hands, waiting, trayNode)) return;
 
     // A tray that is a dish goes to the first customer who still wants it.
     if (tray && !tray->IsDragging()) {

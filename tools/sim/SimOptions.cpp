@@ -393,6 +393,26 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
               o.language = static_cast<int>(*language);
               return true;
           });
+    p.Add("--setting", true,
+          "KEY=VALUE - store the player's setting KEY (as the preference store spells it: BGMSwitch, "
+          "EffectSoundSwtich, VibrationSwitch, TapToMoveSwitch, ...) with the whole number VALUE (1 on, 0 off) "
+          "before the boot (repeatable)",
+          [&o](const std::string& v, std::string& error) {
+              const size_t eq = v.find('=');
+              if (eq == std::string::npos || eq == 0) {
+                  error = "--setting takes KEY=VALUE, not '" + v + "'";
+                  return false;
+              }
+              int value = 0;
+              const std::string number = v.substr(eq + 1);
+              const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+              if (ec != std::errc() || end != number.data() + number.size() || number.empty()) {
+                  error = "--setting " + v + ": the value is not a whole number";
+                  return false;
+              }
+              o.settings.emplace_back(v.substr(0, eq), value);
+              return true;
+          });
     p.Add("--tap", true,
           "X,Y@SECONDS - touch down at that moment at X,Y (1080x1920 reference pixels, origin top-left), "
           "up one frame later (repeatable)",
@@ -599,6 +619,23 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
             o.dumps.push_back(std::move(dump));
             return true;
         });
+    p.Add("--guides", true,
+          "on|off - play the guides shown once (the first working day, the first visit outside, the first "
+          "upgrade) as the save says (on), or treat them as done for the run (off, the default)",
+          [&o](const std::string& v, std::string& error) {
+              if (v != "on" && v != "off") {
+                  error = "--guides takes on or off, not '" + v + "'";
+                  return false;
+              }
+              o.guides = v == "on";
+              return true;
+          });
+    p.Add("--dev-panel", false,
+          "make the developer canvas (GMCanvas) as the game does in a debug build; a release build has none",
+          [&o](const std::string&, std::string&) {
+              o.devPanel = true;
+              return true;
+          });
     p.Add("--autoplay", false,
           "play working days by touches, as a finger would, from the main screen: start the day, cook and "
           "serve what the customers order, close the result; a line 'autoplay: day=N served=S lost=L "

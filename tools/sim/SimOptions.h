@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SaveEdits.h"
@@ -97,6 +98,9 @@ struct SimOptions {
     std::vector<TimedScreenshot> screenshotsAt;
     // Stored as the player's language before the boot (ELanguage value).
     std::optional<int> language;
+    // Stored in the player's settings before the boot: key and int value
+    // (a switch is 1 or 0).
+    std::vector<std::pair<std::string, int>> settings;
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedAction> actions;
     std::vector<ScriptedDump> dumps;
@@ -116,6 +120,11 @@ struct SimOptions {
     // The folder the picture chooser lists instead of the user's pictures folder.
     std::string picturesDir;
     // The auto-player: plays `days` working days by touches, then the run ends.
+    // The guides shown once play as the save says; off, every one counts as done.
+    bool guides = false;
+    // The developer canvas (debug builds): left out unless asked for, so
+    // scripted touches meet the game as a player does.
+    bool devPanel = false;
     bool autoplay = false;
     int days = 1;
     // Between days it spends the coins on upgrades, cheapest first.

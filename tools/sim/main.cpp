@@ -32,6 +32,8 @@
 #include "game/GameRegistration.h"
 #include "game/data/GameConstant.h"
 #include "game/data/TableContentCheck.h"
+#include "game/devpanel/DevPanel.h"
+#include "game/screens/GuideRecord.h"
 
 namespace {
 
@@ -116,11 +118,22 @@ int main(int argc, char** argv) {
         }
     }
 
+    // --setting: further settings, stored the same way.
+    if (!options.settings.empty()) {
+        engine::Preferences& store = engine::Preferences::Shared();
+        for (const auto& [key, value] : options.settings) store.SetInt(key, value);
+        if (!store.Save()) {
+            std::fprintf(stderr, "chaatara-sim: could not store the settings in %s\n", store.Path().c_str());
+            return 1;
+        }
+    }
+
     if (std::string editError; !sim::PrepareSaveEdits(options.saveEdits, editError)) {
         std::fprintf(stderr, "chaatara-sim: %s\n", editError.c_str());
         return 1;
     }
 
+    Chaatara::Game::GuideRecord::SetEnabled(options.guides);
     sim::Script script(options);
     std::optional<sim::AutoPlayer> autoPlayer;
     if (options.autoplay) autoPlayer.emplace(options.days, options.autoplayUpgrade);
@@ -159,6 +172,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "chaatara-sim: %s\n", bootError.c_str());
             exitCode = 1;
         }
+        if (options.devPanel) Chaatara::Game::InstallDevPanel();
         // Work on other threads (a mail on its way) runs on the wall's clock:
         // meanwhile frames keep pace with it, and the run does not end before
         // that work has come back (each piece has its own time bound).

@@ -395,11 +395,284 @@ std::vector<double> Serve() {
         const double time = static_cast<double>(i) / kRate;
         const double hit = rng.Signed() * std::exp(-time / 0.004);
         const double bellAt = time - 0.05;
-        const double bell = bellAt >= 0 ? (std::sin(2 * kPi * 1568 * bellAt) +
-                                           0.4 * std::sin(2 * kPi * 2350 * bellAt)) *
-                                              std::exp(-bellAt / 0.18)
-                                        : 0.0;
+        const double bell =
+            bellAt >= 0 ? (std::sin(2 * kPi * 1568 * bellAt) + 0.4 * std::sin(2 * kPi * 2350 * bellAt)) *
+                              std::exp(-bellAt / 0.18)
+                        : 0.0;
         t.s[i] = knock.Run(hit) * 2.0 + bell * 0.35;
+    }
+    t.Normalize(0.6);
+    return t.s;
+}
+
+std::vector<double> MeatChop() {
+    // A cleaver through meat onto a thick board: a wet, dull give, then a
+    // heavy knock that rings low in the wood.
+    Track t(0.26, false);
+    Noise rng(0x3ea7u);
+    Resonator flesh(900, 500), thud(120, 40), board(430, 150);
+    OnePole soft(2500);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double give = soft.Low(rng.Signed()) * std::exp(-time / 0.025);
+        const double hit = time >= 0.02 ? rng.Signed() * std::exp(-(time - 0.02) / 0.004) : 0.0;
+        double v = flesh.Run(give) * 1.6 + thud.Run(hit) * 4.5 + board.Run(hit) * 1.8;
+        v *= std::min(1.0, time / 0.002);
+        t.s[i] = v;
+    }
+    t.Normalize(0.7);
+    return t.s;
+}
+
+std::vector<double> GrillSizzle() {
+    // Meat on charcoal: a lower, rougher hiss than the pan's, with fat
+    // dripping onto the coals in fewer, fatter pops, as a 1.5 s loop.
+    constexpr double kSeconds = 1.5;
+    Track t(kSeconds, true);
+    const size_t n = t.s.size();
+    std::vector<double> noise(n);
+    Noise hissRng(0x6a111u);
+    for (double& v : noise) v = hissRng.Signed();
+    OnePole high(900), low(4500);
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < n; ++i) {
+            const double time = static_cast<double>(i) / kRate;
+            const double swell = 0.7 + 0.2 * std::sin(2 * kPi * 2 * time / kSeconds + 0.4);
+            const double v = low.Low(high.High(noise[i])) * swell * 0.4;
+            if (pass == 1) t.s[i] = v;
+        }
+    Noise popRng(0xd21bu);
+    for (int k = 0; k < 28; ++k) {
+        const long at = static_cast<long>(popRng.Unit() * static_cast<double>(n));
+        const double loud = 0.4 + popRng.Unit() * 0.6;
+        Resonator pop(1200 + popRng.Unit() * 2200, 700);
+        const double decay = 0.003 + popRng.Unit() * 0.006;
+        for (long i = 0; i < Track::At(0.05); ++i) {
+            const double time = static_cast<double>(i) / kRate;
+            t.Add(at + i, pop.Run(popRng.Signed() * std::exp(-time / decay)) * loud * 2.6);
+        }
+    }
+    t.Normalize(0.55);
+    return t.s;
+}
+
+std::vector<double> OvenBake() {
+    // An oven door closing on a warm hum: a soft whoosh of air, then the fan's
+    // low hum swelling and fading.
+    Track t(0.9, false);
+    Noise rng(0x0feau);
+    OnePole airLow(1200), airHigh(200);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double whoosh = std::sin(kPi * std::min(1.0, time / 0.35)) * (time < 0.35 ? 1.0 : 0.0);
+        const double air = airLow.Low(airHigh.High(rng.Signed())) * whoosh * 1.6;
+        const double humEnv = std::min(1.0, time / 0.2) * (time < 0.7 ? 1.0 : std::exp(-(time - 0.7) / 0.07));
+        const double hum = (std::sin(2 * kPi * 110 * time) + 0.45 * std::sin(2 * kPi * 220 * time) +
+                            0.2 * std::sin(2 * kPi * 330 * time + 0.7)) *
+                           (0.85 + 0.15 * std::sin(2 * kPi * 6 * time)) * humEnv * 0.25;
+        t.s[i] = air + hum;
+    }
+    t.Normalize(0.5);
+    return t.s;
+}
+
+std::vector<double> OvenDing() {
+    // The oven's timer: one clear bell struck twice, the second softer.
+    Track t(0.8, false);
+    Bell(t, 0.0, 1760.0, 0.55, 1.0);
+    Bell(t, 0.16, 1760.0, 0.6, 0.55);
+    t.Normalize(0.6);
+    return t.s;
+}
+
+std::vector<double> PancakeCut() {
+    // A wheel cutter drawn through soft dough: a muffled drag that rises and
+    // falls, ending with a light tap on the board.
+    Track t(0.3, false);
+    Noise rng(0x9a7cu);
+    OnePole drag(1500);
+    Resonator body(650, 300), tap(300, 90);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double env = time < 0.22 ? std::sin(kPi * time / 0.22) : 0.0;
+        const double hit = time >= 0.22 ? rng.Signed() * std::exp(-(time - 0.22) / 0.003) : 0.0;
+        t.s[i] = body.Run(drag.Low(rng.Signed())) * env * 2.0 + tap.Run(hit) * 2.5;
+    }
+    t.Normalize(0.55);
+    return t.s;
+}
+
+std::vector<double> IceCream() {
+    // The soft-serve machine: a short motor whirr and the cream squeezed out
+    // in a soft, rising squirt.
+    Track t(0.6, false);
+    Noise rng(0x1cecu);
+    Resonator squish(500, 250);
+    double phase = 0;
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double env = std::min(1.0, time / 0.03) * (time < 0.45 ? 1.0 : std::exp(-(time - 0.45) / 0.04));
+        const double f = 150 + 60 * time;
+        phase += 2 * kPi * f / kRate;
+        const double motor = (std::sin(phase) + 0.3 * std::sin(3 * phase)) * 0.18;
+        const double r = std::exp(-kPi * 250 / kRate);
+        squish.b1 = 2 * r * std::cos(2 * kPi * (380 + 500 * time) / kRate);
+        const double cream = squish.Run(rng.Signed()) * (0.7 + 0.3 * std::sin(2 * kPi * 9 * time));
+        t.s[i] = (motor + cream * 1.2) * env;
+    }
+    t.Normalize(0.5);
+    return t.s;
+}
+
+std::vector<double> KitchenTap() {
+    // A fingertip on a crate or a station: a soft wooden tick, shorter and
+    // lower than the screen's button press.
+    Track t(0.07, false);
+    Noise rng(0x7a9u);
+    Resonator wood(1100, 350), body(380, 120);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double hit = rng.Signed() * std::exp(-time / 0.0018);
+        t.s[i] = wood.Run(hit) * 1.6 + body.Run(hit) * 2.2;
+    }
+    t.Normalize(0.5);
+    return t.s;
+}
+
+std::vector<double> CustomerArrive() {
+    // A bicycle bell at the counter: two quick rings of the same bell.
+    Track t(0.7, false);
+    Bell(t, 0.0, 2093.0, 0.3, 0.8);
+    Bell(t, 0.11, 2093.0, 0.55, 1.0);
+    t.Normalize(0.5);
+    return t.s;
+}
+
+std::vector<double> CustomerHappy() {
+    // A pleased customer: a plucked major arpeggio going up, C5 E5 G5 C6.
+    Track t(0.8, false);
+    Noise rng(0x4a99u);
+    const double notes[] = {523.25, 659.25, 783.99, 1046.5};
+    for (int k = 0; k < 4; ++k) Pluck(t, k * 0.075, notes[k], 0.8 - k * 0.075, k == 3 ? 1.0 : 0.7, rng);
+    t.Normalize(0.6);
+    return t.s;
+}
+
+// A buzzy voice: a band-limited sawtooth gliding from `fromHz` to `toHz`.
+void Grumble(Track& t, double at, double seconds, double fromHz, double toHz, double loud) {
+    const long start = Track::At(at);
+    double phase = 0;
+    OnePole soft(1400);
+    for (long i = 0; i < Track::At(seconds); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double f = fromHz + (toHz - fromHz) * time / seconds;
+        phase += 2 * kPi * f / kRate;
+        double v = 0;
+        for (int h = 1; h <= 8; ++h) v += std::sin(phase * h) / h;
+        const double env = std::min(1.0, time / 0.015) * std::min(1.0, (seconds - time) / 0.05);
+        t.Add(start + i, soft.Low(v) * env * loud);
+    }
+}
+
+std::vector<double> CustomerAngry() {
+    // A customer walking off: a low "hm-hmph", two falling grumbles.
+    Track t(0.6, false);
+    Grumble(t, 0.0, 0.16, 190, 170, 0.8);
+    Grumble(t, 0.22, 0.34, 175, 110, 1.0);
+    t.Normalize(0.55);
+    return t.s;
+}
+
+std::vector<double> DayEnd() {
+    // The day is over: a plucked falling phrase G5 E5 C5 resting on a low bell.
+    Track t(1.4, false);
+    Noise rng(0xd4e9u);
+    const double notes[] = {783.99, 659.25, 523.25};
+    for (int k = 0; k < 3; ++k) Pluck(t, k * 0.16, notes[k], 0.6, 0.6, rng);
+    Bell(t, 0.48, 261.63, 0.9, 0.8);
+    t.Normalize(0.6);
+    return t.s;
+}
+
+std::vector<double> Reward() {
+    // A reward: quick bells running up the pentatonic scale with a sparkle.
+    Track t(0.9, false);
+    Noise rng(0x5ba7u);
+    const double notes[] = {1046.5, 1174.66, 1318.51, 1567.98, 2093.0};
+    for (int k = 0; k < 5; ++k) Bell(t, k * 0.06, notes[k], 0.9 - k * 0.06, 0.5 + 0.1 * k);
+    Resonator shine(6500, 1500);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        t.s[i] += shine.Run(rng.Signed()) * 0.15 * std::exp(-std::fabs(time - 0.3) / 0.12);
+    }
+    t.Normalize(0.6);
+    return t.s;
+}
+
+std::vector<double> GrinderCrank() {
+    // The masala grinder's crank: a ratchet's clicks over the crunch of
+    // spices between stones, half a second of it.
+    Track t(0.5, false);
+    Noise rng(0x9c1du);
+    Resonator stone(700, 400), pawl(3000, 800);
+    for (size_t i = 0; i < t.s.size(); ++i) {
+        const double time = static_cast<double>(i) / kRate;
+        const double env = std::min(1.0, time / 0.03) * std::min(1.0, (0.5 - time) / 0.06);
+        const double crunch = stone.Run(rng.Signed()) * (0.6 + 0.4 * std::sin(2 * kPi * 7 * time));
+        t.s[i] = crunch * env * 1.2;
+    }
+    for (int k = 0; k < 7; ++k) {
+        const long at = Track::At(0.02 + k * 0.068);
+        for (long i = 0; i < Track::At(0.02); ++i) {
+            const double time = static_cast<double>(i) / kRate;
+            t.Add(at + i, pawl.Run(rng.Signed() * std::exp(-time / 0.0015)) * 2.0);
+        }
+    }
+    t.Normalize(0.5);
+    return t.s;
+}
+
+std::vector<double> DayMusic() {
+    // The working day's loop: sixteen beats at 132 a minute (about 7.3 s), a
+    // busier drum cycle than the main screen's and a tune in D with a bright
+    // plucked lead over a drone on D and A.
+    constexpr double kBeat = 60.0 / 132.0;
+    Track t(16 * kBeat, true);
+    Noise rng(0xda71u);
+    Drone(t, 146.83, 0.045);  // D3
+    Drone(t, 220.00, 0.025);  // A3
+    // A keherwa-like cycle of eight beats: dha ge na ti | na ka dhi na.
+    struct Stroke {
+        double beat;
+        bool low;
+        double hz;
+        double loud;
+    };
+    const Stroke cycle[] = {{0, true, 560, 1.0},  {1, true, 640, 0.6},    {1.5, false, 640, 0.45},
+                            {2, false, 560, 0.7}, {2.5, false, 720, 0.4}, {3, false, 640, 0.6},
+                            {4, false, 560, 0.8}, {5, true, 640, 0.55},   {5.5, false, 720, 0.4},
+                            {6, true, 560, 0.75}, {7, false, 640, 0.6},   {7.5, false, 720, 0.45}};
+    for (int rep = 0; rep < 2; ++rep)
+        for (const Stroke& s : cycle) {
+            const double at = (rep * 8 + s.beat) * kBeat;
+            if (s.low) Bayan(t, at, 0.5 * s.loud);
+            Dayan(t, at, s.hz, 0.07, 0.45 * s.loud, rng);
+        }
+    struct Note {
+        double beat;
+        int semis;
+        double beats;
+    };
+    // Semitones above D4, in D major's pentatonic D E F# A B.
+    const Note tune[] = {{0, 0, 0.5},    {0.5, 4, 0.5},  {1, 7, 1},      {2, 9, 0.5},    {2.5, 7, 0.5},
+                         {3, 4, 1},      {4, 2, 0.5},    {4.5, 4, 0.5},  {5, 7, 0.5},    {5.5, 9, 0.5},
+                         {6, 12, 2},     {8, 14, 0.5},   {8.5, 12, 0.5}, {9, 9, 1},      {10, 7, 0.5},
+                         {10.5, 9, 0.5}, {11, 12, 1},    {12, 9, 0.5},   {12.5, 7, 0.5}, {13, 4, 1},
+                         {14, 2, 0.5},   {14.5, 4, 0.5}, {15, 0, 1}};
+    for (const Note& n : tune) {
+        const double hz = 293.66 * std::pow(2.0, n.semis / 12.0);
+        Pluck(t, n.beat * kBeat, hz, n.beats * kBeat + 0.45, 0.5, rng);
+        Pluck(t, n.beat * kBeat + 0.008, hz * 2, n.beats * kBeat + 0.2, 0.12, rng);
     }
     t.Normalize(0.6);
     return t.s;
@@ -421,6 +694,20 @@ const std::vector<Recipe>& Recipes() {
         {"tea_pour.wav", "tea poured into a cup", Pour},
         {"tea_serve.wav", "a cup handed to a customer", Serve},
         {"bgm_main_loop.wav", "background music, a 9.6 s loop", Music},
+        {"meat_chop.wav", "a cleaver chopping meat on a board", MeatChop},
+        {"grill_sizzle_loop.wav", "meat on the grill, a 1.5 s loop", GrillSizzle},
+        {"oven_bake.wav", "an oven closing on a warm hum", OvenBake},
+        {"oven_ding.wav", "the oven's timer bell", OvenDing},
+        {"pancake_cut.wav", "a cutter drawn through dough", PancakeCut},
+        {"ice_cream.wav", "the soft-serve machine's squirt", IceCream},
+        {"bgm_day_loop.wav", "the working day's music, a 7.3 s loop", DayMusic},
+        {"tap.wav", "a tap on a crate or a station", KitchenTap},
+        {"customer_arrive.wav", "a customer reaching the counter", CustomerArrive},
+        {"customer_happy.wav", "a customer served", CustomerHappy},
+        {"customer_angry.wav", "a customer leaving unserved", CustomerAngry},
+        {"day_end.wav", "the working day is over", DayEnd},
+        {"reward.wav", "a reward collected", Reward},
+        {"grinder_crank.wav", "the masala grinder's crank turned", GrinderCrank},
     };
     return all;
 }

@@ -11,9 +11,15 @@
 // and repeats (free levels are taken at once); an item is unlocked only after
 // its prerequisites. Daily tasks are drawn per calendar day of several
 // working days and paid when what the player did that day reaches them.
+// Decorations act as in the game: the string lights shorten the arrival
+// interval, the menu board sets the most dishes in an order, and after each
+// calendar day the tip jar, cash box and flower pots pay what a night away
+// gathers (counted in the "tasks" column). The awning's longer patience is
+// not modelled: the serve rate stays as given.
 //
 //   chaatara-timeline [--tables DIR] [--days N] [--serve-rate F] [--partial F]
-//                     [--days-per-calendar-day N] [--extras F] [--seed N] [--quiet]
+//                     [--days-per-calendar-day N] [--extras F] [--serve-seconds S] [--seed N]
+//                     [--quiet]
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +61,8 @@ struct Options {
     double serveRate = 0.85;
     double partial = 0.4;
     int daysPerCalendarDay = 2;
-    double extras = 0.5;  // share of servings that carry an optional extra or the better base
+    double extras = 0.5;       // share of servings that carry an optional extra or the better base
+    double serveSeconds = 10;  // the kitchen's pace: one customer served every so many seconds at best
     unsigned seed = 7;
     bool quiet = false;
 };
@@ -98,6 +105,18 @@ private:
     int32_t EqLevel(int32_t id) const { return Level(ItemKind::Equipment, id); }
     int32_t IngLevel(int32_t id) const { return Level(ItemKind::Ingredient, id); }
     bool EqUnlocked(int32_t id) const { return EqLevel(id) > 0; }
+
+    // The value a decoration's level writes into its parameter; `fallback`
+    // while no decoration names it.
+    int32_t Param(const std::string& name, int32_t fallback = 0) const {
+        for (const auto& a : _t.TbAroundings().DataList()) {
+            if (a.Levels.ParamName != name) continue;
+            const auto& values = a.Levels.Values;
+            const auto level = static_cast<size_t>(std::max(0, _around.at(a.Id)));
+            return values.empty() ? fallback : values[std::min(level, values.size() - 1)];
+        }
+        return fallback;
+    }
 
     double IngPrice(int32_t id) const {
         const auto* row = _t.TbIngredient().GetOrDefault(id);
@@ -208,6 +227,8 @@ private:
                 for (size_t i = 0; i < snacks.size(); ++i)
                     std::swap(snacks[i], snacks[_rng() % snacks.size()]);
                 const double running = genCount ? genTotal / genCount : 0;
+                // The menu board: the most dishes in one order, the curry one of them.
+                const int maxPicks = std::max(0, Param("OrderCapacity", _t.TbConstant().OrderCapacity()) - 1);
                 int picks = 0;
                 for (int32_t dish : snacks) {
                     const auto* f = _t.TbFood().GetOrDefault(dish);
@@ -227,7 +248,7 @@ private:
                             ++picks;
                         }
                     }
-                    if (picks >= 2) break;
+                    if (picks >= maxPicks) break;
                 }
                 ++genCount;
                 genTotal += orderPrice();
@@ -343,6 +364,21 @@ private:
         return bought;
     }
 
+    // What the tip jar, the cash box and the flower pots gathered overnight,
+    // taken on the next calendar day's first start: a night away fills them.
+    double OfflineIncome() {
+        if (_workDay % _o.daysPerCalendarDay != 0) return 0;
+        const double coins = static_cast<double>(Param("CoinAutoCollect")) * Param("CoinStorageDuration");
+        const double diamonds = Param("DiamondStorageDuration") / 10;
+        _coins += coins;
+        _totalEarned += coins;
+        _diamonds += diamonds;
+        _totalDiamonds += diamonds;
+        _offlineCoins += coins;
+        _offlineDiamonds += diamonds;
+        return coins;
+    }
+
     void Pay(int32_t dropGroup, double share, double& earnedCoins) {
         const auto* g = _t.TbDropGroup().GetOrDefault(dropGroup);
         if (!g) return;
@@ -425,9 +461,16 @@ private:
         const auto& days = _t.TbDayInfo().DataList();
         const double length = days.empty() ? 0 : days[std::min<size_t>(day, days.size()) - 1].LimitTime;
         const cfg::GameProgress* stage = Stage();
-        const double interval = stage ? stage->Interval : 1e9;
+        // The string lights bring customers sooner, never closer than 3 s.
+        const double stageInterval = stage ? stage->Interval : 1e9;
+        const double sooner = stageInterval - Param("OrderInterval");
+        const double interval =
+            Param("OrderInterval") > 0 ? std::max(sooner, std::min(stageInterval, 3.0)) : stageInterval;
         int customers = 0;
         while ((customers + 1) * interval < length) ++customers;
+        // Three spots and one pair of hands: customers who come faster than
+        // the kitchen serves wait at the roadside (the arrival clock holds).
+        customers = std::min(customers, static_cast<int>(length / _o.serveSeconds));
         const double value = MeanOrderValue(customers);
         const double served = customers * _o.serveRate;
         const double takings = value * (served + (customers - served) * _o.partial);
@@ -442,7 +485,7 @@ private:
         double spent = 0;
         std::vector<std::string> bought = Shop(spent);
         _calSpent += spent;
-        const double rewards = TaskRewards();
+        const double rewards = TaskRewards() + OfflineIncome();
         _calEarned += rewards;
         spent = 0;
         std::vector<std::string> more = Shop(spent);
@@ -495,6 +538,8 @@ private:
         fmt::print("every decoration level bought: {}\n", when(_decoMaxedDay));
         fmt::print("coins earned {:.0f}, spent {:.0f}; customers served {:.0f}; achievements {}\n",
                    _totalEarned, _totalSpent, _totalServed, _achieved.size());
+        fmt::print("gathered while away: {:.0f} coins, {:.0f} diamonds; diamonds earned {:.0f}\n",
+                   _offlineCoins, _offlineDiamonds, _totalDiamonds);
     }
 
     const cfg::Tables& _t;
@@ -509,6 +554,7 @@ private:
     double _calServed = 0, _calDays = 0, _calEarned = 0, _calSpent = 0;
     double _totalServed = 0, _totalEarned = 0, _totalSpent = 0, _totalDiamonds = 0;
     double _dailyDone = 0, _dailyGoals = 0;
+    double _offlineCoins = 0, _offlineDiamonds = 0;
     int _weeklyDone = 0;
     std::set<int32_t> _achieved;
     std::map<int32_t, int> _dishDay;
@@ -547,6 +593,8 @@ int main(int argc, char** argv) {
             options.partial = std::stod(value());
         else if (arg == "--days-per-calendar-day")
             options.daysPerCalendarDay = std::max(1, std::stoi(value()));
+        else if (arg == "--serve-seconds")
+            options.serveSeconds = std::max(1.0, std::stod(value()));
         else if (arg == "--extras")
             options.extras = std::stod(value());
         else if (arg == "--seed")

@@ -30,6 +30,16 @@ DECORATIONS = [
 ]
 
 
+# Where a tap picks a decoration, where it differs from the picture's box:
+# the lights hang over the awning and the tip jar stands on it, so their taps
+# are cut apart with room between them (and above the buttons at the foot).
+TAP_BOXES = {
+    "Lights": (280, 1040, 712, 856),
+    "Awning": (290, 1010, 880, 1098),
+    "FlowerPots": (740, 1060, 1480, 1738),
+}
+
+
 def world(x, y):
     return [round((x - 540) / 100.0, 4), round((960 - y) / 100.0, 4), 0]
 
@@ -74,7 +84,8 @@ def outside_scene():
 def start_view():
     p = "StartView/"
     taps = []
-    for ident, name, _stem, _levels, (x0, x1, y0, y1), _order in DECORATIONS:
+    for ident, name, _stem, _levels, box, _order in DECORATIONS:
+        x0, x1, y0, y1 = TAP_BOXES.get(name, box)
         taps.append(node("Tap" + name, rect((0, 1), (0, 1), (0.5, 0.5), ((x0 + x1) / 2.0, -(y0 + y1) / 2.0),
                                             (x1 - x0, y1 - y0)),
                          [image(None, color="#FFFFFF00", raycast=True),
@@ -86,10 +97,10 @@ def start_view():
                     "_aroundingsIds": [d[0] for d in DECORATIONS]}}],
                 [node("Taps", fill(), [], taps),
                  # In thumb reach along the foot of the screen, below the decorations.
-                 button("BtnEnter", p + "BtnEnter", bottom((-355, 86), (340, 144)), "ui_start_enter", "primary", 36),
-                 button("BtnUpgrade", p + "BtnUpgrade", bottom((0, 86), (340, 144)), "ui_start_upgrade",
+                 button("BtnEnter", p + "BtnEnter", bottom((-355, 86), (330, 144)), "ui_start_enter", "primary", 36),
+                 button("BtnUpgrade", p + "BtnUpgrade", bottom((0, 86), (330, 144)), "ui_start_upgrade",
                         "secondary", 36),
-                 button("BtnKitchen", p + "BtnKitchen", bottom((355, 86), (340, 144)), "ui_start_kitchen",
+                 button("BtnKitchen", p + "BtnKitchen", bottom((355, 86), (330, 144)), "ui_start_kitchen",
                         "secondary", 36)])
     write("StartView", root)
 

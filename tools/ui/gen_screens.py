@@ -128,12 +128,21 @@ def emitter(sprite, color):
 
 def top_bar():
     fly = "UITopBar/PropFlyEffect"
+    flights = 6  # icons that fly from a claim to their counter, one after another
+
+    def flight(prop, i):
+        return node("%sFlight%d" % (prop, i), center((0, 0), (72, 72)),
+                    [image("ico_" + prop.lower(), atlas=ICONS, sliced=False, aspect=True)], active=False)
+
     effect = node("PropFlyEffect", fill(),
                   [{"type": "ComPropFlyEffect", "fields": {
                       "_coinParticles": [fly + "/Coin"], "_coinParent": fly + "/Coin",
-                      "_diamondParticles": [fly + "/Diamond"], "_diamondParent": fly + "/Diamond"}}],
+                      "_diamondParticles": [fly + "/Diamond"], "_diamondParent": fly + "/Diamond",
+                      "_coinFlights": [fly + "/CoinFlight%d" % i for i in range(flights)],
+                      "_diamondFlights": [fly + "/DiamondFlight%d" % i for i in range(flights)]}}],
                   [node("Coin", center((0, 0), (10, 10)), [emitter("ico_coin", "#F2A516")]),
-                   node("Diamond", center((0, 0), (10, 10)), [emitter("ico_diamond", "#4FB3D9")])],
+                   node("Diamond", center((0, 0), (10, 10)), [emitter("ico_diamond", "#4FB3D9")])]
+                  + [flight("Coin", i) for i in range(flights)] + [flight("Diamond", i) for i in range(flights)],
                   active=False)
     root = node("UITopBar", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 140)),
                 [image(None, color="#9C2A20E6"),
@@ -220,16 +229,16 @@ def main_view():
     p = "MainView/"
     buttons = [
         # The day to start stands out: the widest, tallest button with the largest label.
-        button("BtnStartANewDay", p + "BtnStartANewDay", bottom((0, 422), (900, 160)), "ui_main_start_day",
+        button("BtnStartANewDay", p + "BtnStartANewDay", bottom((0, 433), (900, 150)), "ui_main_start_day",
                "primary", 56),
-        with_child(button("BtnTask", p + "BtnTask", bottom((-345, 250), (320, 144)), "ui_main_tasks"),
+        with_child(button("BtnTask", p + "BtnTask", bottom((-345, 258), (320, 144)), "ui_main_tasks"),
                    node("Badge", rect((1, 1), (1, 1), (0.5, 0.5), (-22, -18), (40, 40)),
                         [image("ui_badge_dot", sliced=False, aspect=True)], active=False)),
-        button("BtnGoToManage", p + "BtnGoToManage", bottom((0, 250), (320, 144)), "ui_main_manage"),
-        button("BtnSetting", p + "BtnSetting", bottom((345, 250), (320, 144)), "ui_main_settings"),
-        button("BtnRecordReset", p + "BtnRecordReset", bottom((-260, 90), (480, 144)), "ui_main_reset_record",
+        button("BtnGoToManage", p + "BtnGoToManage", bottom((0, 258), (320, 144)), "ui_main_manage"),
+        button("BtnSetting", p + "BtnSetting", bottom((345, 258), (320, 144)), "ui_main_settings"),
+        button("BtnRecordReset", p + "BtnRecordReset", bottom((-260, 86), (480, 144)), "ui_main_reset_record",
                "danger", 38),
-        button("BtnReturn", p + "BtnReturn", bottom((260, 90), (480, 144)), "ui_main_quit", "secondary", 38),
+        button("BtnReturn", p + "BtnReturn", bottom((260, 86), (480, 144)), "ui_main_quit", "secondary", 38),
     ]
     s = p + "Stats/"
     fields = {
@@ -279,7 +288,7 @@ def toggle_row(name, y, key):
 
 def setting_view():
     p = "SettingView/Panel/"
-    close = button("BtnClose", p + "BtnClose", top((0, -1420), (400, 144)), "ui_common_close", "secondary", 38)
+    close = button("BtnClose", p + "BtnClose", top((0, -1660), (400, 144)), "ui_common_close", "secondary", 38)
     grid = []
     entries = [("BtnLanguage", "ui_setting_language"), ("BtnContact", "ui_setting_contact"),
                ("BtnTerm", "ui_setting_terms"), ("BtnPrivacy", "ui_setting_privacy"),
@@ -287,8 +296,8 @@ def setting_view():
     for i, (n, k) in enumerate(entries):
         col, row = i % 2, i // 2
         x = -205 + 410 * col if not (i == len(entries) - 1 and len(entries) % 2) else 0
-        grid.append(button(n, p + n, top((x, -640 - row * 160), (390, 144)), k, "secondary", 32))
-    uid = node("UID", top((0, -1110), (800, 300)), [image("ui_panel_inset_9s40")],
+        grid.append(button(n, p + n, top((x, -832 - row * 168), (380, 144)), k, "secondary", 32))
+    uid = node("UID", top((0, -1336), (800, 300)), [image("ui_panel_inset_9s40")],
                [node("Name", top((0, -12), (760, 70)), loc("ui_setting_player_id", size=36, bold=True)),
                 node("BtnUID", top((0, -84), (600, 144)),
                      [image("ui_btn_secondary_normal_9s48", raycast=True),
@@ -296,12 +305,14 @@ def setting_view():
                      [node("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 4), (-40, -20)),
                            [label("", 44, "#FFFFFF", "Center", "Middle", True)])]),
                 node("Hint", top((0, -232), (760, 60)), loc("ui_setting_copy_hint", size=30))])
-    panel = node("Panel", center((0, 0), (940, 1600)), [image("ui_panel_window_9s56", raycast=True)],
+    panel = node("Panel", center((0, 0), (940, 1830)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (820, 110)), "ui_setting_title", size=56, bold=True),
-                  toggle_row("Sound", 170, "ui_setting_sound"), toggle_row("Music", 322, "ui_setting_music"),
-                  toggle_row("Vibration", 474, "ui_setting_vibration")] + grid + [uid, close])
+                  toggle_row("Sound", 160, "ui_setting_sound"), toggle_row("Music", 328, "ui_setting_music"),
+                  toggle_row("Vibration", 496, "ui_setting_vibration"),
+                  toggle_row("TapToMove", 664, "ui_setting_tap_to_move")] + grid + [uid, close])
     fields = {"_closeBtn": p + "BtnClose", "_toggleSound": p + "Sound/Toggle", "_toggleBGM": p + "Music/Toggle",
-              "_toggleVibration": p + "Vibration/Toggle", "_btnFavourite": p + "BtnFavourite",
+              "_toggleVibration": p + "Vibration/Toggle", "_toggleTapToMove": p + "TapToMove/Toggle",
+              "_btnFavourite": p + "BtnFavourite",
               "_btnLanguage": p + "BtnLanguage", "_btnContact": p + "BtnContact", "_btnTerm": p + "BtnTerm",
               "_btnPrivacy": p + "BtnPrivacy", "_txtUID": p + "UID/BtnUID/Text", "_btnUID": p + "UID/BtnUID",
               "_txtCopyHint": p + "UID/Hint"}
@@ -319,7 +330,7 @@ def language_window():
     items = []
     for i in range(6):
         base = p + "List/Item%d" % i
-        items.append(node("Item%d" % i, top((0, -i * 156), (760, 144)),
+        items.append(node("Item%d" % i, top((0, -i * 168), (760, 144)),
                           [image("ui_row_9s40", raycast=True),
                            {"type": "UIButton", "fields": {"targetGraphic": base}},
                            {"type": "ComLanguageItem", "fields": {
@@ -332,10 +343,10 @@ def language_window():
                                 [label("", 46, INK, "Center", "Middle", True)]),
                            node("NameSelected", rect((0, 0), (1, 1), (0.5, 0.5), (60, 4), (-180, -12)),
                                 [label("", 46, INK, "Center", "Middle", True)], active=False)]))
-    lst = node("List", top((0, -190), (760, 6 * 156)), [], items)
+    lst = node("List", top((0, -190), (760, 5 * 168 + 144)), [], items)
     panel = node("Panel", center((0, 0), (880, 1440)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (780, 120)), "ui_language_title", size=52, bold=True), lst,
-                  button("BtnClose", p + "BtnClose", top((0, -1150), (400, 144)), "ui_common_close", "secondary",
+                  button("BtnClose", p + "BtnClose", top((0, -1198), (400, 144)), "ui_common_close", "secondary",
                          38)])
     fields = {"_btnClose": p + "BtnClose", "_listLanguage": [p + "List/Item%d" % i for i in range(6)]}
     root = node("LanguageWindow", fill(),

@@ -65,9 +65,7 @@ def row_template(kind):
              [nowrap(label("0/0", 30, INK, "Left", "Middle", True))]),
         # Every prop of the reward side by side: one slot alone, or coins beside diamonds.
         node("Rewards", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-115, 6), (204, 120)),
-             [{"type": "HorizontalLayoutGroup", "fields": {
-                 "spacing": 8, "childAlignment": "MiddleCenter", "childControlWidth": False,
-                 "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}}],
+             [row_group(8)],
              [item_count("Reward", base + "/Rewards/Reward", top((0, 0), (96, 96)), 30),
               item_count("Reward2", base + "/Rewards/Reward2", top((0, 0), (96, 96)), 30)]),
         claim_button("BtnClaim", base + "/BtnClaim", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-110, 0), (190, 144))),
@@ -88,14 +86,23 @@ def row_template(kind):
     return node("Item", top((0, 0), (900, 190)), [image("ui_row_9s40"), comp], children, active=False)
 
 
+def row_group(spacing):
+    """Children side by side, centred, each at its own size."""
+    return {"type": "HorizontalLayoutGroup", "fields": {
+        "spacing": spacing, "childAlignment": "MiddleCenter", "childControlWidth": False,
+        "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}}
+
+
 def weekly_bar():
     b = P + "Daily/Weekly"
     return node("Weekly", top((0, 0), (920, 300)),
                 [image("ui_panel_inset_9s40"),
                  {"type": "ComWeeklyTaskBar", "fields": {
                      "_weeklyProgress": b + "/Progress", "_completedParent": b + "/Completed",
-                     "_claimBtn": b + "/Completed/BtnClaim", "_rewardItem": b + "/Reward",
-                     "_rewardItemCompleted": b + "/Completed/Reward", "_finishFlag": b + "/Finish",
+                     "_claimBtn": b + "/Completed/BtnClaim", "_rewardItem": b + "/Rewards/Reward",
+                     "_rewardItemCompleted": b + "/Completed/Rewards/Reward", "_finishFlag": b + "/Finish",
+                     "_moreRewards": [b + "/Rewards/Reward2"],
+                     "_moreRewardsCompleted": [b + "/Completed/Rewards/Reward2"],
                      "_txtCountDownHour": b + "/CountDown/Hour", "_txtCountDownMin": b + "/CountDown/Min",
                      # One position per step of the weekly task's 5 days.
                      "_progressValues": [0, 20, 40, 60, 80, 100], "_txtGoal": b + "/Goal"}}],
@@ -114,9 +121,14 @@ def weekly_bar():
                        node("MinUnit", rect((0, 0), (0, 1), (0, 0.5), (494, 0), (96, 0)),
                             loc("ui_unit_minute", size=26, h="Left"))]),
                  slider("Progress", b + "/Progress", rect((0, 0), (0, 0), (0, 0), (40, 40), (600, 40))),
-                 item_count("Reward", b + "/Reward", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-130, 0), (150, 150)), 40),
-                 node("Completed", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-130, 0), (220, 260)), [],
-                      [item_count("Reward", b + "/Completed/Reward", top((0, 0), (130, 130)), 36),
+                 # Every prop of the reward side by side (diamonds and coins).
+                 node("Rewards", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-150, 0), (230, 150)), [row_group(6)],
+                      [item_count("Reward", b + "/Rewards/Reward", top((0, 0), (108, 108)), 30),
+                       item_count("Reward2", b + "/Rewards/Reward2", top((0, 0), (108, 108)), 30)]),
+                 node("Completed", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (-130, 0), (240, 260)), [],
+                      [node("Rewards", top((0, 0), (240, 130)), [row_group(6)],
+                            [item_count("Reward", b + "/Completed/Rewards/Reward", top((0, 0), (112, 112)), 30),
+                             item_count("Reward2", b + "/Completed/Rewards/Reward2", top((0, 0), (112, 112)), 30)]),
                        claim_button("BtnClaim", b + "/Completed/BtnClaim", rect((0.5, 0), (0.5, 0), (0.5, 0),
                                                                                  (0, 6), (200, 96)))],
                       active=False),
@@ -140,7 +152,7 @@ def achievement_bar():
 
 
 def tab(name, path, x, key, on):
-    return node(name, top((x, -140), (440, 144)),
+    return node(name, top((x, -140), (420, 144)),
                 [image("ui_tab_off_9s40", raycast=True),
                  {"type": "Toggle", "fields": {"targetGraphic": path, "graphic": path + "/On", "isOn": on,
                                                "group": P + "Tabs"}}],

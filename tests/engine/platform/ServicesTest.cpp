@@ -46,7 +46,16 @@ TEST(ServicesTest, OpenUrlOpensOnlyHttpsAddresses) {
 TEST(ServicesTest, ClipboardWorksWithoutVideo) {
     ASSERT_TRUE(Services::SetClipboardText("UID 7QX09ABCDE"));
     EXPECT_EQ(Services::GetClipboardText(), "UID 7QX09ABCDE");
-    Services::Vibrate(50);  // no vibrator on a desktop: nothing happens
+    Services::Vibrate(50);  // no haptic device in a headless run: nothing happens
+}
+
+TEST(ServicesTest, AVibrationOfSomeLengthReachesTheDeviceAndNoLengthIsNone) {
+    std::vector<int> asked;
+    Services::SetVibrateHandler([&](int ms) { asked.push_back(ms); });
+    for (int ms : {40, 0, -5, 150}) Services::Vibrate(ms);
+    Services::SetVibrateHandler(nullptr);
+    Services::Vibrate(30);
+    EXPECT_EQ(asked, (std::vector<int>{40, 150}));
 }
 
 }  // namespace

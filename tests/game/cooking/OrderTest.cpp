@@ -3,6 +3,7 @@
 // pictures, and the list comparisons shared with the containers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -114,6 +115,23 @@ TEST_F(OrderTest, AtMostTwoOtherDishesAndTheCapsHoldOverManyOrders) {
         EXPECT_LE(order.GetCrispNum(), 2);
     }
     EXPECT_EQ(seen.count(1004) + seen.count(1005) + seen.count(1006) + seen.count(1007), 4u);
+}
+
+TEST_F(OrderTest, TheMenuBoardSetsHowManyDishesOneOrderHolds) {
+    for (int id : {1003, 1005, 1006, 1008, 1012}) kitchen.equipmentLevels[id] = 1;
+    StartDay();
+    struct Case {
+        int32_t capacity;
+        int most;  // dishes in an order, the curry one of them
+    } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        LevelManager::Instance()->LevelData()->set_ordercapacity(c.capacity);
+        size_t most = 0;
+        for (int i = 0; i < 200; ++i) most = std::max(most, Orders()->GenerateOrder().GetFoodMaps().size());
+        // Every chance is 1: the limit is reached, never passed.
+        EXPECT_EQ(most, static_cast<size_t>(c.most));
+    }
 }
 
 TEST_F(OrderTest, RaiseAddsWithoutADrawAndLowerStopsOnceTheOrderIsDearEnough) {

@@ -6,6 +6,7 @@
 #include "KitchenTestSupport.h"
 #include "game/cooking/GarbageCan.h"
 #include "game/cooking/Storage.h"
+#include "game/cooking/TouchController.h"
 #include "game/cooking/TouchHandler.h"
 
 namespace {
@@ -305,6 +306,113 @@ TEST_F(TouchTest, AnObjectRecycledWhileDraggedIsLetGo) {
     auto* again = pools->Get(kitchentest::IngredientIDMap::Yoghurt, place);
     EXPECT_EQ(again, yoghurt);
     EXPECT_TRUE(dynamic_cast<Chaatara::Game::DragIngredient*>(again)->CanDrag());
+}
+
+// "Tap to move": a tap lifts a product and the next touch says where it goes,
+// through the calls of a drag and its drop.
+TEST_F(TouchTest, WithTapToMoveATapLiftsAProductAndTheNextTapPutsItWhereItLands) {
+    Chaatara::Game::TouchController::SetTapToMoveOverride(true);
+    enum class Then { TapAt, DragThere, DayEnds };
+    struct Case {
+        const char* name;
+        bool targetThere, takes;
+        Then then;
+        Vec2 second;  // where the second touch comes down (the product is at 0,0)
+        std::vector<std::string> calls;
+        int received;
+        float endX;
+    };
+    const Case cases[] = {
+        {"tapped onto a target that takes it", true, true, Then::TapAt, {4, 0}, {"start", "end"}, 1, 4},
+        {"tapped onto nothing it goes back",
+         false,
+         false,
+         Then::TapAt,
+         {4, 0},
+         {"start", "end", "back"},
+         0,
+         0},
+        {"tapped onto a target that refuses",
+         true,
+         false,
+         Then::TapAt,
+         {4, 0},
+         {"start", "end", "back"},
+         0,
+         0},
+        {"tapped on itself it is put back", true, true, Then::TapAt, {0, 0}, {"start", "end", "back"}, 0, 0},
+        {"a drag still drops at its lift", true, true, Then::DragThere, {4, 0}, {"start", "end"}, 1, 4},
+        {"the day ends while it is lifted",
+         true,
+         true,
+         Then::DayEnds,
+         {4, 0},
+         {"start", "end", "back"},
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        auto* d = MakeDraggable("d", {0, 0});
+        Target* target = nullptr;
+        if (c.targetThere) {
+            target = Box("t", {4, 0})->AddComponent<Target>();
+            target->takes = c.takes;
+        }
+        if (c.then == Then::DragThere) {
+            DragTo({0, 0}, c.second);
+        } else {
+            Down(0, {0, 0});
+            Frames(1);
+            Up(0, {0.05f, 0});  // a finger's wobble is still a tap
+            Frames(1);
+            EXPECT_TRUE(d->dragging) << c.name;
+            EXPECT_TRUE(controller->AnyDragging()) << c.name;
+            EXPECT_FLOAT_EQ(d->GetNode()->LocalScale().x, TouchHandler::kLiftScale)
+                << c.name << ": shows lifted";
+            if (c.then == Then::DayEnds) {
+                Chaatara::Game::SetKitchenDayRunning(false);
+                Frames(1);
+                Chaatara::Game::SetKitchenDayRunning(true);
+            } else {
+                Down(1, c.second);
+                Frames(1);
+                Up(1, c.second);
+                Frames(1);
+            }
+        }
+        EXPECT_EQ(d->calls, c.calls) << c.name;
+        EXPECT_EQ(target ? target->received : 0, c.received) << c.name;
+        EXPECT_FALSE(d->dragging) << c.name;
+        EXPECT_FALSE(controller->AnyDragging()) << c.name;
+        EXPECT_FLOAT_EQ(d->GetNode()->LocalScale().x, 1.0f) << c.name << ": put down at its own size";
+        if (c.received == 0) {
+            EXPECT_NEAR(At(d->GetNode()).x, c.endX, 1e-3) << c.name;
+        }
+        engine::Destroy(d->GetNode());
+        if (target) engine::Destroy(target->GetNode());
+        Frames(1);
+    }
+    Chaatara::Game::TouchController::SetTapToMoveOverride(std::nullopt);
+}
+
+// A tap that finds no place for the lifted product sends it back and is a
+// tap of its own: here it lifts the second product.
+TEST_F(TouchTest, WithTapToMoveATapWithNoPlaceForTheLiftedProductLiftsTheNextOne) {
+    Chaatara::Game::TouchController::SetTapToMoveOverride(true);
+    auto* first = MakeDraggable("first", {0, 0});
+    auto* second = MakeDraggable("second", {4, 0});
+    for (Vec2 at : {Vec2{0, 0}, Vec2{4, 0}}) {
+        Down(0, at);
+        Frames(1);
+        Up(0, at);
+        Frames(1);
+    }
+    EXPECT_EQ(first->calls, (std::vector<std::string>{"start", "end", "back"}));
+    EXPECT_EQ(second->calls, (std::vector<std::string>{"start"}));
+    EXPECT_TRUE(second->dragging);
+    ASSERT_NE(controller->Holding(), nullptr);
+    EXPECT_EQ(controller->Holding()->dragGo.Get(), second->GetNode());
+    Chaatara::Game::TouchController::SetTapToMoveOverride(std::nullopt);
 }
 
 }  // namespace

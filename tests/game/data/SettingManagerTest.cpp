@@ -78,9 +78,10 @@ TEST_F(SettingManagerTest, AFirstRunStoresTheDefaultsAndTheStartLanguage) {
     EXPECT_TRUE(settings->Vibration());
     EXPECT_TRUE(settings->Notification());
     EXPECT_FALSE(settings->FBLogined());
+    EXPECT_FALSE(settings->TapToMove());
     // Every default read was written through at once, under the store's own keys.
     EXPECT_EQ(File(), nlohmann::json::parse(R"({"BGMSwitch": 1, "EffectSoundSwtich": 1, "Lanuage": 3,
-        "VibrationSwitch": 1, "NotificationSwitch": 1, "FBLogined": 0})"));
+        "VibrationSwitch": 1, "NotificationSwitch": 1, "FBLogined": 0, "TapToMoveSwitch": 0})"));
 }
 
 TEST_F(SettingManagerTest, ValuesWrittenInOneRunAreReadBackInTheNext) {
@@ -90,6 +91,7 @@ TEST_F(SettingManagerTest, ValuesWrittenInOneRunAreReadBackInTheNext) {
     first->SetEffectSound(false);
     first->SetVibration(false);
     first->SetFBLogined(true);
+    first->SetTapToMove(true);
     first->SetLanguage(static_cast<int32_t>(ELanguage::vi));
     first->SetFloat("volume", 0.25f);
     first->SetString("name", "चाय");
@@ -107,6 +109,7 @@ TEST_F(SettingManagerTest, ValuesWrittenInOneRunAreReadBackInTheNext) {
     EXPECT_FALSE(second->Vibration());
     EXPECT_TRUE(second->Notification());
     EXPECT_TRUE(second->FBLogined());
+    EXPECT_TRUE(second->TapToMove());
     EXPECT_FLOAT_EQ(second->GetFloat("volume", 1.0f), 0.25f);
     EXPECT_EQ(second->GetString("name", ""), "चाय");
     EXPECT_EQ(second->GetInt("count", 0), -7);

@@ -24,10 +24,13 @@ protected:
 
 TEST_F(ManageManagerTest, NewSavesHoldEveryRowAtItsStartingLevel) {
     Start();
+    const ::ManageData made = Chaatara::Manage::ManageManager::CreateNewManageData();
+    EXPECT_EQ(made.ingredients().at(2001).level(), 0);
     const ::ManageData& m = Save()->managedata();
     ASSERT_EQ(m.ingredients_size(), 2);
     EXPECT_EQ(m.ingredients().at(2001).id(), 2001);
-    EXPECT_EQ(m.ingredients().at(2001).level(), 0);
+    // Its first level is free and the station that takes it is there: it came by itself.
+    EXPECT_EQ(m.ingredients().at(2001).level(), 1);
     EXPECT_EQ(m.ingredients().at(2002).level(), 1);
     ASSERT_EQ(m.equipments_size(), 1);
     EXPECT_EQ(m.equipments().at(4001).level(), 1);

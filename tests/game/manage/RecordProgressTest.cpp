@@ -15,10 +15,10 @@ using managetest::ManageFixture;
 using Orlenta::GameEvent;
 using Orlenta::GameEventType;
 
-// Levels gainable in the fixture's tables: ingredient 2001 0→5 (5), 2002
-// none; decorations 3001 1→3 (2), 3002..3008 0→1 (7), 3009 0→2 (2);
-// equipment 4001 1→2 (1). Three achievements.
-constexpr float kGainable = 17.0f;
+// Paid levels gainable in the fixture's tables: ingredient 2001 2→5 (4; its
+// first level is free), 2002 none; decorations 3001 2→3 (2), 3002..3009
+// none (free levels, or no price); equipment 4001 1→2 (1). Three achievements.
+constexpr float kGainable = 7.0f;
 
 class RecordProgressTest : public ::testing::Test, public ManageFixture {
 public:
@@ -46,10 +46,16 @@ TEST_F(RecordProgressTest, SharesFollowLevelUpsClaimsAndResets) {
     EXPECT_FLOAT_EQ(Record().manageprogress(), 0.0f);
     EXPECT_FLOAT_EQ(Record().achievemetnprogress(), 0.0f);
 
-    // Free levels: the first ingredient level and a decoration.
+    // Free levels are no progress: the ingredient's first level (it came by
+    // itself, its station being there) and a free decoration level.
+    EXPECT_EQ(Manage()->GetIngredientLevel(2001), 1);
+    Manage()->AroundingsLevelUp(3002);
+    EXPECT_EQ(Manage()->GetAroundingsLevel(3002), 1);
+    EXPECT_FLOAT_EQ(Record().manageprogress(), 0.0f);
+    // Paid levels are.
     Manage()->IngredientLevelUp(2001);
     EXPECT_FLOAT_EQ(Record().manageprogress(), 1 / kGainable);
-    Manage()->AroundingsLevelUp(3002);
+    Manage()->EquipmentLevelUp(4001);
     EXPECT_FLOAT_EQ(Record().manageprogress(), 2 / kGainable);
     const int updatesAfterLevels = recordUpdates;
     EXPECT_GE(updatesAfterLevels, 2);
@@ -75,13 +81,16 @@ TEST_F(RecordProgressTest, PureSharesOverEdgeLadders) {
     ASSERT_NE(tables, nullptr);
     ::ManageData data = Chaatara::Manage::ManageManager::CreateNewManageData();
     EXPECT_FLOAT_EQ(RecordProgress::ManageProgressOf(data, *tables), 0.0f);
+    // Free levels alone are no share.
+    (*data.mutable_ingredients())[2001].set_level(1);
+    for (int id = 3002; id <= 3009; ++id) (*data.mutable_aroundings())[id].set_level(id == 3009 ? 2 : 1);
+    EXPECT_FLOAT_EQ(RecordProgress::ManageProgressOf(data, *tables), 0.0f);
     // Everything at the top; levels past the top and a missing row do not
     // push the share beyond what exists.
     (*data.mutable_ingredients())[2001].set_level(99);
     (*data.mutable_equipments())[4001].set_level(2);
-    for (int id = 3001; id <= 3008; ++id) (*data.mutable_aroundings())[id].set_level(id == 3001 ? 3 : 1);
-    data.mutable_aroundings()->erase(3009);
-    EXPECT_FLOAT_EQ(RecordProgress::ManageProgressOf(data, *tables), 15 / kGainable);
+    data.mutable_aroundings()->erase(3001);
+    EXPECT_FLOAT_EQ(RecordProgress::ManageProgressOf(data, *tables), 5 / kGainable);
 
     EXPECT_FLOAT_EQ(RecordProgress::AchievementProgressOf({}), 0.0f);
     ::TaskItemData done, waiting;

@@ -161,8 +161,15 @@ inline std::vector<std::string> ContrastFaults(engine::Engine& eng, engine::Node
 namespace screentest {
 
 // Every shown control under `root` (buttons, toggles, sliders that take
-// taps) is at least 144 reference pixels (48 dp) in both directions on screen.
+// taps) is at least 144 reference pixels (48 dp) in both directions on screen,
+// and keeps 24 reference pixels (8 dp) of room to every other one, so that a
+// thumb meant for one never lands on its neighbour.
 inline std::vector<std::string> TouchTargetFaults(engine::Node* root, const std::string& view) {
+    struct Placed {
+        engine::Node* node;
+        engine::Vec2 min, max;
+    };
+    std::vector<Placed> placed;
     std::vector<std::string> faults;
     std::vector<engine::Selectable*> controls;
     root->GetComponentsInChildren<engine::Selectable>(controls, true);
@@ -181,7 +188,23 @@ inline std::vector<std::string> TouchTargetFaults(engine::Node* root, const std:
             std::snprintf(buf, sizeof buf, ": %.0f x %.0f", w, h);
             faults.push_back(view + "/" + node->Name() + buf);
         }
+        placed.push_back({node, {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
     }
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed& p = placed[i];
+            const Placed& q = placed[j];
+            // The room between two rectangles: the larger of the gaps across
+            // and down (negative where they overlap on that axis).
+            const float across = std::max(p.min.x - q.max.x, q.min.x - p.max.x);
+            const float down = std::max(p.min.y - q.max.y, q.min.y - p.max.y);
+            const float room = std::max(across, down);
+            if (room < 23.5f) {
+                char buf[64];
+                std::snprintf(buf, sizeof buf, ": %.0f px of room", room);
+                faults.push_back(view + "/" + p.node->Name() + " and " + q.node->Name() + buf);
+            }
+        }
     return faults;
 }
 

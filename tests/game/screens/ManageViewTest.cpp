@@ -233,7 +233,7 @@ TEST_F(ManageViewTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage) {
             SCOPED_TRACE(std::string(Orlenta::LanguageName(lang)));
             SettingManager::Instance()->SetLanguage(static_cast<int32_t>(lang));
             Frames(3);
-            bool locked = false, shortOf = false, top = false, priced = false;
+            bool locked = false, shortOf = false, top = false, priced = false, waiting = false;
             // The shown rows' texts in the language; notes the states met.
             auto checkRows = [&] {
                 for (auto* cell : View()->_list.Get()->DisplayedItems()) {
@@ -247,12 +247,20 @@ TEST_F(ManageViewTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage) {
                     }
                     EXPECT_EQ(TextOf(item->_txtName), name);
                     EXPECT_EQ(TextOf(item->_txtLevel),
-                              row.locked ? LanguageUtility::GetLocalText("ui_manage_locked", lang)
-                                         : LanguageUtility::FillPlaceholders(
-                                               LanguageUtility::GetLocalText("ui_manage_level", lang),
-                                               {std::to_string(row.level)}));
+                              !row.needsKey.empty()
+                                  ? LanguageUtility::GetLocalText("ui_manage_needs_first", lang)
+                              : row.locked ? LanguageUtility::GetLocalText("ui_manage_locked", lang)
+                                           : LanguageUtility::FillPlaceholders(
+                                                 LanguageUtility::GetLocalText("ui_manage_level", lang),
+                                                 {std::to_string(row.level)}));
                     locked |= row.locked;
                     top |= row.atTop;
+                    if (!row.needsKey.empty()) {
+                        waiting = true;
+                        EXPECT_EQ(TextOf(item->_txtNotEnough),
+                                  LanguageUtility::GetLocalText(row.needsKey, lang));
+                        continue;
+                    }
                     shortOf |= Shown(item->_txtNotEnough);
                     priced |= item->_price.Get()->ActiveInHierarchy() && row.affordable;
                 }
@@ -266,7 +274,7 @@ TEST_F(ManageViewTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage) {
                 checkRows();
             }
             // The walk met every state a row can show.
-            EXPECT_TRUE(locked && top);
+            EXPECT_TRUE(locked && top && waiting);
             EXPECT_EQ(shortOf, coins == 0);
             EXPECT_EQ(priced, coins != 0);
         }
@@ -278,12 +286,17 @@ TEST_F(ManageViewTest, EveryShownLabelIsLocalizedAndFitsInEachLanguage) {
 // and a change of coins redraw the row in place (the list keeps its scroll
 // position); once the list is closed it no longer follows.
 TEST_F(ManageViewTest, RowButtonOpensTheUpgradeWindowWhoseLevelUpRedrawsTheRow) {
-    constexpr int32_t kId = 1008;  // the grill: locked in a new save, under the last dish
+    constexpr int32_t kId = 1002;  // the grinder: locked in a new save, in the closing group, needs nothing
     auto* manage = Chaatara::Manage::ManageManager::Instance();
     auto* bag = BagManager::Instance();
     ASSERT_EQ(manage->GetEquipmentLevel(kId), 0);
     bag->SetPropCount(1001, 0);
     ASSERT_TRUE(OpenAndSettle("ManageView"));
+    // The grill waits for the skewer stand, which waits for the meat chopper:
+    // the row names what to buy first.
+    const int grill = IndexOf(EUpgradeItem::Equipment, 1008);
+    ASSERT_GE(grill, 0);
+    EXPECT_EQ(View()->Rows()[static_cast<size_t>(grill)].needsKey, "equipment_name_1004");
     const int index = IndexOf(EUpgradeItem::Equipment, kId);
     ASSERT_GT(index, 4);
     Scroll()->ScrollToCell(index);

@@ -171,3 +171,63 @@ TEST_F(PropCounterTest, FlyEffectsReturnToThePoolFiveSecondsAfterTheLast) {
 }
 
 }  // namespace
+
+namespace {
+
+// A claim's icons fly from the button to their counter one after another,
+// and the counter counts the claim up only once the first of them lands.
+TEST_F(PropCounterTest, ClaimedCoinsFlyToTheirCounterWhichCountsAsTheyLand) {
+    Chaatara::RegisterGameTypes(engine::TypeRegistry::Global());
+    engine::InstallNodeDocumentLoaders();
+    engine::Node* bar = engine::Node::Create("Bar");
+    bar->SetActive(false);
+    auto* top = bar->AddComponent<Chaatara::Game::UITopBar>();
+    engine::Label* text = nullptr;
+    auto* coins = MakeCounter<Chaatara::Game::ComCoinCount>(&text);
+    coins->GetNode()->SetParent(bar);
+    coins->GetNode()->SetPosition({4, 8, 0});
+    top->comCoin = coins->GetNode();
+    engine::Node* effect = engine::Node::Create("PropFlyEffect", bar);
+    auto* fly = effect->AddComponent<Chaatara::Game::ComPropFlyEffect>();
+    fly->_coinParent = engine::Node::Create("Coin", effect);
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* icon = engine::Node::Create("CoinFlight" + std::to_string(i), effect);
+        icon->SetActive(false);
+        fly->_coinFlights.push_back(icon);
+    }
+    top->propFlyEffect = effect;
+    bar->SetActive(true);
+    eng->RunFrame();
+    const int before = coins->CurCount();
+
+    GameEvent::Instance()->TriggerEvent(GameEventType::ShowPropFly, int32_t{1001}, engine::Vec3{-2, -6, 0});
+    ASSERT_EQ(top->Pool()->UseList().size(), 1u);
+    engine::Node* shown = top->Pool()->UseList()[0].Get();
+    std::vector<engine::Node*> icons;
+    for (int i = 0; i < 3; ++i) icons.push_back(shown->Find("CoinFlight" + std::to_string(i)));
+    for (engine::Node* icon : icons) {
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->ActiveSelf());
+        EXPECT_FLOAT_EQ(icon->Position().x, -2);
+    }
+    EXPECT_GT(coins->HoldSeconds(), 0.0f);
+    Bag()->AddProp(1001, 600);  // the reward is paid as the flight starts
+
+    // In flight: the counter still shows the old count.
+    const int inFlight = static_cast<int>(Chaatara::Game::ComPropFlyEffect::kFlightSeconds * 60) - 3;
+    for (int i = 0; i < inFlight; ++i) eng->RunFrame();
+    EXPECT_EQ(coins->CurCount(), before);
+    EXPECT_LT(icons[0]->Position().y, 8.0f);
+    // Landed: every icon reached the counter and hid; the count runs to the bag's.
+    for (int i = 0; i < 40; ++i) eng->RunFrame();
+    EXPECT_GT(coins->CurCount(), before);
+    for (engine::Node* icon : icons) EXPECT_FALSE(icon->ActiveSelf());
+    Frames(coins, text);
+    EXPECT_EQ(coins->CurCount(), before + 600);
+
+    // Other props have no counter on this bar to fly to: nothing is held.
+    GameEvent::Instance()->TriggerEvent(GameEventType::ShowPropFly, int32_t{1003}, engine::Vec3{0, 0, 0});
+    EXPECT_EQ(coins->HoldSeconds(), 0.0f);
+}
+
+}  // namespace

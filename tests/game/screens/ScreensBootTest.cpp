@@ -402,6 +402,11 @@ TEST_F(ScreensBootTest, SettingsShowTheStoreCopyTheIdAndOpenThePages) {
     view->_toggleVibration->SetIsOn(false);
     EXPECT_FALSE(SettingManager::Instance()->Vibration());
     view->_toggleVibration->SetIsOn(true);
+    // "Tap to move" is off until the player turns it on here.
+    EXPECT_FALSE(view->_toggleTapToMove->IsOn());
+    view->_toggleTapToMove->SetIsOn(true);
+    EXPECT_TRUE(SettingManager::Instance()->TapToMove());
+    view->_toggleTapToMove->SetIsOn(false);
 
     const std::string uid = view->_txtUID->Text();
     EXPECT_EQ(uid.size(), 10u);

@@ -106,7 +106,7 @@ TEST_F(TaskViewTest, TheTasksPageListsTheDailyTasksDrawnTodayThenTheDailyProgres
     EXPECT_EQ(ids, (std::vector<int32_t>{1102, 1104, 1105, 1201}));
 }
 
-TEST_F(TaskViewTest, ARowShowsItsFirstRewardAndClaimingPaysItWithTheCoinFlyOnlyForCoins) {
+TEST_F(TaskViewTest, ARowShowsItsRewardAndClaimingPaysItWithEveryCounterPropFlying) {
     struct Case {
         int32_t id;
         bool rewardShown;
@@ -114,11 +114,11 @@ TEST_F(TaskViewTest, ARowShowsItsFirstRewardAndClaimingPaysItWithTheCoinFlyOnlyF
         std::vector<int32_t> flies;
     };
     const Case cases[] = {
-        {1101, true, 50, {1001}},  // coins: shown, paid, flown
-        {1102, false, 0, {}},      // no reward group
-        {1103, false, 0, {}},      // the group is missing
-        {1104, false, 0, {}},      // the group is empty
-        {1105, true, 0, {}},       // diamonds: shown, no coin fly
+        {1101, true, 50, {1001, 1002}},  // coins and diamonds: shown, paid, both flown
+        {1102, false, 0, {}},            // no reward group
+        {1103, false, 0, {}},            // the group is missing
+        {1104, false, 0, {}},            // the group is empty
+        {1105, true, 0, {1002}},         // diamonds alone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -147,9 +147,11 @@ TEST_F(TaskViewTest, ARowShowsItsFirstRewardAndClaimingPaysItWithTheCoinFlyOnlyF
         EXPECT_FALSE(row->_btnClaim->GetNode()->ActiveSelf());
         EXPECT_TRUE(row->_finishEffect->ActiveSelf());
         EXPECT_EQ(row->_rewards->GetNode()->ActiveSelf(), c.rewardShown);
-        // A second claim pays nothing more.
+        // A second claim pays nothing more, and nothing flies.
+        flies.clear();
         row->OnClaimTask();
         EXPECT_EQ(Bag()->GetPropCount(1001) - coins, c.coinsGained);
+        EXPECT_TRUE(flies.empty());
         engine::Destroy(row->GetNode());
     }
 }

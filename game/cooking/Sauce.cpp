@@ -1,0 +1,9 @@
+#include "game/cooking/Sauce.h"
+
+namespace Chaatara::Game {
+
+void Sauce::Back() {
+    RecycleSelf();
+}
+
+}  // namespace Chaatara::Game
