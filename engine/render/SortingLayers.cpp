@@ -91,7 +91,8 @@ bool SortingLayers::LoadAsset() {
 }
 
 void SortingLayers::EnsureLoaded() {
-    if (!S().loadTried) LoadAsset();
+    // A failed load is logged and keeps the built-in list.
+    if (!S().loadTried && !LoadAsset()) return;
 }
 
 void SortingLayers::ResetToBuiltIn() {

@@ -38,7 +38,7 @@ public:
     // is logged and false returned. "Default" is added first when missing.
     [[nodiscard]] static bool LoadJson(std::string_view json);
     // Loads the asset (kAssetAddress); false (logged) when it cannot be read.
-    static bool LoadAsset();
+    [[nodiscard]] static bool LoadAsset();
     // Loads the asset once per process; later calls do nothing.
     static void EnsureLoaded();
     // Back to the built-in list.
