@@ -519,7 +519,36 @@ private:
         }
     }
 
+    // A dish is ordered only once everything of its chain is unlocked: an
+    // item of the chain that starts locked with no level to buy keeps the
+    // dish off the menu for good.
+    void CheckDishChains() {
+        for (const FoodInfo& food : _t.TbFood().DataList()) {
+            const auto gate = UnlockGraph::Gate(food);
+            if (!gate) continue;
+            std::vector<ItemRef> chain = _graph.Closure(*gate);
+            chain.push_back(*gate);
+            for (int32_t id : food.IngredientIds) {
+                const ItemRef ingredient{ItemKind::Ingredient, id};
+                chain.push_back(ingredient);
+                for (const ItemRef& before : _graph.Closure(ingredient)) chain.push_back(before);
+            }
+            for (size_t n = 0; n < chain.size(); ++n) {
+                const ItemRef& item = chain[n];
+                if (std::find(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(n), item) !=
+                    chain.begin() + static_cast<std::ptrdiff_t>(n))
+                    continue;  // reported once
+                const auto top = TopLevel(item);
+                if (top && StartLevel(item) < 1 && *top < 1)
+                    Error(kFood, Row("Id", food.Id),
+                          "{} starts locked with no level to buy, so the dish is never ordered",
+                          Describe(item));
+            }
+        }
+    }
+
     void CheckUnlocks() {
+        CheckDishChains();
         for (const ItemRef& item : _graph.Cycle())
             Error(item.Kind == ItemKind::Equipment ? kEquipment : kIngredient, Row("id", item.Id),
                   "{} waits for itself through its prerequisites and can never be unlocked", Describe(item));

@@ -89,6 +89,12 @@ void GuideView::OnUpdate(float dt) {
     PlacePanel();
 }
 
+bool GuideView::OnBackKey() {
+    if (!IsShown() || !_onSkip) return false;
+    OnClickSkip();
+    return true;
+}
+
 void GuideView::OnClickSkip() {
     if (GuideMask* mask = _guideMask.Get()) mask->HideGuide();
     if (auto onSkip = std::move(_onSkip)) onSkip();

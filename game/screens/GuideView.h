@@ -42,9 +42,8 @@ public:
     void OnOpen(const std::any& userData) override;
     void OnClose() override;
     void OnUpdate(float dt) override;
-    // Back goes to the screen below (the day pauses, and the guide steps aside
-    // until it resumes); a guide is skipped with its button only.
-    bool OnBackKey() override { return false; }
+    // Back does what the skip button does while the guide shows a step.
+    bool OnBackKey() override;
     void OnClickSkip();
     std::string DebugState() const override;
     void Describe(engine::FieldVisitor& v);

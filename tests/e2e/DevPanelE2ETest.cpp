@@ -17,13 +17,13 @@ const std::string kFixed = " --no-log-file --seed 3 --clock 2027-01-01T10:00:00"
 const std::string kPanel = "GMCanvas/Content/GMPanel";
 
 // A tap on the panel's command at a screen point.
-std::string Tap(int x, int y, double at) {
+[[maybe_unused]] std::string Tap(int x, int y, double at) {
     return " --tap " + std::to_string(x) + "," + std::to_string(y) + "@" + std::to_string(at);
 }
 std::string Dump(const std::string& path, double at) {
     return " --dump-node " + path + "@" + std::to_string(at);
 }
-std::string GM(const std::string& out, double at) {
+[[maybe_unused]] std::string GM(const std::string& out, double at) {
     return DumpLine(out, at, "GMCanvas");
 }
 

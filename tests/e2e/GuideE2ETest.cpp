@@ -114,33 +114,31 @@ TEST(GuideE2ETest, TheFirstDayIsServedStepByStepAndTheSecondDayHasNoGuide) {
     EXPECT_EQ(second.out.find("新手引导开始"), std::string::npos);
 }
 
-TEST(GuideE2ETest, BackPausesUnderTheGuideAndASkippedGuideLetsTheClockRunAndNeverComesBack) {
-    TempDir dir;
-    const SimRun run = RunSim("--data-dir " + dir.path + kFixed +
-                              " --seconds 14 --tap-button MainView/BtnStartANewDay@1 --key Escape@5.2" +
-                              Dump("GameController", 5.6) + " --tap-button GameView/BtnResume@6" +
-                              Dump("GameController", 6.5) + " --tap-button GuideView/BtnSkip@7" +
-                              Dump("GameView/LimitTimeText", 8) + Dump("GameView/LimitTimeText", 13) +
-                              Dump("GuideDirector", 13));
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-    // Back pauses the day under the guide, which steps aside until it resumes.
-    EXPECT_NE(DumpLine(run.out, 5.6, "GameController").find("step=0 of=9 finished=false shown=false"),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(DumpLine(run.out, 6.5, "GameController").find("shown=true"), std::string::npos)
-        << DumpLine(run.out, 6.5, "GameController");
-    EXPECT_NE(run.out.find("[Guide]: skipped at step 0"), std::string::npos) << run.out;
-    EXPECT_NE(Dumped(run.out, 13, "GameView/LimitTimeText", "label"),
-              Dumped(run.out, 8, "GameView/LimitTimeText", "label"));
-    EXPECT_FALSE(GuideOpenAt(run.out, 13));
-    // The same first day again (it was never recorded): no guide.
-    const SimRun again =
-        RunSim("--data-dir " + dir.path + kFixed + " --seconds 10 --tap-button MainView/BtnStartANewDay@1" +
-               Dump("GuideDirector", 9));
-    ASSERT_EQ(again.exitCode, 0) << again.out;
-    EXPECT_NE(again.out.find("[Day]: day 1 starts"), std::string::npos) << again.out;
-    EXPECT_NE(DumpLine(again.out, 9, "GuideDirector"), "");
-    EXPECT_FALSE(GuideOpenAt(again.out, 9));
+TEST(GuideE2ETest, TheSkipButtonOrBackSkipsTheGuideWhichLetsTheClockRunAndNeverComesBack) {
+    for (const char* skip : {" --tap-button GuideView/BtnSkip@5.2", " --key Escape@5.2"}) {
+        SCOPED_TRACE(skip);
+        TempDir dir;
+        const SimRun run = RunSim("--data-dir " + dir.path + kFixed +
+                                  " --seconds 15 --tap-button MainView/BtnStartANewDay@1" + skip +
+                                  Dump("GameView/LimitTimeText", 9) + Dump("GameView/PauseWindow", 9) +
+                                  Dump("GameView/LimitTimeText", 14) + Dump("GuideDirector", 14));
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_NE(run.out.find("[Guide]: skipped at step 0"), std::string::npos) << run.out;
+        // Skipped, not paused: the clock runs on and no pause window opened.
+        EXPECT_NE(Dumped(run.out, 14, "GameView/LimitTimeText", "label"),
+                  Dumped(run.out, 9, "GameView/LimitTimeText", "label"));
+        EXPECT_NE(DumpLine(run.out, 9, "GameView/PauseWindow").find("active=0"), std::string::npos)
+            << DumpLine(run.out, 9, "GameView/PauseWindow");
+        EXPECT_FALSE(GuideOpenAt(run.out, 14));
+        // The same first day again (it was never recorded): no guide.
+        const SimRun again =
+            RunSim("--data-dir " + dir.path + kFixed +
+                   " --seconds 10 --tap-button MainView/BtnStartANewDay@1" + Dump("GuideDirector", 9));
+        ASSERT_EQ(again.exitCode, 0) << again.out;
+        EXPECT_NE(again.out.find("[Day]: day 1 starts"), std::string::npos) << again.out;
+        EXPECT_NE(DumpLine(again.out, 9, "GuideDirector"), "");
+        EXPECT_FALSE(GuideOpenAt(again.out, 9));
+    }
 }
 
 TEST(GuideE2ETest, TheFirstVisitOutsideAndTheFirstUpgradeAreGreetedOverTheirButtons) {

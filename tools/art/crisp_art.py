@@ -235,21 +235,22 @@ STATION_AT = (135, FLOOR)
 STATION_SCALE = 0.85
 MACHINE_X, MACHINE_SCALE = 78, 0.6
 # the machine's product places: two cones at the front of the rack, the third behind them
-HOLDERS = [(186, FLOOR), (252, FLOOR), (219, 1812)]
+HOLDERS = [(180, FLOOR), (244, FLOOR), (212, 1812)]
 CONE_SCALE = 0.66
 # the bin clear of the cones and the bowls, so that its lid opens only for
-# what is dragged over it
-BIN_AT = (360, FLOOR)
-YOGHURT_AT = (484, UPPER)
-CHUTNEY_AT = (484, FLOOR)
-BIN_SCALE = 0.9
-PLATE_AT = (916, 1866)
+# what is dragged over it; at its own size, which a hover's highlight
+# restores it to
+BIN_AT = (354, FLOOR)
+BIN_SCALE = 1.0
+YOGHURT_AT = (478, UPPER)
+CHUTNEY_AT = (478, FLOOR)
+PLATE_AT = (906, 1866)
 # the plate's places, relative to its centre in screen pixels: back row first
 PLATE_PLACES = [(-36, -44), (36, -44), (-36, -2), (36, -2)]
 PLATE_SCALE = 0.62
 BALL_SCALE = 0.72
-BASKET_AT = (1034, UPPER)
-RAW_VEGETABLES_AT = (1030, FLOOR)
+BASKET_AT = (1030, UPPER)
+RAW_VEGETABLES_AT = (1028, FLOOR)
 
 
 def _local(px, py):
@@ -318,8 +319,8 @@ def sauce_storage(name, ingredient):
     spr = "food_%s_l1" % name.lower()
     return _node(name, comps=[
         _comp("SauceStorage", ingredientId=ingredient),
-        _collider(0.9, 0.9, 0, 0.42),
-    ], children=[_table_pic(name + "/Bowl", ingredient, spr, "Equipment", 0, pos=(0, 0.45), scale=0.92)])
+        _collider(0.7, 0.8, 0, 0.38),
+    ], children=[_table_pic(name + "/Bowl", ingredient, spr, "Equipment", 0, pos=(0, 0.38), scale=0.76)])
 
 
 def crisp_balls_in_scene():
@@ -393,7 +394,7 @@ STATION_BUILDERS = {MACHINE: ice_cream_machine}
 EQUIPMENT = [{"Id": MACHINE, "Equipment": "Kitchen/Stations/IceCreamMachine"}]
 STORAGES = [crisp_balls_in_scene, yoghurt_in_scene, chutney_in_scene]
 # where the other pieces of the bottom row stand now: screen x, feet y, scale
-PLACES = {"RawVegetables": RAW_VEGETABLES_AT + (0.5,), "Bin": BIN_AT + (BIN_SCALE,)}
+PLACES = {"RawVegetables": RAW_VEGETABLES_AT + (0.55,), "Bin": BIN_AT + (BIN_SCALE,)}
 # the tray's picture of an ice cream: (name, ingredient, food sprite, position, order)
 TRAY_PICTURES = [("IceCream", ICE_CREAM, "food_ice_cream_l1", (-0.05, 1.1), 4)]
 

@@ -28,6 +28,8 @@ from customer_rigs import KINDS  # noqa: E402
 import tea_art  # noqa: E402
 import curry_art  # noqa: E402
 import meat_art  # noqa: E402
+import pancake_art  # noqa: E402
+import crisp_art  # noqa: E402
 
 # The kitchen's further families, one module each under tools/art. A module may
 # define any of:
@@ -36,7 +38,11 @@ import meat_art  # noqa: E402
 #   STORAGES          [() -> scene node]  placed under Kitchen/Storages (each
 #                     builder sets its node's name and position)
 #   templates()       {path under Assets/GameRes: node}  products, storages
-FAMILIES = [meat_art]
+#   PLACES            {"RawVegetables" or "Bin": (screen x, feet y, scale)}
+#                     where a family moved a piece of the shared layout
+#   TRAY_PICTURES     [(name, ingredient id, food sprite, position, order)]
+#                     what the tray shows of that family's ingredients
+FAMILIES = [meat_art, pancake_art, crisp_art]
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = "Assets/GameRes"
@@ -190,6 +196,7 @@ def raw_rice_storage():
 
 def tray():
     r = "Tray"
+    extra = [p for family in FAMILIES for p in getattr(family, "TRAY_PICTURES", [])]
 
     def pic(name, ingredient, spr, pos, order):
         return node(name, pos=pos, scale=0.88, active=False, comps=[
@@ -203,14 +210,14 @@ def tray():
             {"Id": 100004, "IngredientGo": r + "/Rice"},
             {"Id": 100101, "IngredientGo": r + "/VegetableCurry"},
             {"Id": 100102, "IngredientGo": r + "/MeatCurry"},
-        ]}),
+        ] + [{"Id": iid, "IngredientGo": r + "/" + name} for name, iid, _, _, _ in extra]}),
         collider(2.5, 1.5, 0, 0.8),
     ], children=[
         node("Plate", comps=[sprite(KIT, "st_tray", "Food", 0)]),
         pic("Rice", 100004, "food_rice_l1", (-0.6, 0.95), 1),
         pic("VegetableCurry", 100101, "food_vegetable_curry_l1", (0.5, 0.88), 2),
         pic("MeatCurry", 100102, "food_meat_curry_l1", (0.62, 0.78), 3),
-    ])
+    ] + [pic(*p) for p in extra])
 
 
 def garbage_can():
@@ -327,6 +334,15 @@ def place(col, row):
     return (wx(COLS[col]), wy(ROWS[row]), 0)
 
 
+def moved(name, cell):
+    """(position, scale) of a shared piece: its cell, or where a family put it."""
+    for family in FAMILIES:
+        if name in getattr(family, "PLACES", {}):
+            px, py, k = family.PLACES[name]
+            return (wx(px), wy(py), 0), k
+    return place(*cell), None
+
+
 def instance(template, name, pos, scale=None, overrides=None):
     n = {"template": template, "name": name, "transform": {"position": list(pos)}}
     if scale is not None:
@@ -359,14 +375,14 @@ def scene():
                      overrides=[{"node": "", "type": "ClickStorage",
                                  "fields": {"targetList": ["Kitchen/Stations/RiceCooker"]}}]),
             instance(RES + "/Prefabs/Game/Storage/RawVegetables.prefab", "RawVegetables",
-                     place(*RAW_VEGETABLES_PLACE),
+                     *moved("RawVegetables", RAW_VEGETABLES_PLACE),
                      overrides=[{"node": "", "type": "ClickStorage",
                                  "fields": {"targetList": ["Kitchen/Stations/VegetableChopper"]}}]),
         ] + [build() for family in FAMILIES for build in getattr(family, "STORAGES", [])]),
         node("TrayPlace", pos=place(*TRAY_PLACE), comps=[comp("ContainerDealPlatform")], children=[
             instance(RES + "/Prefabs/Game/Tray.prefab", "Tray", (0, 0, 0)),
         ]),
-        instance(RES + "/Prefabs/Game/GarbageCan.prefab", "Bin", place(*BIN_PLACE)),
+        instance(RES + "/Prefabs/Game/GarbageCan.prefab", "Bin", *moved("Bin", BIN_PLACE)),
     ])
     equipment = [{"Id": 1011, "Equipment": "Kitchen/Stations/RiceCooker"}]
     equipment += tea_art.EQUIPMENT

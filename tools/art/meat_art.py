@@ -313,7 +313,7 @@ def meat_chopper():
     place = _node("Place", comps=[
         _comp("MeatBlockPlace", meatStateItem=b),
         # taps on the blocks send one to the meat saucepan
-        _collider(1.3, 1.2, sx, sy),
+        _collider(1.3, 1.6, sx, sy + 0.1),
     ])
     fx = _node("ChopFx", pos=(WHOLE_AT[0], WHOLE_AT[1] + 0.3), comps=[_comp(
         "ParticleEmitter", spriteAtlas=MEAT_ATLAS, spriteName="fx_meat_chop_bit", sortingLayerName="Equipment",
@@ -376,7 +376,7 @@ def barbecue():
 def raw_meat_storage():
     r = "RawMeat"
     return _node(r, comps=[_comp("ClickStorage", ingredientId=RAW_MEAT, targetList=[]),
-                           _collider(1.4, 1.2, 0, 0.5)],
+                           _collider(1.7, 1.7, 0, 0.55)],
                  children=[_food(r + "/Plate", RAW_MEAT, "food_raw_meat_l1", 1, pos=(0, 0.5), scale=1.1)])
 
 

@@ -75,6 +75,12 @@ KitchenPieces ReadKitchenPieces() {
             grew = true;
         }
     }
+    // A storage's goods that go into a dish are pieces too (crisp balls and their sauces), locked or not.
+    for (int32_t id : supplied)
+        for (const cfg::FoodInfo& food : tables->TbFood().DataList())
+            if (std::count(food.IngredientIds.begin(), food.IngredientIds.end(), id) &&
+                tables->TbIngredient().GetOrDefault(id))
+                pieces.ingredients.insert(id);
     for (const cfg::EquipmentInfo* row : built) {
         if (!pieces.equipment.count(row->Id)) continue;
         for (int32_t id : row->InputIds)

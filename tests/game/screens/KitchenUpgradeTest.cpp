@@ -132,6 +132,29 @@ TEST(KitchenUpgradeView, EquipmentLinesPerLevel) {
     }
 }
 
+// A curry pot whose third level works by itself but more slowly than the
+// second: the window says so, the slower time marked worse, automatic work better.
+TEST(KitchenUpgradeView, ALevelThatIsSlowerButAutomaticShowsBothHonestly) {
+    cfg::EquipmentInfo pot;
+    pot.Id = 1003;
+    pot.Levels = {EqLevel(1, 0, 8.0f, 2, 0, false), EqLevel(2, 110032, 6.5f, 2, 0, false),
+                  EqLevel(3, 110033, 7.0f, 2, 0, true)};
+    struct Case {
+        int32_t saved;
+        std::vector<std::pair<std::string, int>> changes;  // line, better (1) or worse (-1)
+    } cases[] = {
+        {1, {{"ui_upgrade_desc_work_time", 1}}},
+        {2, {{"ui_upgrade_desc_work_time", -1}, {"ui_upgrade_desc_auto", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        std::vector<std::pair<std::string, int>> changes;
+        for (const UpgradeValueLine& l : MakeEquipmentUpgradeView(pot, c.saved).lines)
+            changes.emplace_back(l.desc, l.change);
+        EXPECT_EQ(changes, c.changes);
+    }
+}
+
 TEST(KitchenUpgradeView, IngredientPriceLine) {
     cfg::IngredientInfo ing;
     ing.Id = 100012;
