@@ -32,29 +32,16 @@ std::vector<std::string> NonEmptyLines(const std::string& text) {
     return lines;
 }
 
-std::string TempDir(const char* what) {
-    std::string pattern = std::string("/tmp/chaatara-e2e-") + what + "-XXXXXX";
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 class TablesE2ETest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        data = TempDir("tables-data");
-        ASSERT_FALSE(data.empty());
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(data, ec);
-        if (!assets.empty()) fs::remove_all(assets, ec);
-    }
+    void SetUp() override { ASSERT_FALSE(data.empty()); }
     // A copy of the built asset root (content and catalogue) to break.
     std::string CopyAssets() {
-        assets = TempDir("tables-assets");
         fs::copy(std::string(CHAATARA_BIN_DIR) + "/Assets", assets, fs::copy_options::recursive);
         return assets;
     }
-    std::string data, assets;
+    e2e::TempDir dataDir{"chaatara-e2e-tables-data"}, assetsDir{"chaatara-e2e-tables-assets"};
+    const std::string data = dataDir.path, assets = assetsDir.path;
 };
 
 TEST_F(TablesE2ETest, TheTablesAreLoadedJustBeforeTheTableManagerIsReported) {
@@ -121,7 +108,6 @@ TEST_F(TablesE2ETest, WithoutTablesTheStartUpStopsBeforeAnySaveIsTouched) {
         }
         std::error_code ec;
         fs::remove_all(root, ec);
-        assets.clear();
     }
 }
 
