@@ -26,7 +26,7 @@ struct LoadScope {
 };
 
 // The template of an address within the current load; refuses one that holds itself.
-std::shared_ptr<DocumentTemplate> TemplateFor(const std::string& address, std::string* error);
+[[nodiscard]] std::shared_ptr<DocumentTemplate> TemplateFor(const std::string& address, std::string* error);
 
 // A copy of a built tree with every described field, references inside it
 // pointing at the copy; null with the reason when a component cannot be copied.

@@ -99,7 +99,8 @@ public:
                                                           std::string* error = nullptr);
     // The data of an address, loaded once and shared while in use; sprites
     // come from the document's "atlas" address.
-    static std::shared_ptr<const PuppetData> Shared(std::string_view address, std::string* error = nullptr);
+    [[nodiscard]] static std::shared_ptr<const PuppetData> Shared(std::string_view address,
+                                                                  std::string* error = nullptr);
 
     const std::vector<Bone>& Bones() const { return _bones; }
     const std::vector<Slot>& Slots() const { return _slots; }
