@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/TempDir.h"
 
