@@ -42,10 +42,11 @@ struct PendingReference {
 
 // Reads described fields from JSON values:
 //   ints: whole numbers in range; floats: numbers; bools; strings;
-//   enums: a name (or names joined by '|' for flags);
+//   enums: a name (or names joined by '|' for flags; its number where the enum allows it);
 //   Vec2: [x, y] or {"x", "y"}; Vec3: [x, y], [x, y, z] or {"x", "y", "z"};
 //   Color: "#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a] with components 0..1;
-//   lists: arrays; records: objects; references: a node path or null;
+//   lists: arrays; records: objects, each field optional unless Required,
+//   then validated; references: a node path or null;
 //   assets: an address (or "" / null for none).
 // The first fault stops the read with one line naming the field.
 class JsonFieldReader {
