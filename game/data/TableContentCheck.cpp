@@ -18,6 +18,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "framework/AAPath.h"
 #include "framework/GameConfig.h"
+#include "framework/MailConfig.h"
 #include "framework/TableManager.h"
 #include "framework/ui/UIConfig.h"
 #include "game/config/Tables.h"
@@ -194,8 +195,9 @@ TableContentReport CheckTableContent() {
 }
 
 void AddTableContentCheck() {
-    // The game configuration reads as GameManager reads it.
+    // The game configuration and the mail settings read as their loaders read them.
     engine::ContentValidator::AddRecordFile<Orlenta::GameConfig>(Orlenta::GameConfig::kAssetAddress);
+    engine::ContentValidator::AddRecordFile<Orlenta::MailConfig>(Orlenta::MailConfig::ConfigPath);
     engine::ContentValidator::AddCheck("tables", [](engine::ContentValidator& validator) {
         const TableContentReport report = CheckTableContent();
         if (!report.loadError.empty()) {
