@@ -19,6 +19,7 @@ public:
     // field of the wrong kind or a field that is not a group's.
     [[nodiscard]] static std::shared_ptr<SoundConfig> FromConfig(const engine::ConfigAsset& asset,
                                                                  std::string* error);
+    void Describe(engine::FieldVisitor& v);
 };
 
 }  // namespace Orlenta

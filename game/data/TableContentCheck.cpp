@@ -19,6 +19,8 @@
 #include "framework/AAPath.h"
 #include "framework/GameConfig.h"
 #include "framework/MailConfig.h"
+#include "framework/SoundConfig.h"
+#include "framework/SoundManager.h"
 #include "framework/TableManager.h"
 #include "framework/ui/UIConfig.h"
 #include "game/config/Tables.h"
@@ -195,9 +197,10 @@ TableContentReport CheckTableContent() {
 }
 
 void AddTableContentCheck() {
-    // The game configuration and the mail settings read as their loaders read them.
+    // The game, mail and sound configurations read as their loaders read them.
     engine::ContentValidator::AddRecordFile<Orlenta::GameConfig>(Orlenta::GameConfig::kAssetAddress);
     engine::ContentValidator::AddRecordFile<Orlenta::MailConfig>(Orlenta::MailConfig::ConfigPath);
+    engine::ContentValidator::AddRecordFile<Orlenta::SoundConfig>(Orlenta::SoundManager::ConfigPath);
     engine::ContentValidator::AddCheck("tables", [](engine::ContentValidator& validator) {
         const TableContentReport report = CheckTableContent();
         if (!report.loadError.empty()) {
