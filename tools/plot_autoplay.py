@@ -9,10 +9,12 @@ writes a PNG (no third-party modules): coins in gold, revenue in teal, the
 days along the bottom, a grid line at every round step of the coins.
 """
 
+import os
 import re
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pngplot import Canvas  # noqa: E402
 
 W, H = 960, 540
 LEFT, RIGHT, TOP, BOTTOM = 90, 30, 40, 60
@@ -21,16 +23,6 @@ GRID = (226, 212, 190)
 PAPER = (255, 248, 236)
 COINS = (242, 165, 22)
 REVENUE = (23, 112, 107)
-
-# 3x5 digits and the few letters of the legend, one string of rows each.
-GLYPHS = {
-    "0": "111101101101111", "1": "010110010010111", "2": "111001111100111", "3": "111001111001111",
-    "4": "101101111001001", "5": "111100111001111", "6": "111100111101111", "7": "111001010010010",
-    "8": "111101111101111", "9": "111101111001111", "k": "100101110101101", " ": "000000000000000",
-    "c": "000111100100111", "o": "000111101101111", "i": "010000010010010", "n": "000110101101101",
-    "s": "000111110011111", "r": "000111100100100", "e": "000111111100111", "v": "000101101101010",
-    "u": "000101101101111", "d": "001001111101111", "a": "000111011101111", "y": "000101111001111",
-}
 
 
 def parse(lines):
@@ -42,48 +34,12 @@ def parse(lines):
     return days
 
 
-class Canvas:
-    def __init__(self):
-        self.px = [list(PAPER) * W for _ in range(H)]
-
-    def dot(self, x, y, c, r=1):
-        for yy in range(int(y) - r + 1, int(y) + r):
-            for xx in range(int(x) - r + 1, int(x) + r):
-                if 0 <= xx < W and 0 <= yy < H:
-                    self.px[yy][xx * 3:xx * 3 + 3] = c
-
-    def line(self, x0, y0, x1, y1, c, r=1):
-        steps = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
-        for i in range(steps + 1):
-            t = i / steps
-            self.dot(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, c, r)
-
-    def text(self, x, y, s, c, scale=3):
-        for ch in s:
-            rows = GLYPHS.get(ch, GLYPHS[" "])
-            for i, bit in enumerate(rows):
-                if bit == "1":
-                    for dy in range(scale):
-                        for dx in range(scale):
-                            self.dot(x + (i % 3) * scale + dx, y + (i // 3) * scale + dy, c)
-            x += 4 * scale
-
-    def png(self):
-        raw = b"".join(b"\x00" + bytes(row) for row in self.px)
-
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 2, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def short(v):
     return "%dk" % (v // 1000) if v >= 10000 else str(v)
 
 
 def plot(days):
-    c = Canvas()
+    c = Canvas(W, H, PAPER)
     top = max(max(r, k) for _, r, k in days) or 1
     step = 1
     while top / step > 8:

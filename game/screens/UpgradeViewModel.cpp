@@ -35,6 +35,10 @@ AroundingsUpgradeView MakeAroundingsUpgradeView(const cfg::Aroundings& row, int3
     return view;
 }
 
+std::string AroundingsLevelIconName(const std::string& iconName, int32_t level) {
+    return iconName + "_l" + std::to_string(std::max(0, level));
+}
+
 std::string FormatWorkTime(float seconds) {
     return FormatSeconds(static_cast<double>(seconds));
 }

@@ -37,6 +37,8 @@ struct AroundingsUpgradeView {
     int32_t consumeGroup = 0;  // price of the next level (the current one's at the top)
 };
 AroundingsUpgradeView MakeAroundingsUpgradeView(const cfg::Aroundings& row, int32_t savedLevel);
+// The icon of a decoration at a level: its icon's name with the level ("ico_out_awning_l2").
+std::string AroundingsLevelIconName(const std::string& iconName, int32_t level);
 
 // One description line of an ingredient or a piece of equipment. The values
 // are text: work times are fractions, automatic work is yes/no and 0 can be a

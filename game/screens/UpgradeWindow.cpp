@@ -7,12 +7,14 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "framework/AAPath.h"
 #include "framework/GameEvent.h"
 #include "framework/LanguageUtility.h"
 #include "framework/ResourceManager.h"
+#include "framework/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/config/Tables.h"
 #include "game/data/GameConstant.h"
@@ -138,6 +140,14 @@ void UpgradeWindow::OnLoad() {
         b->onClick.AddListener(this, [this] { ShowOtherAroundings(-1); });
     if (engine::Button* b = _btnNextItem.Get())
         b->onClick.AddListener(this, [this] { ShowOtherAroundings(1); });
+    _pieceEnds.clear();
+    if (engine::Node* burst = _celebration.Get()) {
+        for (size_t i = 0; i < burst->ChildCount(); ++i) {
+            const auto* rect = burst->Child(i)->GetComponent<engine::RectTransform>();
+            _pieceEnds.push_back(rect ? rect->AnchoredPosition() : engine::Vec2{});
+        }
+        burst->SetActive(false);
+    }
 }
 
 void UpgradeWindow::ShowOtherAroundings(int32_t step) {
@@ -151,12 +161,14 @@ void UpgradeWindow::ShowOtherAroundings(int32_t step) {
         if (rows[static_cast<size_t>(i)].Id == _curInfo.id) at = i;
     _curInfo.id = rows[static_cast<size_t>(((at + step) % n + n) % n)].Id;
     _upgradeLockedUntil = 0;
+    StopCelebration();
     Refresh();
 }
 
 void UpgradeWindow::OnOpen(const std::any& userData) {
     UIView::OnOpen(userData);
     if (const auto* info = std::any_cast<UpgradeInfo>(&userData)) _curInfo = *info;
+    StopCelebration();
     Refresh();
 }
 
@@ -288,6 +300,71 @@ void UpgradeWindow::BuyLevel(int32_t priceGroup) {
     if (CurrentLevel() == before) return;
     _upgradeLockedUntil = engine::Time::UnscaledTimeSinceStart() + kUpgradeLockSeconds;
     if (engine::Button* b = _btnUpgrade.Get()) b->SetInteractable(false);
+    // The level-up's event has already drawn the new level's look.
+    Celebrate();
+}
+
+void UpgradeWindow::StopCelebration() {
+    if (engine::Node* burst = _celebration.Get()) {
+        engine::Tweens::KillLinked(burst);
+        for (size_t i = 0; i < burst->ChildCount(); ++i) engine::Tweens::KillLinked(burst->Child(i));
+        burst->SetActive(false);
+    }
+    if (engine::Image* icon = _icon.Get()) {
+        engine::Tweens::KillLinked(icon->GetNode());
+        icon->GetNode()->SetLocalScale({1, 1, 1});
+    }
+}
+
+bool UpgradeWindow::Celebrating() const {
+    const engine::Node* burst = _celebration.Get();
+    return burst && burst->ActiveSelf();
+}
+
+void UpgradeWindow::Celebrate() {
+    StopCelebration();
+    constexpr float fly = kCelebrationSeconds * 0.6f, fade = kCelebrationSeconds - fly;
+    if (engine::Node* burst = _celebration.Get()) {
+        burst->SetActive(true);
+        for (size_t i = 0; i < burst->ChildCount() && i < _pieceEnds.size(); ++i) {
+            engine::Node* piece = burst->Child(i);
+            auto* rect = piece->GetComponent<engine::RectTransform>();
+            auto* image = piece->GetComponent<engine::Image>();
+            if (!rect || !image) continue;
+            // Out from the icon's middle to where the template put the piece, turning, then fading.
+            rect->SetAnchoredPosition({_pieceEnds[i].x * 0.2f, _pieceEnds[i].y * 0.2f});
+            piece->SetLocalScale({0.4f, 0.4f, 1});
+            piece->SetLocalRotation(0);
+            engine::Color c = image->GetColor();
+            c.a = 1;
+            image->SetColor(c);
+            const float turn = (i % 2 == 0 ? 1.0f : -1.0f) * (120.0f + 40.0f * static_cast<float>(i % 3));
+            engine::Tweens::MakeSequence()
+                .Append(engine::Tweens::AnchorPos(rect, _pieceEnds[i], fly).SetEase(engine::Ease::OutQuad))
+                .Join(engine::Tweens::Scale(piece, 1.0f, fly))
+                .Join(engine::Tweens::RotateLocal(piece, turn, kCelebrationSeconds))
+                .Append(engine::Tweens::Fade(image, 0.0f, fade))
+                .SetUnscaledTime()
+                .SetLink(piece);
+        }
+        engine::Ref<engine::Node> ref(burst);
+        engine::Tweens::DelayedCall(
+            kCelebrationSeconds,
+            [ref] {
+                if (engine::Node* n = ref.Get()) n->SetActive(false);
+            },
+            true)
+            .SetLink(burst);
+    }
+    if (engine::Image* icon = _icon.Get()) {
+        engine::Node* node = icon->GetNode();
+        engine::Tweens::MakeSequence()
+            .Append(engine::Tweens::Scale(node, 1.22f, 0.12f).SetEase(engine::Ease::OutQuad))
+            .Append(engine::Tweens::Scale(node, 1.0f, 0.3f).SetEase(engine::Ease::OutBack))
+            .SetUnscaledTime()
+            .SetLink(node);
+    }
+    if (Orlenta::SoundManager::HasInstance()) Orlenta::SoundManager::Instance()->PlayEffect(kLevelUpSound);
 }
 
 void UpgradeWindow::OnUpdate(float dt) {
@@ -458,10 +535,21 @@ void UpgradeWindow::RefreshAroundings() {
     const ::AroundingsData* data = row ? manage->GetAroundingsData(_curInfo.id) : nullptr;
     if (!row || !data) return;
     SetText(_txtName, Orlenta::LanguageUtility::GetLocalText(row->Name));
-    GetIconToImage(_icon.Get(), row->Icon);
-
     SetUpgradeLabel("ui_upgrade_button");
     AroundingsUpgradeView view = MakeAroundingsUpgradeView(*row, data->level());
+    // The decoration as it looks at the level shown, drawn at the icon's size.
+    const auto tables = Manage::CurrentTables();
+    const cfg::Icon* iconRow = tables ? tables->TbIcon().GetOrDefault(row->Icon) : nullptr;
+    std::shared_ptr<engine::Sprite> look;
+    if (iconRow)
+        look = Orlenta::ResourceManager::Instance()->LoadSprite(
+            Orlenta::AAPathAtlas::IconAtlasPath, AroundingsLevelIconName(iconRow->IconName, view.litStars));
+    if (engine::Image* icon = _icon.Get(); icon && look) {
+        icon->SetSprite(std::move(look));
+        icon->SetEnabled(true);
+    } else {
+        GetIconToImage(_icon.Get(), row->Icon);
+    }
     ShowStars(view.stars, view.litStars);
     view.desc.desc = Orlenta::LanguageUtility::GetLocalText(view.desc.desc);
     ShowDescLines(Orlenta::MakeScrollData(std::vector<UpgradeDescInfo>{view.desc}));
@@ -487,6 +575,7 @@ void UpgradeWindow::Describe(engine::FieldVisitor& v) {
     v.Field("_completedEffect", _completedEffect);
     v.Field("_txtUpgrade", _txtUpgrade);
     v.Field("_txtTitle", _txtTitle);
+    v.Field("_celebration", _celebration);
 }
 
 }  // namespace Chaatara::Game

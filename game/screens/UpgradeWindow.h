@@ -2,7 +2,9 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -81,6 +83,12 @@ public:
     // shown before the next one can be bought, so a double tap buys one.
     double _upgradeLockedUntil = 0;
     static constexpr double kUpgradeLockSeconds = 0.6;
+    // A bought level's burst around the icon: its pieces lie where they fly
+    // to, and the node is shown only while they fly.
+    engine::Ref<engine::Node> _celebration;
+    std::vector<engine::Vec2> _pieceEnds;  // read from the pieces when loaded
+    static constexpr float kCelebrationSeconds = 0.7f;
+    static constexpr const char* kLevelUpSound = "reward.wav";
 
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
@@ -102,6 +110,11 @@ public:
     void OnUpgrade();
     // Buys the next level of the item shown when its price is still `priceGroup`.
     void BuyLevel(int32_t priceGroup);
+    // The burst of confetti and sparkles, the icon's bounce and the reward sound.
+    void Celebrate();
+    // Ends a celebration at once: the pieces hidden, the icon at its size.
+    void StopCelebration();
+    bool Celebrating() const;
     int32_t CurrentLevel() const;
     void OnUpdate(float dt) override;
     void OnAroundinsgLevelUp(int32_t id);

@@ -1,6 +1,7 @@
 // The auto-player through the headless runner: it plays days from the main
 // screen by touches, prints a line per day whose sums match what the game
-// logged and saved, and between days buys levels in the kitchen list.
+// logged and saved, and after every day claims the waiting rewards and buys
+// levels in the kitchen list and outside.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,17 +24,24 @@ using e2e::SimRun;
 using e2e::TempDir;
 
 constexpr int kCoin = 1001;
+constexpr int kDiamond = 1002;
+constexpr int kServedAchievement = 3001;  // customers served
 
 struct DayLine {
-    int day = 0, served = 0, lost = 0, revenue = 0, coins = 0;
+    int day = 0, served = 0, lost = 0, revenue = 0, coins = 0, diamonds = 0;
     std::map<int, int> dishes;
     size_t at = 0;  // where it stands in the output
 };
 
 struct Purchase {
-    int day = 0, id = 0, level = 0, price = 0;
+    int day = 0, id = 0, level = 0, price = 0, diamonds = 0;
     std::string kind;
     size_t at = 0;
+};
+
+// What the tasks screen paid after a day.
+struct Rewards {
+    int day = 0, coins = 0, diamonds = 0;
 };
 
 // Each line of the output with the place it starts at.
@@ -50,15 +58,21 @@ std::vector<std::pair<size_t, std::string>> Lines(const std::string& out) {
 std::vector<DayLine> DayLines(const std::string& out) {
     static const std::regex line(
         "autoplay: day=([0-9]+) served=([0-9]+) lost=([0-9]+) revenue=(-?[0-9]+) coins=([0-9]+) "
-        "dishes=([0-9:,]*)");
+        "diamonds=([0-9]+) dishes=([0-9:,]*)");
     static const std::regex dish("([0-9]+):([0-9]+)");
     std::vector<DayLine> found;
     for (const auto& [at, text] : Lines(out)) {
         std::smatch m;
         if (!std::regex_match(text, m, line)) continue;
-        DayLine d{
-            std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), {}, at};
-        const std::string list = m[6];
+        DayLine d{std::stoi(m[1]),
+                  std::stoi(m[2]),
+                  std::stoi(m[3]),
+                  std::stoi(m[4]),
+                  std::stoi(m[5]),
+                  std::stoi(m[6]),
+                  {},
+                  at};
+        const std::string list = m[7];
         for (auto it = std::sregex_iterator(list.begin(), list.end(), dish); it != std::sregex_iterator();
              ++it)
             d.dishes[std::stoi((*it)[1])] = std::stoi((*it)[2]);
@@ -69,12 +83,26 @@ std::vector<DayLine> DayLines(const std::string& out) {
 
 std::vector<Purchase> Purchases(const std::string& out) {
     static const std::regex line(
-        "autoplay-upgrade: day=([0-9]+) (equipment|ingredient):([0-9]+) level=([0-9]+) price=([0-9]+)");
+        "autoplay-upgrade: day=([0-9]+) (equipment|ingredient|aroundings):([0-9]+) level=([0-9]+) "
+        "price=([0-9]+)(?: diamonds=([0-9]+))?");
     std::vector<Purchase> found;
     for (const auto& [at, text] : Lines(out)) {
         std::smatch m;
         if (std::regex_match(text, m, line))
-            found.push_back({std::stoi(m[1]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), m[2], at});
+            found.push_back({std::stoi(m[1]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]),
+                             m[6].matched ? std::stoi(m[6]) : 0, m[2], at});
+    }
+    return found;
+}
+
+std::vector<Rewards> RewardLines(const std::string& out) {
+    static const std::regex line(
+        "autoplay-rewards: day=([0-9]+) claimed=[0-9]+ coins=(-?[0-9]+) diamonds=(-?[0-9]+)");
+    std::vector<Rewards> found;
+    for (const auto& [at, text] : Lines(out)) {
+        std::smatch m;
+        if (std::regex_match(text, m, line))
+            found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])});
     }
     return found;
 }
@@ -163,40 +191,76 @@ TEST(AutoPlayE2ETest, OneDayOnANewSaveEndsWithItsLineAndBanksItsRevenue) {
     EXPECT_GT(lines[0].dishes.count(1006), 0u);
 }
 
-// Two days with shopping between them: the purchases stand between the two
-// day lines, are the cheapest first, their prices leave the bag, and the
-// save holds the levels bought.
-TEST(AutoPlayE2ETest, BetweenDaysItBuysTheCheapestLevelsWhileTheCoinsAllow) {
+// Two days, each followed by the tasks screen and the shopping (the last one
+// too): an achievement finished before the first day is claimed after it; the
+// purchases of a day stand after its line, the kitchen's first and the
+// cheapest first, the decorations after them; the bag moves by the day's
+// revenue, the rewards and the prices, and the save holds the levels bought.
+TEST(AutoPlayE2ETest, AfterEveryDayItClaimsTheRewardsAndBuysTheCheapestLevels) {
     TempDir dir;
     ASSERT_FALSE(dir.path.empty());
     const SimRun run =
-        RunSim("--data-dir " + dir.path + " --no-log-file --lang en --autoplay --days 2 --autoplay-upgrade");
+        RunSim("--data-dir " + dir.path + " --no-log-file --lang en --autoplay --days 2 --autoplay-upgrade" +
+               " --set-task " + std::to_string(kServedAchievement) + "=WaitReward");
     CheckDays(run, 2);
     const std::vector<DayLine> lines = DayLines(run.out);
     ASSERT_EQ(lines.size(), 2u);
+    const std::vector<Rewards> rewards = RewardLines(run.out);
+    ASSERT_EQ(rewards.size(), 2u) << run.out;
+    // The achievement's reward is in what the first visit claimed.
+    const nlohmann::json group =
+        e2e::TableRow(e2e::Table("prop_tbdropgroup"),
+                      e2e::TableRow(e2e::Table("game_tbtask"), kServedAchievement)["reward"]);
+    ASSERT_FALSE(group.is_null());
+    std::map<int, int> paid;
+    for (const auto& item : group["items"]) paid[item["Id"].get<int>()] += item["Count"].get<int>();
+    ASSERT_GT(paid[kCoin] + paid[kDiamond], 0);
+    EXPECT_GE(rewards[0].coins, paid[kCoin]) << run.out;
+    EXPECT_GE(rewards[0].diamonds, paid[kDiamond]) << run.out;
     const std::vector<Purchase> bought = Purchases(run.out);
     ASSERT_FALSE(bought.empty()) << run.out;
-    int spent = 0, last = 0;
+    std::map<int, int> coinsSpent, diamondsSpent;
+    int last = 0, lastDay = 0;
+    bool outside = false;
     for (const Purchase& p : bought) {
-        EXPECT_EQ(p.day, 1);
-        EXPECT_GT(p.at, lines[0].at);
-        EXPECT_LT(p.at, lines[1].at);
-        EXPECT_GE(p.price, last) << "cheapest first";
-        last = p.price;
-        spent += p.price;
+        SCOPED_TRACE(p.kind + ":" + std::to_string(p.id));
+        ASSERT_TRUE(p.day == 1 || p.day == 2);
+        EXPECT_GT(p.at, lines[static_cast<size_t>(p.day - 1)].at);
+        if (p.day == 1) {
+            EXPECT_LT(p.at, lines[1].at);
+        }
+        if (p.day != lastDay) last = 0, outside = false;
+        lastDay = p.day;
+        if (p.kind == "aroundings") {
+            outside = true;
+        } else {
+            EXPECT_FALSE(outside) << "the kitchen before the decorations";
+            EXPECT_GE(p.price, last) << "cheapest first";
+            last = p.price;
+        }
+        coinsSpent[p.day] += p.price;
+        diamondsSpent[p.day] += p.diamonds;
     }
-    EXPECT_EQ(lines[1].coins, lines[0].coins - spent + lines[1].revenue) << run.out;
+    EXPECT_EQ(rewards[0].day, 1);
+    EXPECT_EQ(rewards[1].day, 2);
+    EXPECT_EQ(lines[1].coins, lines[0].coins + rewards[0].coins - coinsSpent[1] + lines[1].revenue)
+        << run.out;
+    EXPECT_EQ(lines[1].diamonds, lines[0].diamonds + rewards[0].diamonds - diamondsSpent[1]) << run.out;
 
     const SimRun after = RunSim("--data-dir " + dir.path + " --no-log-file --seconds 3");
     ASSERT_EQ(after.exitCode, 0) << after.out;
     const nlohmann::json save = LoadedSave(after.out);
     std::map<std::pair<std::string, int>, int> top;
     for (const Purchase& p : bought) top[{p.kind, p.id}] = std::max(top[{p.kind, p.id}], p.level);
-    for (const auto& [piece, level] : top)
-        EXPECT_EQ(SavedLevel(save, piece.first == "equipment" ? "equipments" : "ingredients", piece.second),
-                  level)
-            << piece.first << ":" << piece.second;
-    EXPECT_EQ(SavedCount(save, kCoin), lines[1].coins);
+    for (const auto& [piece, level] : top) {
+        const char* kind = piece.first == "equipment"    ? "equipments"
+                           : piece.first == "ingredient" ? "ingredients"
+                                                         : "aroundings";
+        EXPECT_EQ(SavedLevel(save, kind, piece.second), level) << piece.first << ":" << piece.second;
+    }
+    // What the shopping after the last day claimed and spent is in the save.
+    EXPECT_EQ(SavedCount(save, kCoin), lines[1].coins + rewards[1].coins - coinsSpent[2]);
+    EXPECT_EQ(SavedCount(save, kDiamond), lines[1].diamonds + rewards[1].diamonds - diamondsSpent[2]);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import food  # noqa: E402
 from svgkit import C, INK, WHITE, Svg, d, mix  # noqa: E402
+from scenedoc import collider as _collider, comp as _comp, node as _node, sprite as _sprite  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = "Assets/GameRes"
@@ -172,36 +173,6 @@ def write_sprites():
 
 
 # ---------------------------------------------------------------- scene helpers
-def _node(name, pos=None, scale=None, comps=None, children=None, active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if pos is not None or scale is not None:
-        t = {}
-        if pos is not None:
-            t["position"] = list(pos)
-        if scale is not None:
-            t["scale"] = [scale, scale, 1]
-        n["transform"] = t
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def _comp(type_, **fields):
-    return {"type": type_, "fields": fields} if fields else {"type": type_}
-
-
-def _sprite(atlas, name, layer, order):
-    return _comp("SpriteRenderer", sortingLayerName=layer, sortingOrder=order, spriteAtlas=atlas, spriteName=name)
-
-
-def _collider(w, h, ox=0.0, oy=0.0):
-    return _comp("BoxCollider", size=[w, h], offset=[ox, oy])
-
-
 def _skin(path, skin_type, id_, atlas, stem):
     """Follows the level of the ingredient or equipment `id_`: the sprite
     `stem % level`."""

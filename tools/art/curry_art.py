@@ -16,6 +16,7 @@ gen_game_scene.py takes the station builders from here.
 
 import json
 import os
+from scenedoc import collider as _collider, comp as _comp, node as _node, sprite as _sprite  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = "Assets/GameRes"
@@ -153,36 +154,6 @@ if __name__ == "__main__":
 
 
 # ---------------------------------------------------------------- station templates
-def _node(name, pos=None, scale=None, comps=None, children=None, active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if pos is not None or scale is not None:
-        t = {}
-        if pos is not None:
-            t["position"] = list(pos)
-        if scale is not None:
-            t["scale"] = [scale, scale, 1]
-        n["transform"] = t
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def _comp(type_, **fields):
-    return {"type": type_, "fields": fields} if fields else {"type": type_}
-
-
-def _sprite(atlas, name, layer, order):
-    return _comp("SpriteRenderer", sortingLayerName=layer, sortingOrder=order, spriteAtlas=atlas, spriteName=name)
-
-
-def _collider(w, h, ox=0.0, oy=0.0):
-    return _comp("BoxCollider", size=[w, h], offset=[ox, oy])
-
-
 def _look(path, eid, atlas, stem, order, active=True, pos=None, scale=None):
     """A sprite that takes the station's current level's look."""
     names = [stem % lv for lv in (1, 2, 3)]

@@ -30,6 +30,7 @@ import curry_art  # noqa: E402
 import meat_art  # noqa: E402
 import pancake_art  # noqa: E402
 import crisp_art  # noqa: E402
+from scenedoc import collider, comp, node, sprite  # noqa: E402
 
 # The kitchen's further families, one module each under tools/art. A module may
 # define any of:
@@ -88,24 +89,6 @@ BIN_PLACE = (3, 3)
 
 
 # ---------------------------------------------------------------- document helpers
-def node(name, pos=None, scale=None, comps=None, children=None, active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if pos is not None or scale is not None:
-        t = {}
-        if pos is not None:
-            t["position"] = list(pos)
-        if scale is not None:
-            t["scale"] = [scale, scale, 1] if isinstance(scale, (int, float)) else list(scale)
-        n["transform"] = t
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
 def ui(name, rect, comps=None, children=None, active=True):
     n = {"name": name}
     if not active:
@@ -121,24 +104,6 @@ def ui(name, rect, comps=None, children=None, active=True):
 def rect(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
     return {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot),
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def comp(type_, **fields):
-    c = {"type": type_}
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def sprite(atlas, name, layer, order):
-    return comp("SpriteRenderer", sortingLayerName=layer, sortingOrder=order, spriteAtlas=atlas, spriteName=name)
-
-
-def collider(w, h, ox=0.0, oy=0.0, trigger=False):
-    f = {"size": [w, h], "offset": [ox, oy]}
-    if trigger:
-        f["isTrigger"] = True
-    return comp("BoxCollider", **f)
 
 
 def level_skin(path, skin_type, id_, atlas, names):

@@ -25,7 +25,8 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SPRITES = "Assets/GameRes/Sprites"
 HAND_DRAWN_ICONS = ["ico_coin", "ico_diamond", "ico_energy"]
 
-LIMITS = {"icon": 40, "food": 150, "equipment": 150}
+# A decoration's level picture is the street's own drawing, as rich as it is there.
+LIMITS = {"icon": 40, "level_icon": 150, "food": 150, "equipment": 150}
 
 
 def write(rel, text):
@@ -69,6 +70,8 @@ def main():
         icon_entries.append(entry(name, "%s/UI/Icon/%s.svg" % (SPRITES, name), 96, 96, [0.5, 0.5]))
     for name, make in icons.ICONS.items():
         icon_entries.append(emit(name, make(), "UI/Icon", LIMITS["icon"], [0.5, 0.5]))
+    for name, make in icons.LEVEL_ICONS.items():
+        icon_entries.append(emit(name, make(), "UI/Icon", LIMITS["level_icon"], [0.5, 0.5]))
 
     food_entries = []
     for name, make in food.DISHES.items():

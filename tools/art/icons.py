@@ -1,6 +1,11 @@
-"""96 px icons: language badges, task icons and truck decorations."""
+"""96 px icons: language badges, task icons and truck decorations; and the
+decorations' pictures at each level for the upgrade window, at its icon size."""
 
 import math
+import re
+
+import scene_art
+from uikit import count_elements
 
 from svgkit import C, INK, WHITE, Svg, crescent, d, hband, polar
 
@@ -477,3 +482,43 @@ ICONS = {
     "ico_out_awning": out_awning, "ico_out_lights": out_lights, "ico_out_menu_board": out_menu_board,
     "ico_out_tip_jar": out_tip_jar, "ico_out_cash_box": out_cash_box, "ico_out_flower_pots": out_flower_pots,
 }
+
+
+# ---------------------------------------------------------------------------
+# a decoration at each level, as the street shows it, for the upgrade window
+
+LEVEL_ICON = 260  # the upgrade window's icon box, so that nothing is scaled up
+
+
+class LevelIcon:
+    """A level's street picture in a square of LEVEL_ICON px, centred with a
+    little room: the picture's own drawing, only its frame changed."""
+
+    def __init__(self, text):
+        head = re.search(r'<svg [^>]*viewBox="0 0 ([\d.]+) ([\d.]+)"[^>]*>', text)
+        w, h = float(head.group(1)), float(head.group(2))
+        side = max(w, h) * 1.08
+        frame = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%g %g %g %g">' % (
+            LEVEL_ICON, LEVEL_ICON, (w - side) / 2, (h - side) / 2, side, side)
+        self.body = text[head.end():]
+        self.frame = frame
+        self.w = self.h = LEVEL_ICON
+
+    def count(self):
+        return count_elements(self.frame + self.body)
+
+    def text(self, comment=None):
+        c = "<!-- %s -->\n" % comment if comment else ""
+        return c + self.frame + self.body
+
+
+def decoration_levels():
+    """ico_out_<decoration>_l<level> for every level of every decoration."""
+    out = {}
+    for key, (_x, _y, _box, draw, levels, _aid) in scene_art.PLACES.items():
+        for lv in range(levels):
+            out["ico_out_%s_l%d" % (key, lv)] = (lambda draw=draw, lv=lv: LevelIcon(draw(lv)))
+    return out
+
+
+LEVEL_ICONS = decoration_levels()

@@ -45,7 +45,50 @@ int32_t CoinPrice(const cfg::Tables& tables, int32_t group) {
     return coins;
 }
 
+// The coins and diamonds a consume group asks for; false when it asks for anything else.
+bool CoinsAndDiamonds(const cfg::Tables& tables, int32_t group, int32_t& coins, int32_t& diamonds) {
+    coins = diamonds = 0;
+    if (group == 0) return true;
+    const cfg::ConsumeGroup* g = tables.TbConsumeGroup().GetOrDefault(group);
+    if (!g || g->Items.empty()) return false;
+    for (const auto& item : g->Items) {
+        if (item.Id == GameConstant::Prop::CoinID)
+            coins += item.Count;
+        else if (item.Id == GameConstant::Prop::DiamondID)
+            diamonds += item.Count;
+        else
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::vector<DecorationUpgrade> DecorationChoices(const std::set<int32_t>& skip) {
+    std::vector<DecorationUpgrade> out;
+    const auto tables = Chaatara::Manage::CurrentTables();
+    if (!tables || !Chaatara::Manage::ManageManager::HasInstance()) return out;
+    const auto* manage = Chaatara::Manage::ManageManager::Instance();
+    for (const cfg::Aroundings& row : tables->TbAroundings().DataList()) {
+        if (skip.count(row.Id)) continue;
+        const int32_t level = manage->GetAroundingsLevel(row.Id);
+        // The entry at index L is what reaching level L costs.
+        if (level < 0 || level >= row.TopLevel() ||
+            level + 1 >= static_cast<int32_t>(row.Levels.Consumes.size()))
+            continue;
+        DecorationUpgrade u{row.Id, level + 1, 0, 0};
+        if (!CoinsAndDiamonds(*tables, row.Levels.Consumes[static_cast<size_t>(level + 1)], u.coins,
+                              u.diamonds))
+            continue;
+        out.push_back(u);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const DecorationUpgrade& a, const DecorationUpgrade& b) {
+        if (a.diamonds != b.diamonds) return a.diamonds < b.diamonds;
+        if (a.coins != b.coins) return a.coins < b.coins;
+        return a.id < b.id;
+    });
+    return out;
+}
 
 std::string Upgrade::RowName() const {
     return (kind == Kind::Equipment ? "Equipment" : "Ingredient") + std::to_string(id);

@@ -89,6 +89,18 @@ struct Upgrade {
 std::vector<Upgrade> UpgradeChoices(const KitchenPieces& pieces,
                                     const std::set<std::pair<int, int32_t>>& skip);
 
+// One level of a decoration of the outside scene and its price.
+struct DecorationUpgrade {
+    int32_t id = 0;
+    int32_t level = 0;  // the level it reaches
+    int32_t coins = 0, diamonds = 0;
+};
+
+// The next levels of the decorations whose price is in coins and
+// diamonds alone, those in `skip` and at their top left out; the fewest
+// diamonds first, then the fewest coins, then by id.
+std::vector<DecorationUpgrade> DecorationChoices(const std::set<int32_t>& skip);
+
 // The level the save holds now for the piece.
 int32_t CurrentLevel(Upgrade::Kind kind, int32_t id);
 

@@ -23,6 +23,9 @@
 #include "game/cooking/Tray.h"
 #include "game/data/GameConstant.h"
 #include "game/manage/BagManager.h"
+#include "game/manage/ManageManager.h"
+#include "game/manage/OfflineIncome.h"
+#include "game/screens/StartView.h"
 #include "game/screens/UpgradeWindow.h"
 
 namespace sim {
@@ -83,6 +86,32 @@ std::vector<Customer*> WaitingCustomers() {
         return a->WaitTime() - a->WaitTimer() < b->WaitTime() - b->WaitTimer();
     });
     return out;
+}
+
+int32_t PropCount(int32_t id) {
+    return BagManager::HasInstance() ? BagManager::Instance()->GetPropCount(id) : 0;
+}
+
+// The open upgrade window is the one of that decoration.
+bool DecorationShows(int32_t id) {
+    auto* logic = Orlenta::UIManager::Instance()->GetViewLogic("UpgradeWindow");
+    engine::Node* root = logic ? logic->Instance() : nullptr;
+    const auto* window = root ? root->GetComponent<Chaatara::Game::UpgradeWindow>() : nullptr;
+    return window && window->_curInfo.itemType == Chaatara::Game::EUpgradeItem::Aroundings &&
+           window->_curInfo.id == id;
+}
+
+// The path under the start view of the button over that decoration; empty when it has none.
+std::string DecorationButton(int32_t id) {
+    auto* logic = Orlenta::UIManager::Instance()->GetViewLogic("StartView");
+    engine::Node* root = logic ? logic->Instance() : nullptr;
+    const auto* view = root ? root->GetComponent<Chaatara::Game::StartView>() : nullptr;
+    if (!view) return {};
+    for (size_t i = 0; i < view->_aroundingsIds.size() && i < view->_btnAroundings.size(); ++i) {
+        const engine::Button* button = view->_btnAroundings[i].Get();
+        if (view->_aroundingsIds[i] == id && button && button->GetNode()) return button->GetNode()->Name();
+    }
+    return {};
 }
 
 }  // namespace
@@ -266,20 +295,27 @@ void AutoPlayer::FinishDay() {
     const int day = controller ? controller->Day() : _daysPlayed + 1;
     const int served = controller ? controller->GetCustomers() : 0;
     const int revenue = controller ? controller->GetCoins() : _settled;
-    const int coins =
-        BagManager::HasInstance() ? BagManager::Instance()->GetPropCount(GameConstant::Prop::CoinID) : 0;
+    const int coins = PropCount(GameConstant::Prop::CoinID);
+    const int diamonds = PropCount(GameConstant::Prop::DiamondID);
     std::string dishes;
     for (const auto& [food, count] : _dishes)
         if (count > 0)
             dishes += (dishes.empty() ? "" : ",") + std::to_string(food) + ":" + std::to_string(count);
-    std::printf("autoplay: day=%d served=%d lost=%d revenue=%d coins=%d dishes=%s\n", day, served,
-                std::max(0, _arrivals - served), revenue, coins, dishes.c_str());
+    std::printf("autoplay: day=%d served=%d lost=%d revenue=%d coins=%d diamonds=%d dishes=%s\n", day, served,
+                std::max(0, _arrivals - served), revenue, coins, diamonds, dishes.c_str());
     std::fflush(stdout);
     ++_daysPlayed;
     _lastDay = day;
     _lineDone = true;
-    _shopDone = !_upgrade || _daysPlayed >= _days;
+    // The shopping follows the last day too: a run of one day a calendar day shops.
+    _shopDone = !_upgrade;
     _shopLeaving = false;
+    _shopStep = ShopStep::Rewards;
+    _achievementsPage = false;
+    _claims = _taskOpenTaps = 0;
+    _coinsBefore = coins;
+    _diamondsBefore = diamonds;
+    _decoration.reset();
     _shopStartedAt = Now();
 }
 
@@ -320,13 +356,25 @@ bool AutoPlayer::WindowShows(const Upgrade& u) {
 
 void AutoPlayer::Shop() {
     // A way through the windows that does not end: the next day starts without more shopping.
-    if (Now() - _shopStartedAt > 120 && !_shopLeaving) {
+    if (Now() - _shopStartedAt > 180 && !_shopLeaving) {
         std::fprintf(stderr, "autoplay: the shopping after day %d did not end; going on\n", _lastDay);
         _buying.reset();
+        _decoration.reset();
         _shopLeaving = true;
     }
-    const int32_t coins =
-        BagManager::HasInstance() ? BagManager::Instance()->GetPropCount(GameConstant::Prop::CoinID) : 0;
+    if (_shopLeaving) {
+        LeaveShopping();
+        return;
+    }
+    if (_shopStep == ShopStep::Rewards) {
+        ClaimRewards();
+        return;
+    }
+    if (_shopStep == ShopStep::Decorations) {
+        BuyDecorations();
+        return;
+    }
+    const int32_t coins = PropCount(GameConstant::Prop::CoinID);
     auto affordable = [this, coins]() -> std::optional<Upgrade> {
         for (const Upgrade& u : UpgradeChoices(_pieces, _skip))
             if (u.price <= coins) return u;
@@ -365,8 +413,10 @@ void AutoPlayer::Shop() {
             _buyingSince = Now();
         }
         if (!_buying) {
-            _shopLeaving = true;
-            if (TapView("ManageView", "BtnClose", "close the kitchen list")) _nextStepAt = Now() + 0.5;
+            if (TapView("ManageView", "BtnClose", "close the kitchen list")) {
+                _shopStep = ShopStep::Decorations;
+                _nextStepAt = Now() + 0.5;
+            }
             return;
         }
         // The row was tapped: its window is opening over the list.
@@ -385,17 +435,149 @@ void AutoPlayer::Shop() {
         return;
     }
     if (ViewReady("StartView")) {
-        if (TapView("StartView", _shopLeaving ? "BtnEnter" : "BtnKitchen", "the start view"))
-            _nextStepAt = Now() + 1.0;
+        if (TapView("StartView", "BtnKitchen", "the start view")) _nextStepAt = Now() + 1.0;
         return;
     }
     if (ViewReady("MainView")) {
-        if (_shopLeaving || !affordable()) {
-            _shopDone = true;
-            _shopLeaving = false;
+        if (!affordable()) {
+            _shopStep = ShopStep::Decorations;
             return;
         }
         if (TapView("MainView", "BtnGoToManage", "to the kitchen list")) _nextStepAt = Now() + 1.0;
+    }
+}
+
+void AutoPlayer::ClaimRewards() {
+    if (ViewReady("TaskView")) {
+        // A claimed row hides its button: the first one shown is the next reward.
+        if (_claims < 40 && TapView("TaskView", "BtnClaim", "claim a reward")) {
+            ++_claims;
+            _nextStepAt = Now() + 0.8;
+            return;
+        }
+        if (!_achievementsPage) {
+            if (TapView("TaskView", "Panel/TabAchievements", "the achievements")) {
+                _achievementsPage = true;
+                _nextStepAt = Now() + 0.8;
+            }
+            return;
+        }
+        if (TapView("TaskView", "Panel/BtnClose", "close the tasks")) {
+            std::printf("autoplay-rewards: day=%d claimed=%d coins=%d diamonds=%d\n", _lastDay, _claims,
+                        PropCount(GameConstant::Prop::CoinID) - _coinsBefore,
+                        PropCount(GameConstant::Prop::DiamondID) - _diamondsBefore);
+            std::fflush(stdout);
+            _shopStep = ShopStep::Kitchen;
+            _nextStepAt = Now() + 1.0;
+        }
+        return;
+    }
+    if (ViewReady("MainView")) {
+        // The button is tapped a few times at most; a screen that never opens is left out.
+        if (_taskOpenTaps >= 3) {
+            std::fprintf(stderr, "autoplay: the tasks screen did not open after day %d\n", _lastDay);
+            _shopStep = ShopStep::Kitchen;
+            return;
+        }
+        if (TapView("MainView", "BtnTask", "to the tasks")) {
+            ++_taskOpenTaps;
+            _nextStepAt = Now() + 1.5;
+        }
+    }
+}
+
+void AutoPlayer::BuyDecorations() {
+    const int32_t coins = PropCount(GameConstant::Prop::CoinID);
+    const int32_t diamonds = PropCount(GameConstant::Prop::DiamondID);
+    auto affordable = [this, coins, diamonds]() -> std::optional<DecorationUpgrade> {
+        for (const DecorationUpgrade& u : DecorationChoices(_decorationSkip))
+            if (u.coins <= coins && u.diamonds <= diamonds) return u;
+        return std::nullopt;
+    };
+    // Diamonds are spent once the question is answered.
+    if (ViewReady("ConfirmWindow")) {
+        if (TapView("ConfirmWindow", "BtnConfirm", "spend the diamonds")) _nextStepAt = Now() + 0.8;
+        return;
+    }
+    if (ViewReady("UpgradeWindow")) {
+        if (_decoration && DecorationShows(_decoration->id)) {
+            const int32_t level =
+                Chaatara::Manage::ManageManager::Instance()->GetAroundingsLevel(_decoration->id);
+            if (level >= _decoration->level) {
+                std::printf("autoplay-upgrade: day=%d aroundings:%d level=%d price=%d diamonds=%d\n",
+                            _lastDay, _decoration->id, _decoration->level, _decoration->coins,
+                            _decoration->diamonds);
+                std::fflush(stdout);
+                _decoration.reset();
+            } else if (_decorationTaps < 3) {
+                if (TapView("UpgradeWindow", "BtnUpgrade", "buy a decoration")) {
+                    ++_decorationTaps;
+                    _nextStepAt = Now() + 1.5;
+                }
+                return;
+            } else {
+                std::fprintf(stderr, "autoplay: aroundings:%d was not bought\n", _decoration->id);
+                _decorationSkip.insert(_decoration->id);
+                _decoration.reset();
+            }
+        }
+        if (TapView("UpgradeWindow", "BtnClose", "close the upgrade")) _nextStepAt = Now() + 0.5;
+        return;
+    }
+    if (ViewReady("StartView")) {
+        if (!_decoration) {
+            _decoration = affordable();
+            _decorationTaps = 0;
+        }
+        if (!_decoration) {
+            _shopLeaving = true;
+            return;
+        }
+        // The button is covered while a window over the view is still closing: tried again a while.
+        const std::string button = DecorationButton(_decoration->id);
+        if (button.empty() || !TapView("StartView", button, "a decoration")) {
+            if (button.empty() || ++_decorationTaps > 10) {
+                std::fprintf(stderr, "autoplay: no button over aroundings:%d\n", _decoration->id);
+                _decorationSkip.insert(_decoration->id);
+                _decoration.reset();
+            }
+            _nextStepAt = Now() + 0.5;
+            return;
+        }
+        _decorationTaps = 0;
+        _nextStepAt = Now() + 1.5;
+        return;
+    }
+    if (ViewReady("MainView")) {
+        if (!affordable()) {
+            _shopDone = true;
+            return;
+        }
+        if (TapView("MainView", "BtnGoToManage", "outside")) _nextStepAt = Now() + 1.0;
+    }
+}
+
+void AutoPlayer::LeaveShopping() {
+    if (ViewReady("ConfirmWindow")) {
+        if (TapView("ConfirmWindow", "BtnCancel", "keep the diamonds")) _nextStepAt = Now() + 0.5;
+        return;
+    }
+    for (const char* view : {"UpgradeWindow", "ManageView"})
+        if (ViewReady(view)) {
+            if (TapView(view, "BtnClose", "close")) _nextStepAt = Now() + 0.5;
+            return;
+        }
+    if (ViewReady("TaskView")) {
+        if (TapView("TaskView", "Panel/BtnClose", "close the tasks")) _nextStepAt = Now() + 0.5;
+        return;
+    }
+    if (ViewReady("StartView")) {
+        if (TapView("StartView", "BtnEnter", "the start view")) _nextStepAt = Now() + 1.0;
+        return;
+    }
+    if (ViewReady("MainView")) {
+        _shopDone = true;
+        _shopLeaving = false;
     }
 }
 
@@ -406,6 +588,22 @@ void AutoPlayer::BeforeFrame() {
         return;
     }
     if (Now() < _nextStepAt) return;
+
+    // Back after a time away: what the decorations gathered meanwhile is taken first.
+    if (!_inDay && ViewReady("WelcomeBackView")) {
+        const Chaatara::Manage::OfflineIncome pending =
+            Chaatara::Manage::OfflineCollector::HasInstance()
+                ? Chaatara::Manage::OfflineCollector::Instance()->Pending()
+                : Chaatara::Manage::OfflineIncome{};
+        if (TapView("WelcomeBackView", "BtnCollect", "collect")) {
+            if (pending.Any()) {
+                std::printf("autoplay-welcome: coins=%d diamonds=%d\n", pending.coins, pending.diamonds);
+                std::fflush(stdout);
+            }
+            _nextStepAt = Now() + 1.0;
+        }
+        return;
+    }
 
     if (_inDay && !_lineDone && ViewReady("GameCompleteView")) {
         FinishDay();

@@ -25,10 +25,14 @@ namespace sim {
 // the kitchen and the customers show (orders, equipment state, the tray's
 // contents), picks the next step and touches the screen points of the scene
 // nodes it needs. From the main screen it starts a day, plays it, prints the
-// day's line and closes the result, `days` times; then the run is over.
-// With `upgrade`, between days it goes to the kitchen list and buys, by taps
-// in the list and its upgrade window, the cheapest next level of a piece the
-// kitchen is built to use, again while the coins allow.
+// day's line and closes the result, `days` times; then the run is over. A
+// welcome-back window on the way is collected first.
+// With `upgrade`, after every day (the last one too) it claims every waiting
+// reward of the tasks screen's tasks and achievements pages, then goes to the
+// kitchen list and buys, by taps in the list and its upgrade window, the
+// cheapest next level of a piece the kitchen is built to use, again while the
+// coins allow; then, outside, the next levels of the decorations that the
+// coins and diamonds pay for, the fewest diamonds first.
 class AutoPlayer {
 public:
     AutoPlayer(int days, bool upgrade);
@@ -64,6 +68,10 @@ private:
     void FinishDay();
     // One step of the shopping between days; `_shopDone` once it is over.
     void Shop();
+    // The steps of the shopping in its parts; each moves `_shopStep` on when its part is over.
+    void ClaimRewards();
+    void BuyDecorations();
+    void LeaveShopping();
     // Moves the kitchen list on by less than half a view (from the top again at its
     // end); false once it went through the list twice.
     bool ScrollTowards();
@@ -89,6 +97,16 @@ private:
     bool _upgrade = false;
     bool _shopDone = true;
     bool _shopLeaving = false;
+    enum class ShopStep { Rewards, Kitchen, Decorations };
+    ShopStep _shopStep = ShopStep::Rewards;
+    bool _achievementsPage = false;  // the tasks screen was switched to its achievements
+    int _claims = 0;                 // claim taps on this visit of the tasks screen
+    int _taskOpenTaps = 0;
+    int32_t _coinsBefore = 0, _diamondsBefore = 0;
+    std::optional<DecorationUpgrade> _decoration;
+    int _decorationTaps = 0;
+    double _decorationTappedAt = 0;
+    std::set<int32_t> _decorationSkip;
     double _shopStartedAt = 0;
     KitchenPieces _pieces;
     bool _piecesRead = false;

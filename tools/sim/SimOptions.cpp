@@ -639,20 +639,25 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
     p.Add("--autoplay", false,
           "play working days by touches, as a finger would, from the main screen: start the day, cook and "
           "serve what the customers order, close the result; a line 'autoplay: day=N served=S lost=L "
-          "revenue=R coins=C dishes=ID:COUNT,...' ends each day; the run ends once --days are played",
+          "revenue=R coins=C diamonds=D dishes=ID:COUNT,...' ends each day; a welcome-back window is "
+          "collected ('autoplay-welcome: coins=C diamonds=D'); the run ends once --days are played",
           [&o](const std::string&, std::string&) {
               o.autoplay = true;
               return true;
           });
     p.Add("--days", true, "N - working days the auto-player plays (default 1)",
           [&o](const std::string& v, std::string&) { return ParseInt(v, o.days) && o.days >= 1; });
-    p.Add("--autoplay-upgrade", false,
-          "between the auto-player's days, buy upgrades of the built pieces, cheapest first, while the coins "
-          "allow; a line 'autoplay-upgrade: day=N KIND:ID level=L price=P' for each",
-          [&o](const std::string&, std::string&) {
-              o.autoplayUpgrade = true;
-              return true;
-          });
+    p.Add(
+        "--autoplay-upgrade", false,
+        "after each of the auto-player's days, the last one too: claim the waiting task and achievement "
+        "rewards ('autoplay-rewards: day=N claimed=K coins=C diamonds=D'), buy upgrades of the built pieces, "
+        "cheapest first, while the coins allow, then decoration levels the coins and diamonds pay for, the "
+        "fewest diamonds first; a line 'autoplay-upgrade: day=N KIND:ID level=L price=P' for each "
+        "(decorations: KIND aroundings, then ' diamonds=D')",
+        [&o](const std::string&, std::string&) {
+            o.autoplayUpgrade = true;
+            return true;
+        });
     p.Add("--help", false, "this text", [&o](const std::string&, std::string&) {
         o.help = true;
         return true;

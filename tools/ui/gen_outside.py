@@ -113,6 +113,25 @@ def arrow_button(name, path, r, left):
                           {"type": "UIButton", "fields": {"targetGraphic": path}}], [arrow])
 
 
+# The burst of a bought level around the icon: each piece lies where it flies
+# to from the icon's middle. Sparkles in the gold of the coin and cream;
+# confetti as small strips in the palette's red, curry, teal and green.
+SPARKLES = [(-200, 60, 64, "#FFE08A"), (190, 110, 56, "#FFF2D6"), (-150, -130, 48, "#FFF2D6"),
+            (230, -60, 64, "#FFE08A"), (0, 190, 52, "#FFE08A"), (90, -170, 44, "#FFF2D6")]
+CONFETTI = [(-250, -10, "#D8402F"), (-120, 170, "#17706B"), (130, 180, "#F2A516"),
+            (260, 40, "#4E9A2E"), (180, -150, "#D8402F"), (-210, -110, "#F2A516"),
+            (-40, -200, "#17706B"), (40, 150, "#4E9A2E")]
+ICON_BOX = ((0.5, 1), (0.5, 1), (0.5, 0.5), (0, -380), (260, 260))
+
+
+def celebration():
+    pieces = [node("Sparkle%d" % i, center((x, y), (size, size)), [image("fx_sparkle", color=col, sliced=False)])
+              for i, (x, y, size, col) in enumerate(SPARKLES)]
+    pieces += [node("Confetti%d" % i, center((x, y), (16, 34)), [image(None, color=col)])
+               for i, (x, y, col) in enumerate(CONFETTI)]
+    return node("Celebration", rect(*ICON_BOX), [], pieces, active=False)
+
+
 def upgrade_window():
     p = "UpgradeWindow/Panel/"
     # The level stars: a row of ComLevelStar cells, as wide as its stars.
@@ -162,10 +181,12 @@ def upgrade_window():
     panel = node("Panel", center((0, -60), (980, 1560)), [image("ui_panel_window_9s56", raycast=True)],
                  [text_node("Title", top((0, -40), (860, 100)), "ui_upgrade_title", size=48, bold=True),
                   node("Name", top((0, -146), (860, 100)), [label("", 50, INK, bold=True), {"type": "UIFontLocalize"}]),
-                  node("Icon", top((0, -250), (260, 260)), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
+                  # Centred on its middle, so that a bought level's bounce grows from there.
+                  node("Icon", rect(*ICON_BOX), [image(None, atlas=ICONS, sliced=False, aspect=True)]),
                   # Every decoration from one window: the one before and the one after.
                   arrow_button("BtnPrevItem", p + "BtnPrevItem", top((-300, -308), (144, 144)), True),
                   arrow_button("BtnNextItem", p + "BtnNextItem", top((300, -308), (144, 144)), False),
+                  celebration(),
                   stars,
                   desc,
                   price,
@@ -182,7 +203,7 @@ def upgrade_window():
               "_txtNotEnough": p + "NotEnough", "_priceParent": p + "Price", "_btnUpgrade": p + "BtnUpgrade", "_btnClose": p + "BtnClose",
               "_consumeCount": p + "Price/Count", "_consumeIcon": p + "Price/Icon",
               "_completedEffect": p + "Completed", "_txtUpgrade": p + "BtnUpgrade/Label",
-              "_txtTitle": p + "Title"}
+              "_txtTitle": p + "Title", "_celebration": p + "Celebration"}
     root = node("UpgradeWindow", fill(),
                 [{"type": "UpgradeWindow", "fields": fields},
                  {"type": "UIViewAnimation", "fields": {"openType": "Alpha", "closeType": "Alpha", "animTime": 0.2}}],
