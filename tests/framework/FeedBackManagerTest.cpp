@@ -322,7 +322,7 @@ TEST(MailConfigTest, ReadsTheSettingsAndRefusesWrongKindsAndAPassword) {
         const char* json;
         const char* fault;
     };
-    for (const Case& c : std::initializer_list<Case>{
+    for (const Case& bad : std::initializer_list<Case>{
              {R"({"SMTPClientPort": 0})", "\"SMTPClientPort\" must be a port number"},
              {R"({"SMTPClientPort": "587"})", "field 'SMTPClientPort'"},
              {R"({"TimeoutSeconds": 0})", "\"TimeoutSeconds\""},
@@ -330,8 +330,8 @@ TEST(MailConfigTest, ReadsTheSettingsAndRefusesWrongKindsAndAPassword) {
              {R"({"ToAdress": "a@b.c"})", "field 'ToAdress': no such field"},
              {R"({"ToAddress": 5, "AuthoriztionCode": "x"})", "the password does not belong"},
              {R"([1])", "must be an object"}}) {
-        EXPECT_FALSE(MailConfig::FromJson(nlohmann::json::parse(c.json), &error)) << c.json;
-        EXPECT_NE(error.find(c.fault), std::string::npos) << c.json << " -> " << error;
+        EXPECT_FALSE(MailConfig::FromJson(nlohmann::json::parse(bad.json), &error)) << bad.json;
+        EXPECT_NE(error.find(bad.fault), std::string::npos) << bad.json << " -> " << error;
     }
 }
 
