@@ -6,10 +6,8 @@
 //    of a 4-node template; reports the allocations per pair (goal: 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -21,28 +19,14 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
 #include "framework/PrefabPool.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Not inlined: the compiler would otherwise pair free() with a new it sees
-// inlined at the same call site and take them for a mismatch.
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/CountingNew.h"
 
 namespace {
 
 using namespace engine;
+
+// Every allocation of the program counts.
+const bool kCounting = (testsupport::CountEverywhere(true), true);
 
 // 100 sprites drawn from the game's SVG art, each at its own size.
 struct AtlasFixture {
@@ -136,13 +120,13 @@ void BM_PrefabPoolGetRecycle(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) warm.push_back(pool->Get(list));
     for (Node* n : warm) pool->Recycle(n);
     engine.RunFrame();
-    const long long before = g_allocations.load();
+    const long long before = testsupport::CountedAllocations();
     for (auto _ : state) {
         Node* n = pool->Get(list);
         pool->Recycle(n);
         benchmark::DoNotOptimize(n);
     }
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = testsupport::CountedAllocations() - before;
     state.counters["allocs_per_pair"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     pool->Destroy();

@@ -67,13 +67,11 @@
 #include "game/flow/ProcedureMain.h"
 #include "game/flow/SceneUtility.h"
 #include "game/manage/ManageManager.h"
+#include "support/CountingNew.h"
 
-// ---- Counting operator new ----------------------------------------------
+// ---- Tracing counted allocations (support/CountingNew.h counts) ----------
 
 namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-bool g_trace = false;
 // The call stacks of traced allocations, kept without allocating.
 constexpr int kMaxTraced = 8192;
 constexpr int kTraceDepth = 16;
@@ -110,37 +108,7 @@ void WriteTraces(const char* path) {
     std::fclose(f);
 }
 
-void* Allocate(std::size_t n) {
-    if (g_counting.load(std::memory_order_relaxed)) {
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-        if (g_trace) Trace();
-    }
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
 }  // namespace
-
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 // ---- Recording the engine's triangles ---------------------------------------
 
@@ -477,13 +445,13 @@ void BM_BusyDayAllocations(benchmark::State& state) {
     }
     long allocations = 0, frames = 0, worst = 0, allocating = 0;
     for (auto _ : state) {
-        g_trace = trace && *trace;
-        g_allocations = 0;
-        g_counting = true;
+        testsupport::OnCountedAllocation(trace && *trace ? Trace : nullptr);
+        const long before = testsupport::CountedAllocations();
+        testsupport::CountEverywhere(true);
         s.EngineFrame();
-        g_counting = false;
-        g_trace = false;
-        const long a = g_allocations.load();
+        testsupport::CountEverywhere(false);
+        testsupport::OnCountedAllocation(nullptr);
+        const long a = testsupport::CountedAllocations() - before;
         allocations += a;
         worst = std::max(worst, a);
         allocating += a > 0;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/assets/DocumentTemplate.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {

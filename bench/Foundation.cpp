@@ -1,6 +1,6 @@
 // The foundation's hot paths: the timer step, an event dispatch and a frame
 // of waiting routines. Each reports the heap allocations per iteration
-// ("allocs"), counted by the global operator new below.
+// ("allocs"), counted by the program's operator new (support/CountingNew.h).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -16,41 +16,7 @@
 #include "engine/task/Routine.h"
 #include "framework/GameEvent.h"
 #include "framework/TimerManager.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-
-void* Allocate(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    return std::malloc(n ? n : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/CountingNew.h"
 
 namespace {
 
@@ -64,13 +30,17 @@ std::unique_ptr<engine::Engine> MakeEngine() {
     return e;
 }
 
+// Every allocation of the program counts.
+const bool kCounting = (testsupport::CountEverywhere(true), true);
+
 // Allocations per iteration over the timed loop.
 class AllocCounter {
 public:
-    AllocCounter() : _start(g_allocations.load()) {}
+    AllocCounter() : _start(testsupport::CountedAllocations()) {}
     void Report(benchmark::State& state) const {
-        state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - _start),
-                                                      benchmark::Counter::kAvgIterations);
+        state.counters["allocs"] =
+            benchmark::Counter(static_cast<double>(testsupport::CountedAllocations() - _start),
+                               benchmark::Counter::kAvgIterations);
     }
 
 private:

@@ -11,7 +11,7 @@
 // BM_SideBySide alternates the two frame by frame and reports both times and
 // their ratio. BM_EngineFrameAllocations counts the heap allocations of a
 // steady engine frame, once with no finger down and once with a finger held
-// on the scene and moving (this program replaces operator new to count).
+// on the scene and moving (support/CountingNew.h counts them).
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -40,36 +40,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-void* Allocate(std::size_t n) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/CountingNew.h"
 
 namespace {
 
@@ -97,7 +68,8 @@ struct KitchenFrame {
         config.fixedFrameSeconds = 1.0 / 60;
         engine = std::make_unique<Engine>(config);
         SortingLayers::EnsureLoaded();
-        SortingLayers::LoadJson(R"({"layers": ["CustomerEnter", "Equipment", "Food", "Bubble"]})");
+        if (!SortingLayers::LoadJson(R"({"layers": ["CustomerEnter", "Equipment", "Food", "Bubble"]})"))
+            std::abort();
         engine->Scenes().CreateScene("Bench");
         auto* cam = Node::Create("Main Camera")->AddComponent<Camera>();
         cam->GetNode()->SetPosition({0, 0, -10});
@@ -248,11 +220,11 @@ void BM_EngineFrameAllocations(benchmark::State& state) {
     long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
-        g_allocations = 0;
-        g_counting = true;
+        const long before = testsupport::CountedAllocations();
+        testsupport::CountEverywhere(true);
         frame();
-        g_counting = false;
-        allocations += g_allocations.load();
+        testsupport::CountEverywhere(false);
+        allocations += testsupport::CountedAllocations() - before;
         ++frames;
     }
     if (finger) {

@@ -1,6 +1,6 @@
 #include "framework/FrameworkRegistration.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/GameBoot.h"
 #include "framework/SoundManager.h"
 #include "framework/ui/ClampedContentSizeFitter.h"

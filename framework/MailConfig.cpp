@@ -4,37 +4,35 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/FieldJson.h"
+
 namespace Orlenta {
 
+void MailConfig::Describe(engine::FieldVisitor& v) {
+    v.Field("ToAddress", ToAddress);
+    v.Field("FromAddress", FromAddress);
+    v.Field("SMTPClientHost", SMTPClientHost);
+    v.Field("SMTPClientPort", SMTPClientPort);
+    v.Field("CAFile", CAFile);
+    v.Field("TimeoutSeconds", TimeoutSeconds);
+}
+
+bool MailConfig::Validate(std::string& error) const {
+    if (SMTPClientPort <= 0 || SMTPClientPort > 65535)
+        return engine::Fail(&error, "\"SMTPClientPort\" must be a port number");
+    if (!(TimeoutSeconds > 0 && TimeoutSeconds <= 600))
+        return engine::Fail(&error, "\"TimeoutSeconds\" must be a number of seconds above 0 and at most 600");
+    return true;
+}
+
 std::shared_ptr<MailConfig> MailConfig::FromJson(const nlohmann::json& json, std::string* error) {
-    auto fail = [error](const std::string& why) -> std::shared_ptr<MailConfig> {
-        if (error) *error = why;
+    // Named before any other fault: the password is kept out of files.
+    if (json.is_object() && json.contains("AuthoriztionCode")) {
+        engine::Fail(error, "the password does not belong in the mail settings");
         return nullptr;
-    };
-    if (!json.is_object()) return fail("the mail settings are not an object");
+    }
     auto config = std::make_shared<MailConfig>();
-    for (auto [key, target] : {std::pair<const char*, std::string*>{"ToAddress", &config->ToAddress},
-                               {"FromAddress", &config->FromAddress},
-                               {"SMTPClientHost", &config->SMTPClientHost},
-                               {"CAFile", &config->CAFile}}) {
-        const auto it = json.find(key);
-        if (it == json.end()) continue;
-        if (!it->is_string()) return fail(std::string("\"") + key + "\" must be a string");
-        *target = it->get<std::string>();
-    }
-    if (const auto it = json.find("SMTPClientPort"); it != json.end()) {
-        if (!it->is_number_integer() || it->get<int64_t>() <= 0 || it->get<int64_t>() > 65535)
-            return fail("\"SMTPClientPort\" must be a port number");
-        config->SMTPClientPort = it->get<int32_t>();
-    }
-    if (const auto it = json.find("TimeoutSeconds"); it != json.end()) {
-        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0 ||
-            it->get<double>() > 600)
-            return fail("\"TimeoutSeconds\" must be a number of seconds above 0 and at most 600");
-        config->TimeoutSeconds = it->get<double>();
-    }
-    if (const auto it = json.find("AuthoriztionCode"); it != json.end())
-        return fail("the password does not belong in the mail settings");
+    if (!engine::ReadRecord(json, *config, error, false)) return nullptr;
     return config;
 }
 

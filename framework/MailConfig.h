@@ -7,6 +7,10 @@
 
 #include "engine/assets/AssetTypes.h"
 
+namespace engine {
+class FieldVisitor;
+}
+
 namespace Orlenta {
 
 // Where feedback mail goes and how ("Assets/GameRes/Configs/MailConfig.asset"):
@@ -26,9 +30,15 @@ struct MailConfig {
     double TimeoutSeconds = 30;
 
     // Fields missing from `json` keep their defaults; none, with the reason,
-    // when a field is of the wrong kind or out of range.
-    static std::shared_ptr<MailConfig> FromJson(const nlohmann::json& json, std::string* error);
-    static std::shared_ptr<MailConfig> FromConfig(const engine::ConfigAsset& asset, std::string* error);
+    // when a field is of the wrong kind or out of range, a key names no
+    // field, or the settings hold a password.
+    [[nodiscard]] static std::shared_ptr<MailConfig> FromJson(const nlohmann::json& json, std::string* error);
+    [[nodiscard]] static std::shared_ptr<MailConfig> FromConfig(const engine::ConfigAsset& asset,
+                                                                std::string* error);
+
+    void Describe(engine::FieldVisitor& v);
+    // The port is a port number; the timeout is above 0 and at most 600 s.
+    bool Validate(std::string& error) const;
 };
 
 }  // namespace Orlenta

@@ -17,7 +17,9 @@ public:
 
     // Reads the configuration asset; none with the reason when a group has a
     // field of the wrong kind or a field that is not a group's.
-    static std::shared_ptr<SoundConfig> FromConfig(const engine::ConfigAsset& asset, std::string* error);
+    [[nodiscard]] static std::shared_ptr<SoundConfig> FromConfig(const engine::ConfigAsset& asset,
+                                                                 std::string* error);
+    void Describe(engine::FieldVisitor& v);
 };
 
 }  // namespace Orlenta

@@ -1,6 +1,6 @@
 #include "framework/SoundGroup.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace Orlenta {
 

@@ -26,9 +26,9 @@ bool IsSafeName(std::string_view name);
 // The file of an "Assets/..." address under the asset root, or none when the
 // address is unsafe, lacks the prefix, or (for an existing file) leads out of
 // the root through a link.
-std::optional<std::string> Resolve(std::string_view address);
+[[nodiscard]] std::optional<std::string> Resolve(std::string_view address);
 
 // The whole file of an address; none when unsafe or unreadable.
-std::optional<std::string> ReadText(std::string_view address);
+[[nodiscard]] std::optional<std::string> ReadText(std::string_view address);
 
 }  // namespace engine::AssetPaths

@@ -130,7 +130,7 @@ private:
     std::vector<const CatalogEntry*> Resolve(const std::vector<std::string>& keys, MergeMode mode,
                                              std::string* error) const;
     // Copies one remote asset into the cache; safe to call from the worker.
-    static bool CopyRemote(const std::string& from, const std::string& to, std::string* error);
+    [[nodiscard]] static bool CopyRemote(const std::string& from, const std::string& to, std::string* error);
     struct LoadOp;
     struct InitOp;
     struct SizeOp;

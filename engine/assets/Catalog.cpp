@@ -6,100 +6,94 @@
 #include <system_error>
 
 #include "engine/assets/AssetPaths.h"
+#include "engine/reflect/FieldJson.h"
 
 namespace engine {
+
 namespace {
 
-bool Fail(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-    return false;
-}
+// One entry as the catalogue file writes it: the kind by its name, or, when
+// it is not written, taken from the address.
+struct EntryRecord {
+    std::string address;
+    std::string kind;
+    std::vector<std::string> labels;
+    bool remote = false;
+    int64_t size = 0;
+
+    void Describe(FieldVisitor& v) {
+        v.Required("address", address);
+        v.Field("kind", kind);
+        v.Field("labels", labels);
+        v.Field("remote", remote);
+        v.Field("size", size);
+    }
+    bool Validate(std::string& error) const {
+        if (!kind.empty() && !AssetKindFromName(kind))
+            return Fail(&error, address + ": unknown kind \"" + kind + "\"");
+        for (const auto& label : labels)
+            if (label.empty()) return Fail(&error, address + ": \"labels\" must be a list of strings");
+        if (size < 0) return Fail(&error, address + ": \"size\" must be a whole number of bytes");
+        return true;
+    }
+};
+
+// The catalogue file but its aliases, a map of names that records do not describe.
+struct CatalogRecord {
+    int32_t format = 1;
+    std::vector<EntryRecord> entries;
+    void Describe(FieldVisitor& v) {
+        v.Field("format", format);
+        v.Required("entries", entries);
+    }
+};
 
 }  // namespace
 
 std::optional<Catalog> Catalog::Parse(std::string_view json, std::string* error) {
-    const nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Fail(error, "catalogue: not a JSON object");
         return std::nullopt;
     }
-    Catalog catalog;
-    const auto entries = doc.find("entries");
-    if (entries == doc.end() || !entries->is_array()) {
-        Fail(error, "catalogue: \"entries\" must be a list");
+    nlohmann::json aliases = nlohmann::json::object();
+    if (auto a = doc.find("aliases"); a != doc.end()) {
+        aliases = std::move(*a);
+        doc.erase("aliases");
+    }
+    CatalogRecord file;
+    std::string why;
+    if (!ReadRecord(doc, file, &why, false)) {
+        Fail(error, "catalogue: " + why);
         return std::nullopt;
     }
-    for (size_t i = 0; i < entries->size(); ++i) {
-        const auto& e = (*entries)[i];
+    Catalog catalog;
+    for (size_t i = 0; i < file.entries.size(); ++i) {
+        EntryRecord& e = file.entries[i];
         const std::string where = "catalogue entry " + std::to_string(i);
-        if (!e.is_object() || !e.contains("address") || !e["address"].is_string()) {
-            Fail(error, where + ": needs an \"address\" string");
+        if (catalog.Find(e.address)) {
+            Fail(error, where + ": address listed twice: " + e.address);
             return std::nullopt;
         }
-        CatalogEntry entry;
-        entry.address = e["address"].get<std::string>();
-        if (auto k = e.find("kind"); k != e.end()) {
-            auto kind = k->is_string() ? AssetKindFromName(k->get<std::string>()) : std::nullopt;
-            if (!kind) {
-                Fail(error, where + " (" + entry.address + "): unknown kind " + k->dump());
-                return std::nullopt;
-            }
-            entry.kind = *kind;
-        } else {
-            entry.kind = AssetKindFromAddress(entry.address);
-        }
-        if (auto l = e.find("labels"); l != e.end()) {
-            if (!l->is_array()) {
-                Fail(error, where + " (" + entry.address + "): \"labels\" must be a list of strings");
-                return std::nullopt;
-            }
-            for (const auto& label : *l) {
-                if (!label.is_string() || label.get<std::string>().empty()) {
-                    Fail(error, where + " (" + entry.address + "): \"labels\" must be a list of strings");
-                    return std::nullopt;
-                }
-                entry.labels.push_back(label.get<std::string>());
-            }
-        }
-        if (auto r = e.find("remote"); r != e.end()) {
-            if (!r->is_boolean()) {
-                Fail(error, where + " (" + entry.address + "): \"remote\" must be true or false");
-                return std::nullopt;
-            }
-            entry.remote = r->get<bool>();
-        }
-        if (auto s = e.find("size"); s != e.end()) {
-            if (!s->is_number_integer() || s->get<int64_t>() < 0) {
-                Fail(error, where + " (" + entry.address + "): \"size\" must be a whole number of bytes");
-                return std::nullopt;
-            }
-            entry.size = s->get<int64_t>();
-        }
-        if (catalog.Find(entry.address)) {
-            Fail(error, where + ": address listed twice: " + entry.address);
-            return std::nullopt;
-        }
-        std::string why;
+        CatalogEntry entry{std::move(e.address), AssetKind::Text, std::move(e.labels), e.remote, e.size};
+        entry.kind = e.kind.empty() ? AssetKindFromAddress(entry.address) : *AssetKindFromName(e.kind);
         if (!catalog.Add(std::move(entry), &why)) {
             Fail(error, where + ": " + why);
             return std::nullopt;
         }
     }
-    if (auto a = doc.find("aliases"); a != doc.end()) {
-        if (!a->is_object()) {
-            Fail(error, "catalogue: \"aliases\" must be an object");
+    if (!aliases.is_object()) {
+        Fail(error, "catalogue: \"aliases\" must be an object");
+        return std::nullopt;
+    }
+    for (auto it = aliases.begin(); it != aliases.end(); ++it) {
+        if (!it.value().is_string()) {
+            Fail(error, "catalogue: alias " + it.key() + " must name an address");
             return std::nullopt;
         }
-        for (auto it = a->begin(); it != a->end(); ++it) {
-            if (!it.value().is_string()) {
-                Fail(error, "catalogue: alias " + it.key() + " must name an address");
-                return std::nullopt;
-            }
-            std::string why;
-            if (!catalog.AddAlias(it.key(), it.value().get<std::string>(), &why)) {
-                Fail(error, "catalogue: " + why);
-                return std::nullopt;
-            }
+        if (!catalog.AddAlias(it.key(), it.value().get<std::string>(), &why)) {
+            Fail(error, "catalogue: " + why);
+            return std::nullopt;
         }
     }
     return catalog;

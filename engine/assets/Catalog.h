@@ -40,7 +40,7 @@ public:
     // Parses a catalogue; none with one error line in `error` when it is not
     // of the shape above, names an unsafe address, repeats an address or has
     // an alias to an address it does not list.
-    static std::optional<Catalog> Parse(std::string_view json, std::string* error = nullptr);
+    [[nodiscard]] static std::optional<Catalog> Parse(std::string_view json, std::string* error = nullptr);
     // A catalogue of every file under assetRoot/GameRes (kinds by extension,
     // no labels, nothing remote; every scene document aliased by its stem).
     static Catalog Scan(const std::string& assetRoot);

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
+#include "engine/render/SortingLayers.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,7 @@ namespace {
 struct AddedChecks {
     std::vector<std::pair<std::string, ContentValidator::Check>> checks;
     std::multimap<std::string, ContentValidator::FileCheck> fileChecks;
+    std::map<std::string, ContentValidator::FileCheck> recordFiles;
 };
 AddedChecks& Added() {
     static AddedChecks a;
@@ -60,9 +62,14 @@ void ContentValidator::AddFileCheck(std::string extension, FileCheck check) {
     Added().fileChecks.emplace(std::move(extension), std::move(check));
 }
 
+void ContentValidator::AddRecordFile(std::string address, FileCheck check) {
+    Added().recordFiles[std::move(address)] = std::move(check);
+}
+
 void ContentValidator::ClearAddedChecks() {
     Added().checks.clear();
     Added().fileChecks.clear();
+    Added().recordFiles.clear();
 }
 
 void ContentValidator::Report(std::string_view address, std::string_view message) {
@@ -104,6 +111,18 @@ bool ContentValidator::Run(const std::string& assetRoot) {
             std::string why;
             if (!it->second(a, why)) Report(a, why.empty() ? std::string("does not load") : why);
         }
+    }
+    // The engine's own record files, then those other layers added.
+    if (std::binary_search(_addresses.begin(), _addresses.end(), SortingLayers::kAssetAddress)) {
+        std::string why;
+        auto text = AssetPaths::ReadText(SortingLayers::kAssetAddress);
+        if (!text || !ParseRecord<SortingLayerList>(*text, &why))
+            Report(SortingLayers::kAssetAddress, text ? why : "cannot be read");
+    }
+    for (auto& [address, check] : added.recordFiles) {
+        std::string why;
+        if (std::binary_search(_addresses.begin(), _addresses.end(), address) && !check(address, why))
+            Report(address, why);
     }
     CheckCatalog(assetRoot);
     for (auto& [name, check] : added.checks) check(*this);

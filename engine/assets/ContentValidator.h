@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetPaths.h"
+#include "engine/reflect/FieldJson.h"
+
 namespace engine {
 
 // The content linter's engine part: checks a whole asset root ("<root>/GameRes/...")
@@ -13,6 +16,8 @@ namespace engine {
 //   - every sprite atlas (.spriteatlas) loads: each SVG rasterised and packed;
 //   - every JSON file (.json, .asset, .spriteatlas, .fontset) parses;
 //   - every file is in the catalogue, and every catalogue entry exists;
+//   - every file read whole as one described record (the sorting layers, the
+//     game configuration) reads as its loader reads it, validation included;
 //   - the checks other layers add (sprite atlases, tables) run after these.
 // Each fault is one line naming the file and what is wrong.
 class ContentValidator {
@@ -27,6 +32,15 @@ public:
     // Checks other layers add once at boot; they run on every validation.
     static void AddCheck(std::string name, Check check);
     static void AddFileCheck(std::string extension, FileCheck check);
+    // A file that its loader reads whole as the described record T.
+    template <class T>
+    static void AddRecordFile(std::string address) {
+        AddRecordFile(std::move(address), [](const std::string& a, std::string& error) {
+            auto text = AssetPaths::ReadText(a);
+            if (!text) return Fail(&error, "cannot be read");
+            return ParseRecord<T>(*text, &error).has_value();
+        });
+    }
     static void ClearAddedChecks();
 
     // Validates the asset root `assetRoot` (the folder holding GameRes/).
@@ -44,6 +58,7 @@ public:
     size_t DocumentsBuilt() const { return _documents; }
 
 private:
+    static void AddRecordFile(std::string address, FileCheck check);
     void CheckDocuments();
     void CheckJsonFiles();
     void CheckSvgFiles();

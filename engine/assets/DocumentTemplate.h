@@ -17,12 +17,12 @@ class DocumentTemplate final : public TemplateAsset {
 public:
     // Reads, checks and builds the template of an address. None with one line in
     // `error` (not logged: the caller writes its own).
-    static std::shared_ptr<DocumentTemplate> Load(std::string_view address, std::string* error);
+    [[nodiscard]] static std::shared_ptr<DocumentTemplate> Load(std::string_view address, std::string* error);
     // From an already parsed document (the asset loader's JSON).
-    static std::shared_ptr<DocumentTemplate> FromJson(std::string address, nlohmann::json root,
-                                                      std::string* error);
-    static std::shared_ptr<DocumentTemplate> FromDocument(std::shared_ptr<const NodeDocument> document,
-                                                          std::string* error);
+    [[nodiscard]] static std::shared_ptr<DocumentTemplate> FromJson(std::string address, nlohmann::json root,
+                                                                    std::string* error);
+    [[nodiscard]] static std::shared_ptr<DocumentTemplate> FromDocument(
+        std::shared_ptr<const NodeDocument> document, std::string* error);
     ~DocumentTemplate() override;
 
     const std::string& Name() const override;

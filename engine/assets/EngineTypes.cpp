@@ -1,10 +1,10 @@
 // The engine's own components that documents can hold. An engine class
 // registers here, in one line; framework and game classes register from
 // their own layers (framework/FrameworkRegistration.cpp, game/GameRegistration.cpp).
-#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClipAnimation.h"
 #include "engine/render/ParticleEmitter.h"

@@ -5,35 +5,33 @@
 #include <deque>
 
 #include "engine/assets/AssetPaths.h"
+#include "engine/assets/DocumentParts.h"
 #include "engine/assets/DocumentTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
-namespace {
-
-using json = nlohmann::json;
+namespace documents {
 
 std::string Quoted(std::string_view s) {
     return "'" + std::string(s) + "'";
 }
 
-// The templates read while one top-level document loads: shared by all the
-// documents it pulls in, forgotten when it is done; the chain of templates
-// being read, to refuse one that holds itself.
+namespace {
+// The templates of the current load, and the chain of templates being read.
 thread_local int t_loadDepth = 0;
 thread_local std::unordered_map<std::string, std::shared_ptr<DocumentTemplate>> t_templates;
 thread_local std::vector<std::string> t_loading;
 
-struct LoadScope {
-    LoadScope() { ++t_loadDepth; }
-    ~LoadScope() {
-        if (--t_loadDepth == 0) t_templates.clear();
-    }
-    LoadScope(const LoadScope&) = delete;
-    LoadScope& operator=(const LoadScope&) = delete;
-};
+}  // namespace
+
+LoadScope::LoadScope() {
+    ++t_loadDepth;
+}
+LoadScope::~LoadScope() {
+    if (--t_loadDepth == 0) t_templates.clear();
+}
 
 std::shared_ptr<DocumentTemplate> TemplateFor(const std::string& address, std::string* error) {
     if (auto it = t_templates.find(address); it != t_templates.end()) return it->second;
@@ -48,211 +46,12 @@ std::shared_ptr<DocumentTemplate> TemplateFor(const std::string& address, std::s
     return t;
 }
 
-// ---- Cloning
+}  // namespace documents
 
-// Scratch lists of field handles, one per nesting level, kept between clones.
-thread_local std::deque<std::vector<FieldRef>> t_fieldBuffers;
-thread_local size_t t_fieldDepth = 0;
+namespace {
 
-struct FieldBuffer {
-    FieldBuffer() {
-        if (t_fieldDepth == t_fieldBuffers.size()) t_fieldBuffers.emplace_back();
-        list = &t_fieldBuffers[t_fieldDepth++];
-        list->clear();
-    }
-    ~FieldBuffer() { --t_fieldDepth; }
-    FieldBuffer(const FieldBuffer&) = delete;
-    FieldBuffer& operator=(const FieldBuffer&) = delete;
-    std::vector<FieldRef>* list;
-};
-
-// Source objects of a cloned tree and their copies, sorted by source.
-struct CloneMap {
-    std::vector<std::pair<const Object*, Object*>> pairs;
-    void Sort() {
-        std::sort(pairs.begin(), pairs.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    }
-    Object* Find(const Object* source) const {
-        auto it = std::lower_bound(pairs.begin(), pairs.end(), source,
-                                   [](const auto& p, const Object* s) { return p.first < s; });
-        return it != pairs.end() && it->first == source ? it->second : nullptr;
-    }
-};
-
-class FieldRecorder final : public FieldVisitor {
-public:
-    explicit FieldRecorder(std::vector<FieldRef>& out) : _out(out) {}
-    void Visit(std::string_view, const FieldRef& field) override { _out.push_back(field); }
-
-private:
-    std::vector<FieldRef>& _out;
-};
-
-void CopyField(const FieldRef& dst, const FieldRef& src, const CloneMap& map);
-
-class FieldReplayer final : public FieldVisitor {
-public:
-    FieldReplayer(const std::vector<FieldRef>& source, const CloneMap& map) : _source(source), _map(map) {}
-    void Visit(std::string_view, const FieldRef& field) override {
-        if (_next < _source.size()) CopyField(field, _source[_next++], _map);
-    }
-
-private:
-    const std::vector<FieldRef>& _source;
-    const CloneMap& _map;
-    size_t _next = 0;
-};
-
-void CopyField(const FieldRef& dst, const FieldRef& src, const CloneMap& map) {
-    const FieldKind kind = dst.Kind();
-    if (kind != src.Kind()) return;  // a Describe that changes with the values: nothing safe to copy
-    switch (kind) {
-        case FieldKind::Int:
-        case FieldKind::Enum:
-            dst.ops->setInt(dst.ptr, src.ops->getInt(src.ptr));
-            break;
-        case FieldKind::Float:
-            dst.ops->setFloat(dst.ptr, src.ops->getFloat(src.ptr));
-            break;
-        case FieldKind::Bool:
-            dst.As<bool>() = src.As<bool>();
-            break;
-        case FieldKind::String:
-        case FieldKind::Asset:
-            dst.As<std::string>() = src.As<std::string>();
-            break;
-        case FieldKind::Vec2:
-            dst.As<Vec2>() = src.As<Vec2>();
-            break;
-        case FieldKind::Vec3:
-            dst.As<Vec3>() = src.As<Vec3>();
-            break;
-        case FieldKind::Color:
-            dst.As<Color>() = src.As<Color>();
-            break;
-        case FieldKind::List: {
-            const size_t n = src.ops->size(src.ptr);
-            dst.ops->resize(dst.ptr, n);
-            for (size_t i = 0; i < n; ++i) CopyField(dst.Element(i), src.Element(i), map);
-            break;
-        }
-        case FieldKind::Record: {
-            FieldBuffer buffer;
-            FieldRecorder rec(*buffer.list);
-            src.ops->describe(src.ptr, rec);
-            FieldReplayer rep(*buffer.list, map);
-            dst.ops->describe(dst.ptr, rep);
-            break;
-        }
-        case FieldKind::NodeRef: {
-            const Ref<Node>& s = src.As<Ref<Node>>();
-            Node* target = s.Get();
-            if (!target) {
-                dst.As<Ref<Node>>() = s;  // unset or gone: stays so
-                break;
-            }
-            if (Object* copy = map.Find(target)) target = static_cast<Node*>(copy);
-            dst.As<Ref<Node>>() = Ref<Node>(target);
-            break;
-        }
-        case FieldKind::ComponentRef: {
-            Component* target = src.ops->getComponent(src.ptr);
-            if (target)
-                if (Object* copy = map.Find(target)) target = static_cast<Component*>(copy);
-            dst.ops->setComponent(dst.ptr, target);
-            break;
-        }
-    }
-}
-
-void CopyComponentFields(const TypeInfo& type, const Component& src, Component& dst, const CloneMap& map) {
-    FieldBuffer buffer;
-    FieldRecorder rec(*buffer.list);
-    type.Describe(const_cast<Component&>(src), rec);
-    FieldReplayer rep(*buffer.list, map);
-    type.Describe(dst, rep);
-}
-
-std::string NodePathOf(const Node& n) {
-    std::string path = n.Name();
-    for (const Node* p = n.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
-    return path;
-}
-
-bool CheckCloneable(const Node& n, const TypeRegistry& reg, std::string* error) {
-    for (auto& c : n.Components()) {
-        if (c->IsDestroyRequested()) continue;
-        if (!reg.FindFor(*c)) {
-            if (error)
-                *error = "cannot clone " + Quoted(NodePathOf(n)) + ": its component class " +
-                         DemangledTypeName(typeid(*c)) + " is not registered";
-            return false;
-        }
-    }
-    for (size_t i = 0; i < n.ChildCount(); ++i)
-        if (!n.Child(i)->IsDestroyRequested() && !CheckCloneable(*n.Child(i), reg, error)) return false;
-    return true;
-}
-
-struct CloneWork {
-    struct ComponentPair {
-        const TypeInfo* type;
-        const Component* src;
-        Component* dst;
-    };
-    CloneMap map;
-    std::vector<ComponentPair> components;
-};
-thread_local CloneWork t_clone;
-
-void CopyStructure(const Node& src, Node& dst, const TypeRegistry& reg, CloneWork& work) {
-    dst.SetLayer(src.Layer());
-    dst.SetLocalPosition(src.LocalPosition());
-    dst.SetLocalRotation(src.LocalRotation());
-    dst.SetLocalScale(src.LocalScale());
-    work.map.pairs.emplace_back(&src, &dst);
-    for (auto& c : src.Components()) {
-        if (c->IsDestroyRequested()) continue;
-        const TypeInfo* type = reg.FindFor(*c);
-        Component* copy = type->AddTo(&dst);
-        copy->SetEnabled(c->Enabled());
-        work.map.pairs.emplace_back(c.get(), copy);
-        work.components.push_back({type, c.get(), copy});
-    }
-    for (size_t i = 0; i < src.ChildCount(); ++i) {
-        const Node& sc = *src.Child(i);
-        if (sc.IsDestroyRequested()) continue;
-        Node* dc = Node::Create(sc.Name(), &dst);
-        dc->SetActive(sc.ActiveSelf());  // under an inactive root: no hook runs yet
-        CopyStructure(sc, *dc, reg, work);
-    }
-}
-
-Node* CloneTree(const Node& source, Scene* scene, Node* parent, bool active, std::string* error) {
-    const TypeRegistry& reg = TypeRegistry::Global();
-    if (!CheckCloneable(source, reg, error)) return nullptr;
-    Node* root = parent
-                     ? Node::Create(source.Name(), parent)
-                     : (scene ? Node::CreateIn(scene, source.Name()) : Node::Create(source.Name(), nullptr));
-    if (!root) {
-        if (error) *error = "cannot clone " + Quoted(source.Name()) + ": there is no scene to put it in";
-        return nullptr;
-    }
-    root->SetActive(false);
-    // Clones can nest (a creation hook that clones): each level has its own lists.
-    CloneWork local;
-    const bool outer = t_clone.map.pairs.empty() && t_clone.components.empty();
-    CloneWork& work = outer ? t_clone : local;
-    CopyStructure(source, *root, reg, work);
-    work.map.Sort();
-    for (auto& p : work.components) CopyComponentFields(*p.type, *p.src, *p.dst, work.map);
-    work.map.pairs.clear();
-    work.components.clear();
-    if (active) root->SetActive(true);
-    return root;
-}
-
-// ---- Transforms and small values
+using json = nlohmann::json;
+using documents::Quoted;
 
 bool ReadVec3(const json& v, Vec3& out, float defaultZ) {
     auto num = [](const json& x) { return x.is_number() && std::isfinite(x.get<double>()); };
@@ -275,8 +74,6 @@ std::string Got(const json& v) {
 }
 
 }  // namespace
-
-// ---- Reading and checking a document
 
 struct DocumentCompiler {
     explicit DocumentCompiler(NodeDocument& d) : doc(d) {}
@@ -387,7 +184,7 @@ struct DocumentCompiler {
         const std::string address = t.get<std::string>();
         std::string why;
         if (!CheckAssetAddress(address, ".prefab", &why)) return Fail(display, "template: " + why);
-        auto templ = TemplateFor(address, &why);
+        auto templ = documents::TemplateFor(address, &why);
         if (!templ) return Fail(display, "template " + Quoted(address) + ": " + why);
         out.instanceOf = templ;
         out.name = templ->Name();
@@ -599,7 +396,7 @@ const NodeDocument::IndexEntry* NodeDocument::FindPath(const std::string& path) 
 
 std::shared_ptr<const NodeDocument> NodeDocument::FromJson(std::string address, json root,
                                                            std::string* error) {
-    LoadScope scope;
+    documents::LoadScope scope;
     auto kind = KindOf(address);
     if (!kind) {
         if (error) *error = address + ": a node document is a .prefab or a .scene file";
@@ -670,225 +467,11 @@ Node* NodeDocument::Clone(const Node& source, Node* parent, bool active, std::st
 Node* NodeDocument::CloneInto(const Node& source, Scene* scene, Node* parent, bool active,
                               std::string* error) {
     std::string why;
-    Node* n = CloneTree(source, scene, parent, active, &why);
+    Node* n = documents::CloneTree(source, scene, parent, active, &why);
     if (!n) {
         Log::Error(why);
         if (error) *error = why;
     }
-    return n;
-}
-
-// ---- Building
-
-DocumentBuilder::DocumentBuilder(std::shared_ptr<const NodeDocument> document, Scene* scene, Node* parent)
-    : _doc(std::move(document)),
-      _scene(scene),
-      _parent(parent),
-      _reader({.checkAssets = false, .allowReferences = true}) {
-    _built.assign(_doc->_flat.size(), nullptr);
-}
-
-DocumentBuilder::~DocumentBuilder() = default;
-
-bool DocumentBuilder::Fail(std::string message) {
-    if (_error.empty()) _error = std::move(message);
-    _done = true;
-    return false;
-}
-
-float DocumentBuilder::Progress() const {
-    if (_done) return 1.0f;
-    const size_t total = std::max<size_t>(_doc->_work, 1);
-    return std::min(1.0f, static_cast<float>(_workDone) / static_cast<float>(total));
-}
-
-bool DocumentBuilder::BuildOne(size_t index) {
-    const auto& flat = _doc->_flat[index];
-    const DocumentNode& d = *flat.node;
-    const bool isRoot = flat.parent < 0;
-    Node* parent = isRoot ? _parent : _built[flat.parent];
-    const std::string context = _doc->_address + ": node " + Quoted(d.path);
-    Node* n = nullptr;
-    if (d.instanceOf) {
-        std::string why;
-        n = CloneTree(d.instanceOf->Prototype(), _scene, parent, !isRoot && d.active, &why);
-        if (!n) return Fail(context + ": " + why);
-        n->SetName(d.name);
-        if (d.hasLayer) n->SetLayer(d.layer);
-        if (d.hasTransform) {
-            n->SetLocalPosition(d.position);
-            n->SetLocalRotation(d.rotation);
-            n->SetLocalScale(d.scale);
-        }
-        // Every node of the instance can be referenced by its path in this document.
-        struct Walker {
-            std::unordered_map<std::string, Node*>& byPath;
-            void Add(Node* node, const std::string& path) {
-                byPath.emplace(path, node);
-                for (size_t i = 0; i < node->ChildCount(); ++i)
-                    Add(node->Child(i), path + "/" + node->Child(i)->Name());
-            }
-        } walker{_byPath};
-        walker.Add(n, d.path);
-        for (auto& ov : d.overrides) {
-            Node* target = ov.node.empty() ? n : n->Find(ov.node);
-            Component* c = nullptr;
-            if (target)
-                for (auto& comp : target->Components())
-                    if (TypeRegistry::Global().FindFor(*comp) == ov.type) {
-                        c = comp.get();
-                        break;
-                    }
-            const std::string where = context + (ov.node.empty() ? "" : "/" + ov.node);
-            if (!c) return Fail(where + ": no component " + Quoted(ov.type->Name()) + " to override");
-            if (!ov.fields) continue;
-            _reader.Reset();
-            if (!_reader.ReadComponent(*ov.fields, *ov.type, *c))
-                return Fail(where + ": component " + Quoted(ov.type->Name()) + ": " + _reader.Error());
-            for (auto& r : _reader.References())
-                _pending.push_back({r, where + ": component " + Quoted(ov.type->Name())});
-        }
-    } else {
-        if (isRoot)
-            n = parent ? Node::Create(d.name, parent)
-                       : (_scene ? Node::CreateIn(_scene, d.name) : Node::Create(d.name, nullptr));
-        else
-            n = Node::Create(d.name, parent);
-        if (!n) return Fail(context + ": there is no scene to build it in");
-        // Roots wait inactive for Activate; below them the flags are the document's.
-        n->SetActive(isRoot ? false : d.active);
-        n->SetLayer(d.layer);
-        if (d.hasTransform) {
-            n->SetLocalPosition(d.position);
-            n->SetLocalRotation(d.rotation);
-            n->SetLocalScale(d.scale);
-        }
-        for (auto& entry : d.components) {
-            Component* c = entry.type->AddTo(n);
-            c->SetEnabled(entry.enabled);
-            if (!entry.fields) continue;
-            _reader.Reset();
-            if (!_reader.ReadComponent(*entry.fields, *entry.type, *c))
-                return Fail(context + ": component " + Quoted(entry.type->Name()) + ": " + _reader.Error());
-            for (auto& r : _reader.References())
-                _pending.push_back({r, context + ": component " + Quoted(entry.type->Name())});
-        }
-        _byPath.emplace(d.path, n);
-    }
-    _built[index] = n;
-    if (isRoot) {
-        _roots.push_back(n);
-        _rootActive.push_back(d.active);
-    }
-    return true;
-}
-
-bool DocumentBuilder::ResolveReferences() {
-    for (auto& p : _pending) {
-        auto it = _byPath.find(p.ref.path);
-        if (it == _byPath.end())
-            return Fail(p.context + ": " + p.ref.where + ": no node " + Quoted(p.ref.path) +
-                        " in the document");
-        Node* target = it->second;
-        if (p.ref.field.Kind() == FieldKind::NodeRef) {
-            p.ref.field.As<Ref<Node>>() = Ref<Node>(target);
-            continue;
-        }
-        bool set = false;
-        for (auto& c : target->Components())
-            if (p.ref.field.ops->setComponent(p.ref.field.ptr, c.get())) {
-                set = true;
-                break;
-            }
-        if (!set)
-            return Fail(p.context + ": " + p.ref.where + ": the node " + Quoted(p.ref.path) + " has no " +
-                        p.ref.field.ops->typeName);
-    }
-    _pending.clear();
-    return true;
-}
-
-bool DocumentBuilder::Step(size_t maxNodes) {
-    if (_done) return true;
-    size_t budget = std::max<size_t>(maxNodes, 1);
-    const auto& flat = _doc->_flat;
-    while (_next < flat.size() && budget > 0) {
-        const DocumentNode& d = *flat[_next].node;
-        const size_t work = d.instanceOf ? d.instanceOf->NodeCount() : 1;
-        if (!BuildOne(_next)) return true;
-        ++_next;
-        _workDone += work;
-        budget = work >= budget ? 0 : budget - work;
-    }
-    if (_next < flat.size()) return false;
-    ResolveReferences();
-    _done = true;
-    return true;
-}
-
-void DocumentBuilder::Activate() {
-    if (!_done || Failed() || _activated) return;
-    _activated = true;
-    std::vector<Ref<Node>> roots(_roots.begin(), _roots.end());
-    for (size_t i = 0; i < roots.size(); ++i)
-        if (Node* r = roots[i].Get(); r && !r->IsDestroyRequested()) r->SetActive(_rootActive[i]);
-}
-
-// ---- Templates
-
-DocumentTemplate::~DocumentTemplate() = default;
-
-std::shared_ptr<DocumentTemplate> DocumentTemplate::FromDocument(std::shared_ptr<const NodeDocument> document,
-                                                                 std::string* error) {
-    if (!document) return nullptr;
-    if (document->Kind() != DocumentKind::Template) {
-        if (error) *error = document->Address() + ": not a template";
-        return nullptr;
-    }
-    std::shared_ptr<DocumentTemplate> t(new DocumentTemplate());
-    t->_document = document;
-    t->_holder = std::make_unique<Scene>("Template:" + document->Address());
-    DocumentBuilder builder(document, t->_holder.get(), nullptr);
-    builder.Step(static_cast<size_t>(-1));
-    if (builder.Failed()) {
-        if (error) *error = builder.Error();
-        return nullptr;
-    }
-    t->_prototype = builder.Roots().front();
-    t->_rootActive = document->Roots().front().active;
-    return t;
-}
-
-std::shared_ptr<DocumentTemplate> DocumentTemplate::FromJson(std::string address, json root,
-                                                             std::string* error) {
-    LoadScope scope;
-    return FromDocument(NodeDocument::FromJson(std::move(address), std::move(root), error), error);
-}
-
-std::shared_ptr<DocumentTemplate> DocumentTemplate::Load(std::string_view address, std::string* error) {
-    LoadScope scope;
-    return FromDocument(NodeDocument::Load(address, error), error);
-}
-
-const std::string& DocumentTemplate::Name() const {
-    return _prototype->Name();
-}
-
-Node* DocumentTemplate::Instantiate(Node* parent) {
-    return Instantiate(parent, _rootActive);
-}
-
-Node* DocumentTemplate::Instantiate(Node* parent, bool active) {
-    std::string why;
-    Node* n = CloneTree(*_prototype, nullptr, parent, active, &why);
-    if (!n) Log::Error(Address() + ": " + why);
-    return n;
-}
-
-Node* DocumentTemplate::InstantiateIn(Scene* scene, bool active) {
-    std::string why;
-    Node* n = CloneTree(*_prototype, scene, nullptr, active, &why);
-    if (!n) Log::Error(Address() + ": " + why);
     return n;
 }
 

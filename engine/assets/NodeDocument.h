@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/FieldJson.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Math.h"
+#include "engine/reflect/FieldJson.h"
+#include "engine/reflect/TypeRegistry.h"
 
 // Node documents: templates (".prefab", exactly one root node) and scenes
 // (".scene", any number of root nodes) written as JSON.
@@ -88,13 +88,15 @@ class NodeDocument {
 public:
     // Reads the document of an address from the asset root and checks it.
     // None with one error line in `error` (not logged: callers write their own).
-    static std::shared_ptr<const NodeDocument> Load(std::string_view address, std::string* error);
-    static std::shared_ptr<const NodeDocument> Parse(std::string address, std::string_view text,
-                                                     std::string* error);
-    static std::shared_ptr<const NodeDocument> FromJson(std::string address, nlohmann::json root,
-                                                        std::string* error);
+    [[nodiscard]] static std::shared_ptr<const NodeDocument> Load(std::string_view address,
+                                                                  std::string* error);
+    [[nodiscard]] static std::shared_ptr<const NodeDocument> Parse(std::string address, std::string_view text,
+                                                                   std::string* error);
+    [[nodiscard]] static std::shared_ptr<const NodeDocument> FromJson(std::string address,
+                                                                      nlohmann::json root,
+                                                                      std::string* error);
     // Checks a document without building it.
-    static bool Validate(std::string_view address, std::string* error);
+    [[nodiscard]] static bool Validate(std::string_view address, std::string* error);
 
     // ".prefab" is a template, ".scene" a scene; none for other addresses.
     static std::optional<DocumentKind> KindOf(std::string_view address);

@@ -121,7 +121,8 @@ public:
 
     // Builds a scene document at once without running any hook. None (logged,
     // and in `error`) on failure.
-    static std::unique_ptr<BuiltScene> BuildNow(std::string_view nameOrAddress, std::string* error = nullptr);
+    [[nodiscard]] static std::unique_ptr<BuiltScene> BuildNow(std::string_view nameOrAddress,
+                                                              std::string* error = nullptr);
 
     size_t nodesPerFrame = 64;
 

@@ -5,20 +5,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <unordered_set>
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/AtlasPacker.h"
+#include "engine/reflect/FieldJson.h"
 
 namespace engine::SpriteAtlasLoader {
 namespace {
-
-bool Fail(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-    return false;
-}
 
 std::string Stem(std::string_view address) {
     const size_t slash = address.rfind('/');
@@ -31,13 +29,6 @@ std::string Stem(std::string_view address) {
 std::string_view Folder(std::string_view address) {
     const size_t slash = address.rfind('/');
     return slash == std::string_view::npos ? std::string_view() : address.substr(0, slash);
-}
-
-bool ReadNumberPair(const nlohmann::json& j, float& a, float& b) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    a = j[0].get<float>();
-    b = j[1].get<float>();
-    return true;
 }
 
 std::optional<RasterImage> FromSurface(SDL_Surface* loaded, int boxW, int boxH, std::string* error) {
@@ -71,108 +62,100 @@ std::optional<RasterImage> FromSurface(SDL_Surface* loaded, int boxW, int boxH, 
 
 }  // namespace
 
+namespace {
+
+// A sprite as the atlas document writes it.
+struct SpriteRecord {
+    std::string name;
+    std::string file;
+    std::vector<float> size;  // [width, height] or none
+    Vec2 pivot{0.5f, 0.5f};
+    std::vector<int32_t> border;                                    // [left, top, right, bottom] or none
+    float pixelsPerUnit = std::numeric_limits<float>::quiet_NaN();  // NaN: the atlas's
+
+    void Describe(FieldVisitor& v) {
+        v.Required("name", name);
+        v.Required("file", file);
+        v.Field("size", size);
+        v.Field("pivot", pivot);
+        v.Field("border", border);
+        v.Field("pixelsPerUnit", pixelsPerUnit);
+    }
+    bool Validate(std::string& error) const {
+        if (!AssetPaths::IsSafeName(name)) return Fail(&error, "\"name\" must be a plain name");
+        const auto inPage = [](float x) { return x >= 1 && x <= kMaxPageSize; };
+        if (!size.empty() && (size.size() != 2 || !inPage(size[0]) || !inPage(size[1])))
+            return Fail(&error, "sprite " + name + ": \"size\" must be [width, height] in pixels, 1 to " +
+                                    std::to_string(kMaxPageSize));
+        if (!border.empty() && (border.size() != 4 ||
+                                std::any_of(border.begin(), border.end(), [](int32_t x) { return x < 0; })))
+            return Fail(&error,
+                        "sprite " + name + ": \"border\" must be [left, top, right, bottom] in whole pixels");
+        if (!std::isnan(pixelsPerUnit) && pixelsPerUnit <= 0)
+            return Fail(&error, "sprite " + name + ": \"pixelsPerUnit\" must be a positive number");
+        return true;
+    }
+};
+
+struct AtlasRecord {
+    std::string name;  // empty: the file's stem
+    float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit;
+    std::vector<SpriteRecord> sprites;
+
+    void Describe(FieldVisitor& v) {
+        v.Field("name", name);
+        v.Field("pixelsPerUnit", pixelsPerUnit);
+        v.Required("sprites", sprites);
+    }
+    bool Validate(std::string& error) const {
+        if (pixelsPerUnit <= 0) return Fail(&error, "\"pixelsPerUnit\" must be a positive number");
+        return true;
+    }
+};
+
+}  // namespace
+
 std::optional<AtlasDocument> ParseDocument(const nlohmann::json& doc, std::string_view atlasAddress,
                                            std::string* error) {
     const std::string where = std::string(atlasAddress);
-    if (!doc.is_object()) {
-        Fail(error, where + ": an atlas document must be a JSON object");
+    AtlasRecord atlas;
+    std::string why;
+    if (!ReadRecord(doc, atlas, &why, false)) {
+        Fail(error, where + ": " + why);
         return std::nullopt;
     }
     AtlasDocument out;
-    out.name = Stem(atlasAddress);
-    if (auto n = doc.find("name"); n != doc.end()) {
-        if (!n->is_string() || n->get<std::string>().empty()) {
-            Fail(error, where + ": \"name\" must be a non-empty string");
-            return std::nullopt;
-        }
-        out.name = n->get<std::string>();
-    }
-    float ppu = Sprite::kDefaultPixelsPerUnit;
-    if (auto p = doc.find("pixelsPerUnit"); p != doc.end()) {
-        if (!p->is_number() || p->get<float>() <= 0) {
-            Fail(error, where + ": \"pixelsPerUnit\" must be a positive number");
-            return std::nullopt;
-        }
-        ppu = p->get<float>();
-    }
-    const auto sprites = doc.find("sprites");
-    if (sprites == doc.end() || !sprites->is_array()) {
-        Fail(error, where + ": \"sprites\" must be a list");
-        return std::nullopt;
-    }
+    out.name = atlas.name.empty() ? Stem(atlasAddress) : atlas.name;
     std::unordered_set<std::string> names;
-    for (size_t i = 0; i < sprites->size(); ++i) {
-        const auto& s = (*sprites)[i];
-        std::string at = where + ": sprite " + std::to_string(i);
-        if (!s.is_object()) {
-            Fail(error, at + " must be an object");
-            return std::nullopt;
-        }
-        AtlasSpriteSource src;
-        src.pixelsPerUnit = ppu;
-        if (!s.contains("name") || !s["name"].is_string() ||
-            !AssetPaths::IsSafeName(s["name"].get<std::string>())) {
-            Fail(error, at + ": \"name\" must be a plain name");
-            return std::nullopt;
-        }
-        src.name = s["name"].get<std::string>();
-        at = where + ": sprite " + src.name;
-        if (!names.insert(src.name).second) {
+    for (SpriteRecord& s : atlas.sprites) {
+        const std::string at = where + ": sprite " + s.name;
+        if (!names.insert(s.name).second) {
             Fail(error, at + ": the name is used twice");
             return std::nullopt;
         }
-        if (!s.contains("file") || !s["file"].is_string()) {
-            Fail(error, at + ": \"file\" must name an SVG");
-            return std::nullopt;
-        }
-        std::string file = s["file"].get<std::string>();
+        std::string file = std::move(s.file);
+        // A file beside the atlas (or below it) is named without "Assets/".
         if (file.rfind(AssetPaths::kAddressPrefix, 0) != 0) {
-            // A file beside the atlas (or below it).
-            std::string why;
             if (!AssetPaths::IsSafeAddress(file, &why)) {
                 Fail(error, at + ": " + why);
                 return std::nullopt;
             }
             file = std::string(Folder(atlasAddress)) + "/" + file;
         }
-        std::string why;
         if (!AssetPaths::IsSafeAddress(file, &why)) {
             Fail(error, at + ": " + why);
             return std::nullopt;
         }
+        AtlasSpriteSource src;
+        src.name = std::move(s.name);
         src.file = std::move(file);
-        if (auto sz = s.find("size"); sz != s.end()) {
-            float w = 0, h = 0;
-            if (!ReadNumberPair(*sz, w, h) || w < 1 || h < 1 || w > kMaxPageSize || h > kMaxPageSize) {
-                Fail(error, at + ": \"size\" must be [width, height] in pixels, 1 to " +
-                                std::to_string(kMaxPageSize));
-                return std::nullopt;
-            }
-            src.width = static_cast<int>(w);
-            src.height = static_cast<int>(h);
+        if (!s.size.empty()) {
+            src.width = static_cast<int>(s.size[0]);
+            src.height = static_cast<int>(s.size[1]);
         }
-        if (auto pv = s.find("pivot"); pv != s.end()) {
-            if (!ReadNumberPair(*pv, src.pivot.x, src.pivot.y)) {
-                Fail(error, at + ": \"pivot\" must be [x, y]");
-                return std::nullopt;
-            }
-        }
-        if (auto b = s.find("border"); b != s.end()) {
-            if (!b->is_array() || b->size() != 4 || !std::all_of(b->begin(), b->end(), [](const auto& v) {
-                    return v.is_number_integer() && v >= 0;
-                })) {
-                Fail(error, at + ": \"border\" must be [left, top, right, bottom] in whole pixels");
-                return std::nullopt;
-            }
-            src.border = {(*b)[0].get<int>(), (*b)[1].get<int>(), (*b)[2].get<int>(), (*b)[3].get<int>()};
-        }
-        if (auto p = s.find("pixelsPerUnit"); p != s.end()) {
-            if (!p->is_number() || p->get<float>() <= 0) {
-                Fail(error, at + ": \"pixelsPerUnit\" must be a positive number");
-                return std::nullopt;
-            }
-            src.pixelsPerUnit = p->get<float>();
-        }
+        src.pivot = s.pivot;
+        if (!s.border.empty()) src.border = {s.border[0], s.border[1], s.border[2], s.border[3]};
+        src.pixelsPerUnit = std::isnan(s.pixelsPerUnit) ? atlas.pixelsPerUnit : s.pixelsPerUnit;
         out.sprites.push_back(std::move(src));
     }
     return out;

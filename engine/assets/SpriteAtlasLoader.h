@@ -38,14 +38,14 @@ namespace SpriteAtlasLoader {
 inline constexpr int kMaxPageSize = 2048;
 inline constexpr int kPadding = 1;  // each sprite gets 1 px of its own edge around it
 
-std::optional<AtlasDocument> ParseDocument(const nlohmann::json& doc, std::string_view atlasAddress,
-                                           std::string* error);
+[[nodiscard]] std::optional<AtlasDocument> ParseDocument(const nlohmann::json& doc,
+                                                         std::string_view atlasAddress, std::string* error);
 
 // Rasterises every SVG at its size and packs the sprites into as few pages of
 // at most kMaxPageSize squared as fit. None with one error line (naming the
 // atlas and the sprite) on any failure.
-std::shared_ptr<SpriteAtlas> Build(const AtlasDocument& document, std::string_view atlasAddress,
-                                   std::string* error);
+[[nodiscard]] std::shared_ptr<SpriteAtlas> Build(const AtlasDocument& document, std::string_view atlasAddress,
+                                                 std::string* error);
 
 // An SVG rasterised at width x height (0, 0: its own size; a box of another
 // aspect is fitted and centred), as RGBA rows top down.
@@ -53,9 +53,10 @@ struct RasterImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
 };
-std::optional<RasterImage> RasterizeSvg(std::string_view svg, int width, int height, std::string* error);
+[[nodiscard]] std::optional<RasterImage> RasterizeSvg(std::string_view svg, int width, int height,
+                                                      std::string* error);
 // A PNG, JPEG, BMP or SVG file's bytes decoded to RGBA.
-std::optional<RasterImage> DecodeImage(std::string_view bytes, bool isSvg, std::string* error);
+[[nodiscard]] std::optional<RasterImage> DecodeImage(std::string_view bytes, bool isSvg, std::string* error);
 
 }  // namespace SpriteAtlasLoader
 }  // namespace engine

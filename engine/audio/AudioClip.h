@@ -16,7 +16,7 @@ struct AudioClipData;
 // logged and give null.
 class AudioClip {
 public:
-    static std::shared_ptr<AudioClip> FromFile(const std::string& path);
+    [[nodiscard]] static std::shared_ptr<AudioClip> FromFile(const std::string& path);
     static std::shared_ptr<AudioClip> FromBytes(std::string_view bytes, std::string name);
     // A clip loaded through the asset system (its bytes, else its file).
     static std::shared_ptr<AudioClip> FromAsset(const AudioClipData& data);

@@ -8,11 +8,11 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/AssetTypes.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 namespace {

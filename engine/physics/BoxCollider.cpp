@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 

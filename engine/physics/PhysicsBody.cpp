@@ -2,8 +2,8 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@ bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 
 // The whole file, byte for byte; none when it cannot be read.
-std::optional<std::string> ReadAll(const std::string& path);
+[[nodiscard]] std::optional<std::string> ReadAll(const std::string& path);
 
 // Why ReadFile gave none.
 enum class ReadFailure { None, Missing, CannotOpen, NotRegular, TooLarge, ReadError };
@@ -20,8 +20,9 @@ enum class ReadFailure { None, Missing, CannotOpen, NotRegular, TooLarge, ReadEr
 // A player's file (a save, the settings): opened without blocking, refused
 // unless it is a regular file (a FIFO, a device, a folder) and when it holds
 // more than maxBytes. None on failure, with the kind and a reason.
-std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes, ReadFailure* failure = nullptr,
-                                    std::string* error = nullptr);
+[[nodiscard]] std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes,
+                                                  ReadFailure* failure = nullptr,
+                                                  std::string* error = nullptr);
 
 // Replaces the file so that a crash leaves either the old or the new content:
 // the data goes to path + ".tmp" in the same folder, is flushed and synced,

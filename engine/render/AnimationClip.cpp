@@ -2,30 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
+#include "engine/reflect/FieldJson.h"
 #include "engine/render/Colorable.h"
-#include "engine/render/RenderJson.h"
 
 namespace engine {
 namespace {
 
-struct PropertyName {
-    ClipProperty property;
-    const char* name;
-    size_t minValues, maxValues;
+// How many values a key of each property holds, at least and at most.
+struct ValueCount {
+    const char* property;
+    size_t min, max;
 };
-constexpr PropertyName kProperties[] = {
-    {ClipProperty::Position, "position", 2, 3}, {ClipProperty::Scale, "scale", 2, 2},
-    {ClipProperty::Rotation, "rotation", 1, 1}, {ClipProperty::Color, "color", 3, 4},
-    {ClipProperty::Active, "active", 1, 1},
-};
-
-bool Fail(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
-    return false;
+ValueCount CountOf(ClipProperty property) {
+    switch (property) {
+        case ClipProperty::Position:
+            return {"Position", 2, 3};
+        case ClipProperty::Scale:
+            return {"Scale", 2, 2};
+        case ClipProperty::Rotation:
+            return {"Rotation", 1, 1};
+        case ClipProperty::Color:
+            return {"Color", 3, 4};
+        case ClipProperty::Active:
+            return {"Active", 1, 1};
+    }
+    return {"?", 0, 0};
 }
 
 }  // namespace
@@ -91,109 +95,25 @@ void AnimationClip::Sample(Node* root, float t) const {
     }
 }
 
-std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, std::string* error) {
-    if (!j.is_object()) {
-        Fail(error, "a clip must be an object");
-        return std::nullopt;
+bool ClipTrack::Validate(std::string& error) const {
+    const ValueCount count = CountOf(property);
+    if (keys.empty()) return Fail(&error, std::string("a ") + count.property + " track needs keys");
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const size_t n = keys[i].value.size();
+        if (n < count.min || n > count.max)
+            return Fail(&error, "key " + std::to_string(i) + ": a " + count.property + " key holds " +
+                                    std::to_string(count.min) +
+                                    (count.max > count.min ? " to " + std::to_string(count.max) : "") +
+                                    " values, not " + std::to_string(n));
+        if (i > 0 && keys[i].t < keys[i - 1].t)
+            return Fail(&error, "key " + std::to_string(i) + ": keys are in time order");
     }
-    AnimationClip clip;
-    clip.name = j.value("name", std::string());
-    if (j.contains("length")) {
-        if (!j["length"].is_number() || j["length"].get<float>() <= 0) {
-            Fail(error, "clip '" + clip.name + "': length must be a positive number");
-            return std::nullopt;
-        }
-        clip.length = j["length"].get<float>();
-    }
-    clip.loop = j.value("loop", false);
-    if (!j.contains("tracks")) return clip;
-    if (!j["tracks"].is_array()) {
-        Fail(error, "clip '" + clip.name + "': tracks must be a list");
-        return std::nullopt;
-    }
-    for (const auto& jt : j["tracks"]) {
-        ClipTrack track;
-        const std::string where = "clip '" + clip.name + "'";
-        if (!jt.is_object() || !jt.contains("property") || !jt["property"].is_string()) {
-            Fail(error, where + ": every track needs a property");
-            return std::nullopt;
-        }
-        const std::string prop = jt["property"].get<std::string>();
-        const PropertyName* found = nullptr;
-        for (const auto& p : kProperties)
-            if (prop == p.name) found = &p;
-        if (!found) {
-            Fail(error, where + ": unknown property '" + prop + "'");
-            return std::nullopt;
-        }
-        track.property = found->property;
-        track.path = jt.value("path", std::string());
-        if (!jt.contains("keys") || !jt["keys"].is_array() || jt["keys"].empty()) {
-            Fail(error, where + ": track '" + prop + "' needs keys");
-            return std::nullopt;
-        }
-        for (const auto& jk : jt["keys"]) {
-            ClipKey key;
-            if (!jk.is_object() || !jk.contains("t") || !jk["t"].is_number() || !jk.contains("value")) {
-                Fail(error, where + ": a key needs \"t\" and \"value\"");
-                return std::nullopt;
-            }
-            key.t = jk["t"].get<float>();
-            const auto& v = jk["value"];
-            bool ok = true;
-            if (track.property == ClipProperty::Rotation && v.is_number()) {
-                key.value = {v.get<float>()};
-            } else if (track.property == ClipProperty::Active && v.is_boolean()) {
-                key.value = {v.get<bool>() ? 1.0f : 0.0f};
-            } else if (track.property == ClipProperty::Color && v.is_string()) {
-                Color c;
-                ok = renderjson::HexColor(v.get<std::string>(), c);
-                key.value = {c.r, c.g, c.b, c.a};
-            } else {
-                ok = v.is_array() && v.size() >= found->minValues && v.size() <= found->maxValues;
-                for (size_t i = 0; ok && i < v.size(); ++i) {
-                    ok = v[i].is_number();
-                    if (ok) key.value.push_back(v[i].get<float>());
-                }
-            }
-            if (!ok) {
-                Fail(error, where + ": bad value for a '" + prop + "' key");
-                return std::nullopt;
-            }
-            track.keys.push_back(std::move(key));
-        }
-        std::stable_sort(track.keys.begin(), track.keys.end(),
-                         [](const ClipKey& a, const ClipKey& b) { return a.t < b.t; });
-        clip.tracks.push_back(std::move(track));
-    }
-    return clip;
+    return true;
 }
 
-std::optional<AnimationClip> AnimationClip::Parse(std::string_view text, std::string* error) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Fail(error, "clip: not valid JSON");
-        return std::nullopt;
-    }
-    return FromJson(j, error);
-}
-
-nlohmann::json AnimationClip::ToJson() const {
-    nlohmann::json j;
-    j["name"] = name;
-    j["length"] = length;
-    j["loop"] = loop;
-    j["tracks"] = nlohmann::json::array();
-    for (const ClipTrack& t : tracks) {
-        nlohmann::json jt;
-        if (!t.path.empty()) jt["path"] = t.path;
-        for (const auto& p : kProperties)
-            if (p.property == t.property) jt["property"] = p.name;
-        jt["keys"] = nlohmann::json::array();
-        for (const ClipKey& k : t.keys) jt["keys"].push_back({{"t", k.t}, {"value", k.value}});
-        j["tracks"].push_back(std::move(jt));
-    }
-    return j;
+bool AnimationClip::Validate(std::string& error) const {
+    if (!(length > 0)) return Fail(&error, "clip '" + name + "': length must be a positive number");
+    return true;
 }
 
 }  // namespace engine

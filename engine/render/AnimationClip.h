@@ -1,10 +1,6 @@
 #pragma once
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -43,16 +39,16 @@ struct ClipTrack {
     // values read as 0 (colour alpha as 1).
     void Evaluate(float t, float out[4]) const;
     void Describe(FieldVisitor& v);
+    // Keys in time order, each with as many values as its property takes.
+    bool Validate(std::string& error) const;
 };
 
-// A keyframed animation of a node and its descendants. JSON form:
+// A keyframed animation of a node and its descendants, as documents write it:
 //   {"name": "Open", "length": 0.5, "loop": false,
-//    "tracks": [{"path": "Panel", "property": "scale",
+//    "tracks": [{"path": "Panel", "property": "Scale",
 //                "keys": [{"t": 0, "value": [0.8, 0.8]}, {"t": 1, "value": [1, 1]}]},
-//               {"property": "color", "keys": [{"t": 0, "value": [1, 1, 1, 0]}, ...]},
-//               {"path": "Glow", "property": "active", "keys": [{"t": 0, "value": false}]}]}
-// Properties: "position", "scale", "rotation" (a number or [degrees]), "color"
-// ([r, g, b, a] in 0..1, or "#RRGGBB[AA]"), "active" (a boolean or [0/1]).
+//               {"property": "Color", "keys": [{"t": 0, "value": [1, 1, 1, 0]}, ...]},
+//               {"path": "Glow", "property": "Active", "keys": [{"t": 0, "value": [0]}]}]}
 struct AnimationClip {
     std::string name;
     float length = 1.0f;  // seconds at speed 1
@@ -63,10 +59,9 @@ struct AnimationClip {
     // (missing targets are skipped).
     void Sample(Node* root, float t) const;
 
-    static std::optional<AnimationClip> FromJson(const nlohmann::json& json, std::string* error = nullptr);
-    static std::optional<AnimationClip> Parse(std::string_view text, std::string* error = nullptr);
-    nlohmann::json ToJson() const;
     void Describe(FieldVisitor& v);
+    // A positive length.
+    bool Validate(std::string& error) const;
 };
 
 }  // namespace engine

@@ -14,27 +14,41 @@ namespace {
 
 using nlohmann::json;
 
-struct ParseError {
-    std::string message;
+// The first fault met while reading. The readers of single values give a
+// neutral value after a fault, so reading goes on harmlessly until the next
+// check stops it with the first fault.
+struct Faults {
+    std::string first;
+    void Add(std::string what) {
+        if (first.empty()) first = std::move(what);
+    }
 };
 
-float Num(const json& obj, const char* key, float fallback) {
+float Num(Faults& f, const json& obj, const char* key, float fallback) {
     if (!obj.contains(key)) return fallback;
     const json& v = obj[key];
-    if (!v.is_number()) throw ParseError{std::string("\"") + key + "\" must be a number"};
+    if (!v.is_number()) {
+        f.Add(std::string("\"") + key + "\" must be a number");
+        return fallback;
+    }
     return v.get<float>();
 }
 
-std::string Str(const json& obj, const char* key, const std::string& where) {
-    if (!obj.contains(key) || !obj[key].is_string() || obj[key].get_ref<const std::string&>().empty())
-        throw ParseError{where + ": \"" + key + "\" must be a non-empty string"};
+std::string Str(Faults& f, const json& obj, const char* key, const std::string& where) {
+    if (!obj.contains(key) || !obj[key].is_string() || obj[key].get_ref<const std::string&>().empty()) {
+        f.Add(where + ": \"" + key + "\" must be a non-empty string");
+        return {};
+    }
     return obj[key].get<std::string>();
 }
 
-const json& List(const json& obj, const char* key, const std::string& where) {
+const json& List(Faults& f, const json& obj, const char* key, const std::string& where) {
     static const json empty = json::array();
     if (!obj.contains(key)) return empty;
-    if (!obj[key].is_array()) throw ParseError{where + ": \"" + key + "\" must be a list"};
+    if (!obj[key].is_array()) {
+        f.Add(where + ": \"" + key + "\" must be a list");
+        return empty;
+    }
     return obj[key];
 }
 
@@ -77,42 +91,48 @@ std::shared_ptr<PuppetData> PuppetData::Parse(std::string_view text, const Sprit
                                               std::string* error) {
     const json doc = json::parse(text, nullptr, false);
     auto data = std::make_shared<PuppetData>();
-    try {
-        if (doc.is_discarded() || !doc.is_object()) throw ParseError{"not a JSON object"};
-        data->_ppu = Num(doc, "pixelsPerUnit", 100.0f);
-        if (data->_ppu <= 0) throw ParseError{"pixelsPerUnit must be positive"};
+    Faults faults;
+    // Stops the read with the first fault met.
+    auto fail = [&](std::string what) -> std::shared_ptr<PuppetData> {
+        faults.Add(std::move(what));
+        if (error) *error = "puppet: " + faults.first;
+        return nullptr;
+    };
+    {
+        if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+        data->_ppu = Num(faults, doc, "pixelsPerUnit", 100.0f);
+        if (data->_ppu <= 0) return fail("pixelsPerUnit must be positive");
         const float unit = 1.0f / data->_ppu;
         std::string atlas;
-        if (doc.contains("atlas")) atlas = Str(doc, "atlas", "puppet");
+        if (doc.contains("atlas")) atlas = Str(faults, doc, "atlas", "puppet");
 
         // Bones, parents first.
-        const json& bones = List(doc, "bones", "puppet");
-        if (bones.empty()) throw ParseError{"a puppet needs at least one bone"};
+        const json& bones = List(faults, doc, "bones", "puppet");
+        if (bones.empty()) return fail("a puppet needs at least one bone");
         for (const json& jb : bones) {
-            if (!jb.is_object()) throw ParseError{"every bone must be an object"};
+            if (!jb.is_object()) return fail("every bone must be an object");
             Bone b;
-            b.name = Str(jb, "name", "bone");
+            b.name = Str(faults, jb, "name", "bone");
             const std::string where = "bone '" + b.name + "'";
-            if (data->FindBone(b.name) >= 0) throw ParseError{where + " is listed twice"};
+            if (data->FindBone(b.name) >= 0) return fail(where + " is listed twice");
             if (jb.contains("parent")) {
-                const std::string parent = Str(jb, "parent", where);
+                const std::string parent = Str(faults, jb, "parent", where);
                 b.parent = data->FindBone(parent);
-                if (b.parent < 0)
-                    throw ParseError{where + ": parent '" + parent + "' must be listed before it"};
+                if (b.parent < 0) return fail(where + ": parent '" + parent + "' must be listed before it");
             } else if (!data->_bones.empty()) {
-                throw ParseError{where + ": only the first bone may have no parent"};
+                return fail(where + ": only the first bone may have no parent");
             }
-            b.x = Num(jb, "x", 0) * unit;
-            b.y = Num(jb, "y", 0) * unit;
-            b.rotation = Num(jb, "rotation", 0);
-            b.scaleX = Num(jb, "scaleX", 1);
-            b.scaleY = Num(jb, "scaleY", 1);
+            b.x = Num(faults, jb, "x", 0) * unit;
+            b.y = Num(faults, jb, "y", 0) * unit;
+            b.rotation = Num(faults, jb, "rotation", 0);
+            b.scaleX = Num(faults, jb, "scaleX", 1);
+            b.scaleY = Num(faults, jb, "scaleY", 1);
             data->_bones.push_back(std::move(b));
         }
 
         // Attachments: the declared ones, and sprites named directly.
         const json attachments = doc.contains("attachments") ? doc["attachments"] : json::object();
-        if (!attachments.is_object()) throw ParseError{"\"attachments\" must be an object"};
+        if (!attachments.is_object()) return fail("\"attachments\" must be an object");
         auto attachmentFor = [&](const std::string& name) -> int {
             if (int i = data->FindAttachment(name); i >= 0) return i;
             Attachment a;
@@ -121,13 +141,16 @@ std::shared_ptr<PuppetData> PuppetData::Parse(std::string_view text, const Sprit
             if (attachments.contains(name)) {
                 const json& ja = attachments[name];
                 const std::string where = "attachment '" + name + "'";
-                if (!ja.is_object()) throw ParseError{where + " must be an object"};
-                if (ja.contains("sprite")) a.spriteName = Str(ja, "sprite", where);
-                a.x = Num(ja, "x", 0) * unit;
-                a.y = Num(ja, "y", 0) * unit;
-                a.rotation = Num(ja, "rotation", 0);
-                a.scaleX = Num(ja, "scaleX", 1);
-                a.scaleY = Num(ja, "scaleY", 1);
+                if (!ja.is_object()) {
+                    faults.Add(where + " must be an object");
+                    return -1;
+                }
+                if (ja.contains("sprite")) a.spriteName = Str(faults, ja, "sprite", where);
+                a.x = Num(faults, ja, "x", 0) * unit;
+                a.y = Num(faults, ja, "y", 0) * unit;
+                a.rotation = Num(faults, ja, "rotation", 0);
+                a.scaleX = Num(faults, ja, "scaleX", 1);
+                a.scaleY = Num(faults, ja, "scaleY", 1);
             }
             if (sprites)
                 a.sprite = sprites(a.spriteName);
@@ -141,62 +164,62 @@ std::shared_ptr<PuppetData> PuppetData::Parse(std::string_view text, const Sprit
         };
         for (auto it = attachments.begin(); it != attachments.end(); ++it) attachmentFor(it.key());
 
-        for (const json& js : List(doc, "slots", "puppet")) {
-            if (!js.is_object()) throw ParseError{"every slot must be an object"};
+        for (const json& js : List(faults, doc, "slots", "puppet")) {
+            if (!js.is_object()) return fail("every slot must be an object");
             Slot s;
-            s.name = Str(js, "name", "slot");
+            s.name = Str(faults, js, "name", "slot");
             const std::string where = "slot '" + s.name + "'";
-            if (data->FindSlot(s.name) >= 0) throw ParseError{where + " is listed twice"};
-            const std::string bone = Str(js, "bone", where);
+            if (data->FindSlot(s.name) >= 0) return fail(where + " is listed twice");
+            const std::string bone = Str(faults, js, "bone", where);
             s.bone = data->FindBone(bone);
-            if (s.bone < 0) throw ParseError{where + ": no bone '" + bone + "'"};
+            if (s.bone < 0) return fail(where + ": no bone '" + bone + "'");
             if (js.contains("attachment") && !js["attachment"].is_null())
-                s.attachment = attachmentFor(Str(js, "attachment", where));
+                s.attachment = attachmentFor(Str(faults, js, "attachment", where));
             if (js.contains("color") && !renderjson::ReadColor(js["color"], s.color))
-                throw ParseError{where + ": bad colour"};
+                return fail(where + ": bad colour");
             data->_slots.push_back(std::move(s));
         }
 
         const json anims = doc.contains("animations") ? doc["animations"] : json::object();
-        if (!anims.is_object()) throw ParseError{"\"animations\" must be an object"};
+        if (!anims.is_object()) return fail("\"animations\" must be an object");
         for (auto it = anims.begin(); it != anims.end(); ++it) {
             Animation anim;
             anim.name = it.key();
             const std::string where = "animation '" + anim.name + "'";
             const json& ja = it.value();
-            if (!ja.is_object()) throw ParseError{where + " must be an object"};
+            if (!ja.is_object()) return fail(where + " must be an object");
             float last = 0;
             const json boneMap = ja.contains("bones") ? ja["bones"] : json::object();
-            if (!boneMap.is_object()) throw ParseError{where + ": \"bones\" must be an object"};
+            if (!boneMap.is_object()) return fail(where + ": \"bones\" must be an object");
             for (auto bt = boneMap.begin(); bt != boneMap.end(); ++bt) {
                 const int bone = data->FindBone(bt.key());
-                if (bone < 0) throw ParseError{where + ": no bone '" + bt.key() + "'"};
+                if (bone < 0) return fail(where + ": no bone '" + bt.key() + "'");
                 if (!bt.value().is_object())
-                    throw ParseError{where + ": bone '" + bt.key() + "' must be an object"};
+                    return fail(where + ": bone '" + bt.key() + "' must be an object");
                 static constexpr std::pair<const char*, BoneProperty> kinds[] = {
                     {"rotate", BoneProperty::Rotate},
                     {"translate", BoneProperty::Translate},
                     {"scale", BoneProperty::Scale}};
                 for (const auto& [key, prop] : kinds) {
-                    const json& keys = List(bt.value(), key, where);
+                    const json& keys = List(faults, bt.value(), key, where);
                     if (keys.empty()) continue;
                     BoneTimeline tl;
                     tl.bone = bone;
                     tl.property = prop;
                     for (const json& jk : keys) {
-                        if (!jk.is_object()) throw ParseError{where + ": keys must be objects"};
+                        if (!jk.is_object()) return fail(where + ": keys must be objects");
                         Key k;
-                        k.time = Num(jk, "time", 0);
-                        if (k.time < 0) throw ParseError{where + ": key times must not be negative"};
+                        k.time = Num(faults, jk, "time", 0);
+                        if (k.time < 0) return fail(where + ": key times must not be negative");
                         k.stepped = Stepped(jk);
                         if (prop == BoneProperty::Rotate) {
-                            k.a = Num(jk, "angle", Num(jk, "value", 0));
+                            k.a = Num(faults, jk, "angle", Num(faults, jk, "value", 0));
                         } else if (prop == BoneProperty::Translate) {
-                            k.a = Num(jk, "x", 0) * unit;
-                            k.b = Num(jk, "y", 0) * unit;
+                            k.a = Num(faults, jk, "x", 0) * unit;
+                            k.b = Num(faults, jk, "y", 0) * unit;
                         } else {
-                            k.a = Num(jk, "x", 1);
-                            k.b = Num(jk, "y", 1);
+                            k.a = Num(faults, jk, "x", 1);
+                            k.b = Num(faults, jk, "y", 1);
                         }
                         last = std::max(last, k.time);
                         tl.keys.push_back(k);
@@ -206,29 +229,29 @@ std::shared_ptr<PuppetData> PuppetData::Parse(std::string_view text, const Sprit
                 }
             }
             const json slotMap = ja.contains("slots") ? ja["slots"] : json::object();
-            if (!slotMap.is_object()) throw ParseError{where + ": \"slots\" must be an object"};
+            if (!slotMap.is_object()) return fail(where + ": \"slots\" must be an object");
             for (auto st = slotMap.begin(); st != slotMap.end(); ++st) {
                 SlotTimeline tl;
                 tl.slot = data->FindSlot(st.key());
-                if (tl.slot < 0) throw ParseError{where + ": no slot '" + st.key() + "'"};
+                if (tl.slot < 0) return fail(where + ": no slot '" + st.key() + "'");
                 if (!st.value().is_object())
-                    throw ParseError{where + ": slot '" + st.key() + "' must be an object"};
-                for (const json& jk : List(st.value(), "attachment", where)) {
-                    if (!jk.is_object()) throw ParseError{where + ": keys must be objects"};
+                    return fail(where + ": slot '" + st.key() + "' must be an object");
+                for (const json& jk : List(faults, st.value(), "attachment", where)) {
+                    if (!jk.is_object()) return fail(where + ": keys must be objects");
                     AttachmentKey k;
-                    k.time = Num(jk, "time", 0);
+                    k.time = Num(faults, jk, "time", 0);
                     if (jk.contains("name") && !jk["name"].is_null())
-                        k.attachment = attachmentFor(Str(jk, "name", where));
+                        k.attachment = attachmentFor(Str(faults, jk, "name", where));
                     last = std::max(last, k.time);
                     tl.attachments.push_back(k);
                 }
-                for (const json& jk : List(st.value(), "color", where)) {
-                    if (!jk.is_object()) throw ParseError{where + ": keys must be objects"};
+                for (const json& jk : List(faults, st.value(), "color", where)) {
+                    if (!jk.is_object()) return fail(where + ": keys must be objects");
                     ColorKey k;
-                    k.time = Num(jk, "time", 0);
+                    k.time = Num(faults, jk, "time", 0);
                     k.stepped = Stepped(jk);
                     if (!jk.contains("color") || !renderjson::ReadColor(jk["color"], k.color))
-                        throw ParseError{where + ": bad colour key"};
+                        return fail(where + ": bad colour key");
                     last = std::max(last, k.time);
                     tl.colors.push_back(k);
                 }
@@ -236,17 +259,12 @@ std::shared_ptr<PuppetData> PuppetData::Parse(std::string_view text, const Sprit
                 SortKeys(tl.colors);
                 anim.slots.push_back(std::move(tl));
             }
-            anim.duration = Num(ja, "duration", last);
-            if (anim.duration < 0) throw ParseError{where + ": duration must not be negative"};
+            anim.duration = Num(faults, ja, "duration", last);
+            if (anim.duration < 0) return fail(where + ": duration must not be negative");
             data->_animations.push_back(std::move(anim));
         }
-    } catch (const ParseError& e) {
-        if (error) *error = "puppet: " + e.message;
-        return nullptr;
-    } catch (const json::exception& e) {
-        if (error) *error = std::string("puppet: ") + e.what();
-        return nullptr;
     }
+    if (!faults.first.empty()) return fail(faults.first);
     return data;
 }
 

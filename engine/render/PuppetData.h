@@ -91,14 +91,16 @@ public:
 
     // Null with `error` set when the document is malformed. Sprites the
     // source does not have are listed in MissingSprites() (and drawn as nothing).
-    static std::shared_ptr<PuppetData> Parse(std::string_view json, const SpriteLookup& sprites,
-                                             std::string* error = nullptr);
+    [[nodiscard]] static std::shared_ptr<PuppetData> Parse(std::string_view json, const SpriteLookup& sprites,
+                                                           std::string* error = nullptr);
     // Reads and parses an asset address.
-    static std::shared_ptr<PuppetData> Load(std::string_view address, const SpriteLookup& sprites,
-                                            std::string* error = nullptr);
+    [[nodiscard]] static std::shared_ptr<PuppetData> Load(std::string_view address,
+                                                          const SpriteLookup& sprites,
+                                                          std::string* error = nullptr);
     // The data of an address, loaded once and shared while in use; sprites
     // come from the document's "atlas" address.
-    static std::shared_ptr<const PuppetData> Shared(std::string_view address, std::string* error = nullptr);
+    [[nodiscard]] static std::shared_ptr<const PuppetData> Shared(std::string_view address,
+                                                                  std::string* error = nullptr);
 
     const std::vector<Bone>& Bones() const { return _bones; }
     const std::vector<Slot>& Slots() const { return _slots; }

@@ -11,7 +11,7 @@ namespace engine::renderjson {
 // "#RRGGBB" or "#RRGGBBAA".
 bool HexColor(std::string_view text, Color& out);
 // A colour as "#RRGGBB[AA]" or [r, g, b] / [r, g, b, a] in 0..1.
-bool ReadColor(const nlohmann::json& value, Color& out);
+[[nodiscard]] bool ReadColor(const nlohmann::json& value, Color& out);
 // "#RRGGBBAA".
 std::string ToHex(Color c);
 

@@ -1,5 +1,5 @@
 // Field descriptions of the drawing components, for node documents.
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClipAnimation.h"

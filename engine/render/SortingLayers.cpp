@@ -1,10 +1,10 @@
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/FieldJson.h"
 
 namespace engine {
 namespace {
@@ -49,29 +49,29 @@ uint64_t SortingLayers::Version() {
     return S().version;
 }
 
+void SortingLayerList::Describe(FieldVisitor& v) {
+    v.Required("layers", layers);
+}
+
+bool SortingLayerList::Validate(std::string& error) const {
+    if (layers.empty()) return Fail(&error, "the list is empty");
+    for (size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i].empty()) return Fail(&error, "every layer must be a non-empty string");
+        if (std::find(layers.begin(), layers.begin() + static_cast<std::ptrdiff_t>(i), layers[i]) !=
+            layers.begin() + static_cast<std::ptrdiff_t>(i))
+            return Fail(&error, "layer '" + layers[i] + "' is listed twice");
+    }
+    return true;
+}
+
 bool SortingLayers::LoadJson(std::string_view text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array()) {
-        Log::Error("SortingLayers: expected {\"layers\": [names]}");
+    std::string why;
+    auto list = ParseRecord<SortingLayerList>(text, &why, false);
+    if (!list) {
+        Log::Error("SortingLayers: " + why);
         return false;
     }
-    std::vector<std::string> names;
-    for (const auto& v : doc["layers"]) {
-        if (!v.is_string() || v.get_ref<const std::string&>().empty()) {
-            Log::Error("SortingLayers: every layer must be a non-empty string");
-            return false;
-        }
-        const auto& n = v.get_ref<const std::string&>();
-        if (std::find(names.begin(), names.end(), n) != names.end()) {
-            Log::Error("SortingLayers: layer '" + n + "' is listed twice");
-            return false;
-        }
-        names.push_back(n);
-    }
-    if (names.empty()) {
-        Log::Error("SortingLayers: the list is empty");
-        return false;
-    }
+    std::vector<std::string> names = std::move(list->layers);
     if (std::find(names.begin(), names.end(), "Default") == names.end())
         names.insert(names.begin(), "Default");
     S().names = std::move(names);
@@ -87,11 +87,12 @@ bool SortingLayers::LoadAsset() {
                      "; using the built-in list");
         return false;
     }
-    return LoadJson(*text);
+    return LoadJson(*text);  // logged when it fails
 }
 
 void SortingLayers::EnsureLoaded() {
-    if (!S().loadTried) LoadAsset();
+    // A failed load is logged and keeps the built-in list.
+    if (!S().loadTried && !LoadAsset()) return;
 }
 
 void SortingLayers::ResetToBuiltIn() {

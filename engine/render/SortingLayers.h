@@ -6,6 +6,16 @@
 
 namespace engine {
 
+class FieldVisitor;
+
+// The sorting layers' asset: {"layers": [names...]}, at least one name, no
+// name empty or twice.
+struct SortingLayerList {
+    std::vector<std::string> layers;
+    void Describe(FieldVisitor& v);
+    bool Validate(std::string& error) const;
+};
+
 // The ordered list of sorting layers: a renderer on a later layer draws over
 // one on an earlier layer, whatever their orders in layer. The list is data
 // ("Assets/GameRes/Configs/SortingLayers.asset", {"layers": [names...]});
@@ -26,9 +36,9 @@ public:
     // Replaces the list with the one in a JSON document. On a malformed
     // document, an empty list or a repeated name the list is kept, the error
     // is logged and false returned. "Default" is added first when missing.
-    static bool LoadJson(std::string_view json);
+    [[nodiscard]] static bool LoadJson(std::string_view json);
     // Loads the asset (kAssetAddress); false (logged) when it cannot be read.
-    static bool LoadAsset();
+    [[nodiscard]] static bool LoadAsset();
     // Loads the asset once per process; later calls do nothing.
     static void EnsureLoaded();
     // Back to the built-in list.

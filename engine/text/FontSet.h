@@ -29,8 +29,8 @@ struct FontSetDescription {
 //              "bold":"Assets/GameRes/Fonts/NotoSans-Bold.ttf"}, ...]}
 // Relative paths are joined to assetRoot (absolute paths are kept). Returns
 // none, with an error logged, when the document is not of that shape.
-std::optional<FontSetDescription> ParseFontSetDescription(std::string_view json,
-                                                          const std::string& assetRoot);
+[[nodiscard]] std::optional<FontSetDescription> ParseFontSetDescription(std::string_view json,
+                                                                        const std::string& assetRoot);
 
 // An ordered list of faces, opened through SDL2_ttf at the pixel sizes asked
 // for (one open font per face, size, weight and slant, kept until the set is
@@ -41,8 +41,10 @@ public:
     // Every file is opened once to check it; on a failure the error is
     // logged and the result is null.
     static std::shared_ptr<FontSet> Create(FontSetDescription description);
-    static std::shared_ptr<FontSet> FromJson(std::string_view json, const std::string& assetRoot);
-    static std::shared_ptr<FontSet> FromFile(const std::string& fontsetPath, const std::string& assetRoot);
+    [[nodiscard]] static std::shared_ptr<FontSet> FromJson(std::string_view json,
+                                                           const std::string& assetRoot);
+    [[nodiscard]] static std::shared_ptr<FontSet> FromFile(const std::string& fontsetPath,
+                                                           const std::string& assetRoot);
 
     ~FontSet();
     FontSet(const FontSet&) = delete;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 

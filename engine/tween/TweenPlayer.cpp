@@ -1,8 +1,8 @@
 #include "engine/tween/TweenPlayer.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Colorable.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"

@@ -1,9 +1,9 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"

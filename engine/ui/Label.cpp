@@ -1,7 +1,7 @@
 #include "engine/ui/Label.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Texture.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/TextImage.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Widgets.h"

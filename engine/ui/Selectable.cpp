@@ -1,7 +1,7 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"

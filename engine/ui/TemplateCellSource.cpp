@@ -1,8 +1,8 @@
 #include "engine/ui/TemplateCellSource.h"
 
 #include "engine/assets/NodeDocument.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Label.h"
 
 namespace engine {

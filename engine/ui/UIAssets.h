@@ -27,15 +27,16 @@ void SetFontResolver(FontResolver resolver);
 using FailureHook = std::function<void(const std::string& address, const std::string& error)>;
 void SetFailureHook(FailureHook hook);
 
-std::shared_ptr<Sprite> LoadSprite(const std::string& atlasAddress, const std::string& spriteName);
+[[nodiscard]] std::shared_ptr<Sprite> LoadSprite(const std::string& atlasAddress,
+                                                 const std::string& spriteName);
 // The atlas LoadSprite looks sprites up in. The cache keeps atlases only
 // while someone holds them: a caller that changes sprites of one atlas now
 // and then holds it so that it is not loaded again each time. Null when a
 // resolver is installed (it keeps its own) or the atlas does not load.
-std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& atlasAddress);
-std::shared_ptr<FontSet> LoadFontSet(const std::string& address);
+[[nodiscard]] std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& atlasAddress);
+[[nodiscard]] std::shared_ptr<FontSet> LoadFontSet(const std::string& address);
 // An image file (.png, .svg, ...) as a texture, through the asset system.
-std::shared_ptr<Texture> LoadTexture(const std::string& address);
+[[nodiscard]] std::shared_ptr<Texture> LoadTexture(const std::string& address);
 
 // The font set labels use when they name none ("Assets/GameRes/Fonts/NotoSans.fontset"
 // unless set): Latin first, then Devanagari and Thai.

@@ -1,6 +1,6 @@
 #include "engine/ui/UITypes.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace Orlenta {
 

@@ -1,6 +1,6 @@
 #include "framework/ui/LoopScrollItem.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/ui/LoopScrollList.h"
 
 namespace Orlenta {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Widgets.h"
 #include "framework/ui/LoopScrollItem.h"
 

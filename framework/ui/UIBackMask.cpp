@@ -1,7 +1,7 @@
 #include "framework/ui/UIBackMask.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/UIManager.h"
 

@@ -1,7 +1,7 @@
 #include "framework/ui/UIButton.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace Orlenta {
 

@@ -1,7 +1,7 @@
 #include "framework/ui/UIConfig.h"
 
-#include "engine/assets/FieldJson.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/FieldJson.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace Orlenta {
 

@@ -45,7 +45,8 @@ public:
     std::optional<std::vector<UIConfigData>> views;
 
     // None, with the reason, when "views" or one of its rows is malformed.
-    static std::shared_ptr<UIConfig> FromConfig(const engine::ConfigAsset& asset, std::string* error);
+    [[nodiscard]] static std::shared_ptr<UIConfig> FromConfig(const engine::ConfigAsset& asset,
+                                                              std::string* error);
 };
 
 }  // namespace Orlenta

@@ -1,6 +1,6 @@
 #include "framework/ui/UIExtension.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace Orlenta {
 

@@ -1,7 +1,7 @@
 #include "framework/ui/UILayer.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

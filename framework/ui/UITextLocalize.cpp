@@ -1,7 +1,7 @@
 #include "framework/ui/UITextLocalize.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/GameEvent.h"
 #include "framework/LanguageUtility.h"
 

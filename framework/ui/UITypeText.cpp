@@ -3,8 +3,8 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/text/Utf8.h"
 #include "framework/ui/TypingSound.h"
 

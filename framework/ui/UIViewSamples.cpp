@@ -1,7 +1,7 @@
 #include "framework/ui/UIViewSamples.h"
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
 #include "framework/GameLogger.h"

@@ -1,6 +1,6 @@
 #include "framework/ui/VisibleStyle.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace Orlenta {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -100,6 +101,73 @@ private:
     std::string _file;
     std::vector<Record> _dataList;
     std::unordered_map<Key, const Record*> _dataMap;
+};
+
+// A table's file name as a template argument ("game_tbfood").
+template <size_t N>
+struct TableName {
+    char text[N];
+    constexpr TableName(const char (&name)[N]) {
+        for (size_t i = 0; i < N; ++i) text[i] = name[i];
+    }
+};
+
+namespace detail {
+template <class M>
+struct KeyFieldOf;
+template <class R, class K>
+struct KeyFieldOf<K R::*> {
+    using Key = K;
+};
+}  // namespace detail
+
+// A table of the file `File`, keyed by the record's field `KeyField`.
+template <class Record, auto KeyField, TableName File>
+class KeyedTable : public MapTable<typename detail::KeyFieldOf<decltype(KeyField)>::Key, Record> {
+public:
+    static constexpr const char* kFileName = File.text;
+
+    // Builds the table from the parsed root of its file; raises
+    // TableFormatError when the file breaks the table format.
+    explicit KeyedTable(const nlohmann::json& root)
+        : KeyedTable::MapTable(root, std::string(kFileName) + ".json",
+                               [](const Record& r) { return r.*KeyField; }) {}
+};
+
+// A table whose file holds exactly one row.
+template <class Record, auto /*no key*/, TableName File>
+class OneRowTable {
+public:
+    static constexpr const char* kFileName = File.text;
+
+    // The root must hold exactly one object; otherwise TableFormatError with
+    // "table mode=one, but size != 1".
+    explicit OneRowTable(const nlohmann::json& root) {
+        const std::string file = std::string(kFileName) + ".json";
+        if (!root.is_array())
+            throw TableFormatError(
+                fmt::format("{}: the root must be a JSON array, found {}", file, detail::KindName(root)));
+        if (root.size() != 1)
+            throw TableFormatError(
+                fmt::format("{}: table mode=one, but size != 1 (it has {})", file, root.size()));
+        const nlohmann::json& row = root[0];
+        if (!row.is_object())
+            throw TableFormatError(
+                fmt::format("{}: row 1: expected an object, found {}", file, detail::KindName(row)));
+        try {
+            _data = Record::FromJson(row);
+        } catch (const detail::FieldError& e) {
+            throw TableFormatError(fmt::format("{}: row 1: field {}: {}", file, e.Path(), e.Problem()));
+        }
+    }
+    OneRowTable(const OneRowTable&) = delete;
+    OneRowTable& operator=(const OneRowTable&) = delete;
+
+    const Record& Data() const { return _data; }
+    void Resolve(const Tables& tables) { _data.Resolve(tables); }
+
+private:
+    Record _data;
 };
 
 }  // namespace cfg

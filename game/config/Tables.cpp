@@ -45,21 +45,10 @@ std::unique_ptr<Tables> Tables::LoadParsed(const JsonLoader& loader, std::string
     std::unique_ptr<Tables> tables(new Tables());
     try {
         // Load order; each table is asked for once.
-        tables->_tbIcon = Build<common::TbIcon>(loader);
-        tables->_tbConstant = Build<common::TbConstant>(loader);
-        tables->_tbLocalization = Build<l10n::TbLocalization>(loader);
-        tables->_tbProp = Build<prop::TbProp>(loader);
-        tables->_tbDropGroup = Build<prop::TbDropGroup>(loader);
-        tables->_tbConsumeGroup = Build<prop::TbConsumeGroup>(loader);
-        tables->_tbFood = Build<game::TbFood>(loader);
-        tables->_tbIngredient = Build<game::TbIngredient>(loader);
-        tables->_tbAroundings = Build<game::TbAroundings>(loader);
-        tables->_tbEquipment = Build<game::TbEquipment>(loader);
-        tables->_tbContainer = Build<game::TbContainer>(loader);
-        tables->_tbGameProgress = Build<game::TbGameProgress>(loader);
-        tables->_tbCustomerInfo = Build<game::TbCustomerInfo>(loader);
-        tables->_tbDayInfo = Build<game::TbDayInfo>(loader);
-        tables->_tbTask = Build<game::TbTask>(loader);
+#define CHAATARA_TABLE_BUILD(ns, Name, Kind, Record, Key, File) \
+    tables->_table##Name = Build<ns::Name>(loader);
+        CHAATARA_TABLES(CHAATARA_TABLE_BUILD)
+#undef CHAATARA_TABLE_BUILD
         tables->ResolveAll();
     } catch (const TableFormatError& e) {
         if (error) *error = e.what();
@@ -74,21 +63,9 @@ std::unique_ptr<Tables> Tables::LoadParsed(const JsonLoader& loader, std::string
 }
 
 void Tables::ResolveAll() {
-    _tbIcon->Resolve(*this);
-    _tbConstant->Resolve(*this);
-    _tbLocalization->Resolve(*this);
-    _tbProp->Resolve(*this);
-    _tbDropGroup->Resolve(*this);
-    _tbConsumeGroup->Resolve(*this);
-    _tbFood->Resolve(*this);
-    _tbIngredient->Resolve(*this);
-    _tbAroundings->Resolve(*this);
-    _tbEquipment->Resolve(*this);
-    _tbContainer->Resolve(*this);
-    _tbGameProgress->Resolve(*this);
-    _tbCustomerInfo->Resolve(*this);
-    _tbDayInfo->Resolve(*this);
-    _tbTask->Resolve(*this);
+#define CHAATARA_TABLE_RESOLVE(ns, Name, Kind, Record, Key, File) _table##Name->Resolve(*this);
+    CHAATARA_TABLES(CHAATARA_TABLE_RESOLVE)
+#undef CHAATARA_TABLE_RESOLVE
 }
 
 }  // namespace cfg

@@ -8,21 +8,21 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/config/TbAroundings.h"
-#include "game/config/TbConstant.h"
-#include "game/config/TbConsumeGroup.h"
-#include "game/config/TbContainer.h"
-#include "game/config/TbCustomerInfo.h"
-#include "game/config/TbDayInfo.h"
-#include "game/config/TbDropGroup.h"
-#include "game/config/TbEquipment.h"
-#include "game/config/TbFood.h"
-#include "game/config/TbGameProgress.h"
-#include "game/config/TbIcon.h"
-#include "game/config/TbIngredient.h"
-#include "game/config/TbLocalization.h"
-#include "game/config/TbProp.h"
-#include "game/config/TbTask.h"
+#include "game/config/Aroundings.h"
+#include "game/config/Constant.h"
+#include "game/config/ContainerInfo.h"
+#include "game/config/CustomerInfo.h"
+#include "game/config/DayInfo.h"
+#include "game/config/EquipmentInfo.h"
+#include "game/config/FoodInfo.h"
+#include "game/config/GameProgress.h"
+#include "game/config/Icon.h"
+#include "game/config/IngredientInfo.h"
+#include "game/config/Localization.h"
+#include "game/config/MapTable.h"
+#include "game/config/Prop.h"
+#include "game/config/PropGroup.h"
+#include "game/config/Task.h"
 
 namespace cfg {
 
@@ -32,14 +32,37 @@ using TextLoader = std::function<std::optional<std::string>(const std::string& t
 // The same, already parsed.
 using JsonLoader = std::function<std::optional<nlohmann::json>(const std::string& tableName)>;
 
-// The fifteen table file names in load order.
-inline constexpr std::array<const char*, 15> kTableNames = {
-    common::TbIcon::kFileName,       common::TbConstant::kFileName, l10n::TbLocalization::kFileName,
-    prop::TbProp::kFileName,         prop::TbDropGroup::kFileName,  prop::TbConsumeGroup::kFileName,
-    game::TbFood::kFileName,         game::TbIngredient::kFileName, game::TbAroundings::kFileName,
-    game::TbEquipment::kFileName,    game::TbContainer::kFileName,  game::TbGameProgress::kFileName,
-    game::TbCustomerInfo::kFileName, game::TbDayInfo::kFileName,    game::TbTask::kFileName,
-};
+// Every table, in load order: its namespace, its name (the accessor of
+// Tables and the type cfg::<namespace>::<name>), its kind, its record, the
+// record's key field (nullptr for one row) and its file name. A new table is one line here.
+#define CHAATARA_TABLES(X)                                                                       \
+    X(common, TbIcon, KeyedTable, Icon, &Icon::Id, "common_tbicon")                              \
+    X(common, TbConstant, OneRowTable, Constant, nullptr, "common_tbconstant")                   \
+    X(l10n, TbLocalization, KeyedTable, Localization, &Localization::Key, "l10n_tblocalization") \
+    X(prop, TbProp, KeyedTable, Prop, &Prop::Id, "prop_tbprop")                                  \
+    X(prop, TbDropGroup, KeyedTable, PropGroup, &PropGroup::Id, "prop_tbdropgroup")              \
+    X(prop, TbConsumeGroup, KeyedTable, PropGroup, &PropGroup::Id, "prop_tbconsumegroup")        \
+    X(game, TbFood, KeyedTable, FoodInfo, &FoodInfo::Id, "game_tbfood")                          \
+    X(game, TbIngredient, KeyedTable, IngredientInfo, &IngredientInfo::Id, "game_tbingredient")  \
+    X(game, TbAroundings, KeyedTable, Aroundings, &Aroundings::Id, "game_tbaroundings")          \
+    X(game, TbEquipment, KeyedTable, EquipmentInfo, &EquipmentInfo::Id, "game_tbequipment")      \
+    X(game, TbContainer, KeyedTable, ContainerInfo, &ContainerInfo::Id, "game_tbcontainer")      \
+    X(game, TbGameProgress, KeyedTable, GameProgress, &GameProgress::Id, "game_tbgameprogress")  \
+    X(game, TbCustomerInfo, KeyedTable, CustomerInfo, &CustomerInfo::Id, "game_tbcustomerinfo")  \
+    X(game, TbDayInfo, KeyedTable, DayInfo, &DayInfo::Day, "game_tbdayinfo")                     \
+    X(game, TbTask, KeyedTable, Task, &Task::Id, "game_tbtask")
+
+#define CHAATARA_TABLE_ALIAS(ns, Name, Kind, Record, Key, File) \
+    namespace ns {                                              \
+    using Name = Kind<Record, Key, File>;                       \
+    }
+CHAATARA_TABLES(CHAATARA_TABLE_ALIAS)
+#undef CHAATARA_TABLE_ALIAS
+
+// The table file names in load order.
+#define CHAATARA_TABLE_FILE(ns, Name, Kind, Record, Key, File) ns::Name::kFileName,
+inline constexpr std::array kTableNames = {CHAATARA_TABLES(CHAATARA_TABLE_FILE)};
+#undef CHAATARA_TABLE_FILE
 
 // The read-only root of the configuration tables. Built whole or not at all:
 // a file that cannot be had or breaks the table format makes Load return
@@ -56,41 +79,20 @@ public:
     Tables& operator=(const Tables&) = delete;
     ~Tables();
 
-    const common::TbIcon& TbIcon() const { return *_tbIcon; }
-    const common::TbConstant& TbConstant() const { return *_tbConstant; }
-    const l10n::TbLocalization& TbLocalization() const { return *_tbLocalization; }
-    const prop::TbProp& TbProp() const { return *_tbProp; }
-    const prop::TbDropGroup& TbDropGroup() const { return *_tbDropGroup; }
-    const prop::TbConsumeGroup& TbConsumeGroup() const { return *_tbConsumeGroup; }
-    const game::TbFood& TbFood() const { return *_tbFood; }
-    const game::TbIngredient& TbIngredient() const { return *_tbIngredient; }
-    const game::TbAroundings& TbAroundings() const { return *_tbAroundings; }
-    const game::TbEquipment& TbEquipment() const { return *_tbEquipment; }
-    const game::TbContainer& TbContainer() const { return *_tbContainer; }
-    const game::TbGameProgress& TbGameProgress() const { return *_tbGameProgress; }
-    const game::TbCustomerInfo& TbCustomerInfo() const { return *_tbCustomerInfo; }
-    const game::TbDayInfo& TbDayInfo() const { return *_tbDayInfo; }
-    const game::TbTask& TbTask() const { return *_tbTask; }
+#define CHAATARA_TABLE_GET(ns, Name, Kind, Record, Key, File) \
+    const ns::Name& Name() const {                            \
+        return *_table##Name;                                 \
+    }
+    CHAATARA_TABLES(CHAATARA_TABLE_GET)
+#undef CHAATARA_TABLE_GET
 
 private:
     Tables();
     void ResolveAll();
 
-    std::unique_ptr<common::TbIcon> _tbIcon;
-    std::unique_ptr<common::TbConstant> _tbConstant;
-    std::unique_ptr<l10n::TbLocalization> _tbLocalization;
-    std::unique_ptr<prop::TbProp> _tbProp;
-    std::unique_ptr<prop::TbDropGroup> _tbDropGroup;
-    std::unique_ptr<prop::TbConsumeGroup> _tbConsumeGroup;
-    std::unique_ptr<game::TbFood> _tbFood;
-    std::unique_ptr<game::TbIngredient> _tbIngredient;
-    std::unique_ptr<game::TbAroundings> _tbAroundings;
-    std::unique_ptr<game::TbEquipment> _tbEquipment;
-    std::unique_ptr<game::TbContainer> _tbContainer;
-    std::unique_ptr<game::TbGameProgress> _tbGameProgress;
-    std::unique_ptr<game::TbCustomerInfo> _tbCustomerInfo;
-    std::unique_ptr<game::TbDayInfo> _tbDayInfo;
-    std::unique_ptr<game::TbTask> _tbTask;
+#define CHAATARA_TABLE_MEMBER(ns, Name, Kind, Record, Key, File) std::unique_ptr<ns::Name> _table##Name;
+    CHAATARA_TABLES(CHAATARA_TABLE_MEMBER)
+#undef CHAATARA_TABLE_MEMBER
 };
 
 }  // namespace cfg

@@ -17,6 +17,10 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteAtlas.h"
 #include "framework/AAPath.h"
+#include "framework/GameConfig.h"
+#include "framework/MailConfig.h"
+#include "framework/SoundConfig.h"
+#include "framework/SoundManager.h"
 #include "framework/TableManager.h"
 #include "framework/ui/UIConfig.h"
 #include "game/config/Tables.h"
@@ -193,6 +197,10 @@ TableContentReport CheckTableContent() {
 }
 
 void AddTableContentCheck() {
+    // The game, mail and sound configurations read as their loaders read them.
+    engine::ContentValidator::AddRecordFile<Orlenta::GameConfig>(Orlenta::GameConfig::kAssetAddress);
+    engine::ContentValidator::AddRecordFile<Orlenta::MailConfig>(Orlenta::MailConfig::ConfigPath);
+    engine::ContentValidator::AddRecordFile<Orlenta::SoundConfig>(Orlenta::SoundManager::ConfigPath);
     engine::ContentValidator::AddCheck("tables", [](engine::ContentValidator& validator) {
         const TableContentReport report = CheckTableContent();
         if (!report.loadError.empty()) {

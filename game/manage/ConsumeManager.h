@@ -5,8 +5,9 @@
 #include "framework/Singleton.h"
 
 namespace cfg {
-struct ConsumeGroup;
-}
+struct PropGroup;
+using ConsumeGroup = PropGroup;
+}  // namespace cfg
 
 // Pays consume groups (the prices of upgrades) out of the bag, only as a whole.
 class ConsumeManager : public Orlenta::Singleton<ConsumeManager> {

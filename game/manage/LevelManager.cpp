@@ -8,7 +8,7 @@
 ::LevelData LevelManager::CreateNewLevelData() {
     ::LevelData data;
     if (const auto tables = Chaatara::Manage::CurrentTables())
-        data.set_ordercapacity(tables->TbConstant().OrderCapacity());
+        data.set_ordercapacity(tables->TbConstant().Data().OrderCapacity);
     return data;
 }
 

@@ -24,7 +24,6 @@ TEST(TablesFormat, MinimalTablesLoad) {
     auto tables = LoadFrom(MinimalTables(), &error);
     ASSERT_TRUE(tables) << error;
     EXPECT_EQ(error, "");
-    EXPECT_EQ(tables->TbConstant().OrderCapacity(), 3);
     EXPECT_EQ(tables->TbConstant().Data().OrderCapacity, 3);
     const EquipmentInfo& pot = tables->TbEquipment().Get(1003);
     EXPECT_FLOAT_EQ(pot.Levels[0].ProduceCD, 8.5f);

@@ -144,8 +144,8 @@ TEST(BadInputE2ETest, CraftedPlayerFilesAtStartUp) {
 
 TEST(BadInputE2ETest, ASaveFolderThatCannotBeUsedStopsTheGameWithTheReason) {
     // No home at all: the save would land where no later start finds it.
-    const SimRun run =
-        RunShell(kDrivers + "env -u HOME -u XDG_DATA_HOME timeout 60 " + kSim + " --no-log-file --seconds 10");
+    const SimRun run = RunShell(kDrivers + "env -u HOME -u XDG_DATA_HOME timeout 60 " + kSim +
+                                " --no-log-file --seconds 10");
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_TRUE(Has(run, "存档目录不可用 ---> neither XDG_DATA_HOME nor HOME is set")) << run.out;
     EXPECT_TRUE(Has(run, "the start-up stopped: The save folder cannot be used")) << run.out;

@@ -24,19 +24,16 @@ using e2e::SimRun;
 // A copy of the built asset root (content and catalogue) to break.
 class AssetCopy {
 public:
-    AssetCopy() {
-        char tmpl[] = "/tmp/chaatara-e2e-content-XXXXXX";
-        dir = ::mkdtemp(tmpl);
-        fs::copy(std::string(CHAATARA_BIN_DIR) + "/Assets", dir, fs::copy_options::recursive);
-    }
-    ~AssetCopy() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    AssetCopy() { fs::copy(std::string(CHAATARA_BIN_DIR) + "/Assets", dir, fs::copy_options::recursive); }
     void Write(const std::string& rel, const std::string& text) const {
         std::ofstream(dir + "/" + rel) << text;
     }
-    std::string dir;
+
+private:
+    e2e::TempDir _temp{"chaatara-e2e-content"};
+
+public:
+    const std::string dir = _temp.path;
 };
 
 TEST(ContentE2ETest, TheShippedTreePasses) {
@@ -132,11 +129,10 @@ TEST(ContentE2ETest, BrokenContentStopsTheGameWithWhatFailed) {
         SCOPED_TRACE(c.file);
         AssetCopy copy;
         copy.Write(c.file, "{not what it should be");
-        char tmpl[] = "/tmp/chaatara-e2e-broken-XXXXXX";
-        const std::string data = ::mkdtemp(tmpl);
+        const e2e::TempDir temp("chaatara-e2e-broken");
+        const std::string& data = temp.path;
         const SimRun run =
             RunSim("--data-dir " + data + " --no-log-file --seconds 20 --asset-root " + copy.dir);
-        fs::remove_all(data);
         EXPECT_EQ(run.exitCode, 1) << run.out;
         EXPECT_NE(run.out.find(std::string("the start-up stopped: ") + c.stop), std::string::npos) << run.out;
     }
@@ -148,8 +144,8 @@ TEST(ContentE2ETest, TheBootSceneDocumentDrivesTheBoot) {
     AssetCopy copy;
     copy.Write("GameRes/Scenes/Boot.scene", R"({"nodes": [{"name": "GameBoot", "components": [
         {"type": "GameBoot", "fields": {"logLevel": 0, "logOutputFile": false}}]}]})");
-    char tmpl[] = "/tmp/chaatara-e2e-boot-XXXXXX";
-    const std::string data = ::mkdtemp(tmpl);
+    const e2e::TempDir temp("chaatara-e2e-boot");
+    const std::string& data = temp.path;
     const std::string common = "--data-dir " + data + " --seconds 1 --asset-root " + copy.dir;
     const SimRun quiet = RunSim(common);
     EXPECT_EQ(quiet.exitCode, 0) << quiet.out;
@@ -163,8 +159,6 @@ TEST(ContentE2ETest, TheBootSceneDocumentDrivesTheBoot) {
     const SimRun none = RunSim(common);
     EXPECT_NE(none.exitCode, 0);
     EXPECT_NE(none.out.find("Boot.scene: the boot scene has no GameBoot"), std::string::npos) << none.out;
-    std::error_code ec;
-    fs::remove_all(data, ec);
 }
 
 }  // namespace

@@ -34,13 +34,9 @@ std::string UidOf(const std::string& out) {
 
 class FlowE2ETest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/chaatara-e2e-flow-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string dir;
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
+    testsupport::TempDir temp{"chaatara-e2e-flow"};
+    const std::string dir = temp.path;
 };
 
 const char* const kMainEntry = "===进入流程【ProcedureMain】===";

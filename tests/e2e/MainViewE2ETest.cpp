@@ -29,19 +29,15 @@ const std::string kProtoDir = std::string(CHAATARA_SOURCE_DIR) + "/game/data";
 
 class MainViewE2ETest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/chaatara-e2e-main-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     std::string Save() const { return dir + "/SaveData/GameData.dat"; }
     // The save as protoc's text form.
     std::string DecodeSave() const {
         return Shell("protoc --proto_path=" + kProtoDir + " --decode=GameData " + kProto + " < " + Save())
             .out;
     }
-    std::string dir;
+    testsupport::TempDir temp{"chaatara-e2e-main"};
+    const std::string dir = temp.path;
 };
 
 size_t Find(const std::string& out, const std::string& line, size_t from = 0) {

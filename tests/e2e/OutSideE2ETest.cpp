@@ -85,11 +85,11 @@ TEST(OutSideE2ETest, TheAwningUpgradedFromTheStartViewCostsItsPriceAndKeepsItsLe
     // level costs 10 of the 20 diamonds. Diamonds are spent only once asked:
     // a double tap on the button opens the question, and a double tap on its
     // confirm button buys one level.
-    const SimRun pots =
-        RunSim("--data-dir " + dir.path +
-               " --no-log-file --seconds 14 --tap-button MainView/BtnGoToManage@0"
-               " --tap-button StartView/TapFlowerPots@0 --tap-button UpgradeWindow/BtnUpgrade@0 --tap 540,1688@0"
-               " --tap-button ConfirmWindow/BtnConfirm@0 --tap 540,1688@0 --tap 540,1688@0");
+    const SimRun pots = RunSim(
+        "--data-dir " + dir.path +
+        " --no-log-file --seconds 14 --tap-button MainView/BtnGoToManage@0"
+        " --tap-button StartView/TapFlowerPots@0 --tap-button UpgradeWindow/BtnUpgrade@0 --tap 540,1688@0"
+        " --tap-button ConfirmWindow/BtnConfirm@0 --tap 540,1688@0 --tap 540,1688@0");
     ASSERT_EQ(pots.exitCode, 0) << pots.out;
     EXPECT_NE(pots.out.find("tap: UpgradeWindow/BtnUpgrade at 540.0,1688.0"), std::string::npos) << pots.out;
     EXPECT_NE(pots.out.find("tap: ConfirmWindow/BtnConfirm"), std::string::npos) << pots.out;

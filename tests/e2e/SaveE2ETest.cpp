@@ -1,35 +1,19 @@
 // The sim, started twice over one data folder: the first run creates and
 // writes the save, the second loads the same player.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
 
 #include "engine/platform/Files.h"
+#include "support/SimRun.h"
 
 namespace {
 
-struct SimRun {
-    int exitCode = -1;
-    std::string out;
-};
+using e2e::SimRun;
 
 SimRun RunSim(const std::string& dataDir, double seconds) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            std::string(CHAATARA_BIN_DIR) + "/chaatara-sim --data-dir " + dataDir +
-                            " --seconds " + std::to_string(seconds) + " 2>&1";
-    SimRun run;
-    std::FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) run.out.append(buf, n);
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return e2e::RunSim("--data-dir " + dataDir + " --seconds " + std::to_string(seconds));
 }
 
 size_t Count(const std::string& text, const std::string& part) {
@@ -45,8 +29,9 @@ std::string UidOf(const std::string& out) {
 }
 
 TEST(SaveE2ETest, FirstRunCreatesTheSaveAndTheSecondLoadsTheSamePlayer) {
-    char tmpl[] = "/tmp/chaatara-e2e-save-XXXXXX";
-    const std::string dir = ::mkdtemp(tmpl);
+    const e2e::TempDir temp("chaatara-e2e-save");
+    const std::string& dir = temp.path;
+    ASSERT_FALSE(dir.empty());
     const std::string save = dir + "/SaveData/GameData.dat";
 
     const SimRun first = RunSim(dir, 5);
@@ -89,8 +74,6 @@ TEST(SaveE2ETest, FirstRunCreatesTheSaveAndTheSecondLoadsTheSamePlayer) {
     // The first run's calendar ticked moments ago: the span is short.
     EXPECT_NE(second.out.find("本次离线时长: 0.00:"), std::string::npos) << second.out;
     EXPECT_EQ(engine::Files::List(dir + "/SaveData"), std::vector<std::string>{"GameData.dat"});
-
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -22,18 +22,14 @@ using e2e::SimRun;
 
 class ScreensE2ETest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/chaatara-e2e-screens-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     nlohmann::json Preferences() const {
         std::ifstream in(dir + "/Preferences.json");
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return nlohmann::json::parse(text, nullptr, false);
     }
-    std::string dir;
+    testsupport::TempDir temp{"chaatara-e2e-screens"};
+    const std::string dir = temp.path;
 };
 
 TEST_F(ScreensE2ETest, MusicOffAndALanguagePickedThroughTheWindowOutlastARestart) {

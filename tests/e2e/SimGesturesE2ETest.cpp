@@ -24,10 +24,11 @@ TEST(SimGesturesE2ETest, MalformedGesturesAreRefusedBeforeTheBoot) {
     ASSERT_FALSE(dir.path.empty());
     for (const std::string args :
          {"--touch Kitchen/Bin", "--touch /Kitchen/Bin@1", "--touch Kitchen/@1", "--touch Kitchen//Bin@1",
-          "--drag Kitchen/Bin@1", "--drag 'Kitchen/Bin>@1'", "--drag '>1,2@1'", "--drag '1,nan>Kitchen/Bin@1'",
-          "--slide Kitchen/Bin@1", "--slide Kitchen/Bin:Sideways@1", "--slide :Up@1",
-          "--slide Kitchen/Bin:up@1", "--circle Kitchen/Rocker@1", "--circle Kitchen/Rocker:0@1",
-          "--circle Kitchen/Rocker:-1@1", "--circle Kitchen/Rocker:two@1", "--circle Kitchen/Rocker:inf@1"}) {
+          "--drag Kitchen/Bin@1", "--drag 'Kitchen/Bin>@1'", "--drag '>1,2@1'",
+          "--drag '1,nan>Kitchen/Bin@1'", "--slide Kitchen/Bin@1", "--slide Kitchen/Bin:Sideways@1",
+          "--slide :Up@1", "--slide Kitchen/Bin:up@1", "--circle Kitchen/Rocker@1",
+          "--circle Kitchen/Rocker:0@1", "--circle Kitchen/Rocker:-1@1", "--circle Kitchen/Rocker:two@1",
+          "--circle Kitchen/Rocker:inf@1"}) {
         SCOPED_TRACE(args);
         const SimRun run = RunSim("--data-dir " + dir.path + " --no-log-file " + args);
         EXPECT_EQ(run.exitCode, 2) << run.out;

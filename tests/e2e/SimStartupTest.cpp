@@ -1,7 +1,5 @@
 // End to end: the headless runner boots the game and reports its start-up.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,26 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "support/SimRun.h"
+#include "support/TempDir.h"
+
 namespace {
 
-struct SimRun {
-    std::string out;
-    int exitCode = -1;
-};
+using e2e::SimRun;
 
+// The sim's standard output only.
 SimRun RunSim(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " CHAATARA_BIN_DIR
-                            "/chaatara-sim " +
-                            args + " 2>/dev/null";
-    SimRun run;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return e2e::RunSim(args, false);
 }
 
 std::vector<std::string> NonEmptyLines(const std::string& text) {
@@ -43,13 +31,9 @@ std::vector<std::string> NonEmptyLines(const std::string& text) {
 
 class SimStartupTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/coretest-sim-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string dir;
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
+    testsupport::TempDir temp{"coretest-sim"};
+    const std::string dir = temp.path;
 };
 
 const char* const kLogDirPrefix = "游戏日志目录：";

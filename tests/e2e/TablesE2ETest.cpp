@@ -1,8 +1,6 @@
 // End to end: the start-up's table step in the sim's log, and a start-up
 // over broken tables that stops before any save is touched.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,26 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "support/SimRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SimRun {
-    std::string out;  // standard output only
-    int exitCode = -1;
-};
+using e2e::SimRun;
 
+// The sim's standard output only.
 SimRun RunSim(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            std::string(CHAATARA_BIN_DIR) + "/chaatara-sim " + args + " 2>/dev/null";
-    SimRun run;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe)) run.out.append(buf, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return e2e::RunSim(args, false);
 }
 
 std::vector<std::string> NonEmptyLines(const std::string& text) {
@@ -43,29 +32,16 @@ std::vector<std::string> NonEmptyLines(const std::string& text) {
     return lines;
 }
 
-std::string TempDir(const char* what) {
-    std::string pattern = std::string("/tmp/chaatara-e2e-") + what + "-XXXXXX";
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 class TablesE2ETest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        data = TempDir("tables-data");
-        ASSERT_FALSE(data.empty());
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(data, ec);
-        if (!assets.empty()) fs::remove_all(assets, ec);
-    }
+    void SetUp() override { ASSERT_FALSE(data.empty()); }
     // A copy of the built asset root (content and catalogue) to break.
     std::string CopyAssets() {
-        assets = TempDir("tables-assets");
         fs::copy(std::string(CHAATARA_BIN_DIR) + "/Assets", assets, fs::copy_options::recursive);
         return assets;
     }
-    std::string data, assets;
+    e2e::TempDir dataDir{"chaatara-e2e-tables-data"}, assetsDir{"chaatara-e2e-tables-assets"};
+    const std::string data = dataDir.path, assets = assetsDir.path;
 };
 
 TEST_F(TablesE2ETest, TheTablesAreLoadedJustBeforeTheTableManagerIsReported) {
@@ -132,7 +108,6 @@ TEST_F(TablesE2ETest, WithoutTablesTheStartUpStopsBeforeAnySaveIsTouched) {
         }
         std::error_code ec;
         fs::remove_all(root, ec);
-        assets.clear();
     }
 }
 

@@ -22,13 +22,9 @@ using e2e::SimRun;
 
 class TaskViewE2ETest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/chaatara-e2e-tasks-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string dir;
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
+    testsupport::TempDir temp{"chaatara-e2e-tasks"};
+    const std::string dir = temp.path;
 };
 
 TEST_F(TaskViewE2ETest, TheTasksButtonOpensTheTasksScreen) {

@@ -2,8 +2,6 @@
 // view list, and the test view is opened, re-texted by a language change and
 // closed through the UI manager, with a picture of each state.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,25 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "support/SimRun.h"
+#include "support/TempDir.h"
+
 namespace {
 
-struct SimRun {
-    int exitCode = -1;
-    std::string out;
+// A run of the sim with its non-empty lines.
+struct SimRun : e2e::SimRun {
     std::vector<std::string> lines;
 };
 
 SimRun RunSim(const std::string& args) {
-    const std::string cmd =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " CHAATARA_BIN_DIR "/chaatara-sim " + args + " 2>&1";
-    SimRun run;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    SimRun run{e2e::RunSim(args), {}};
     std::istringstream in(run.out);
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) run.lines.push_back(line);
@@ -47,19 +38,15 @@ std::string ReadFile(const std::string& path) {
 
 class UIViewE2ETest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/uiview-sim-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     // The index of the first line at or after `from` that contains `text`; the line count when none.
     size_t Find(const SimRun& run, const std::string& text, size_t from = 0) const {
         for (size_t i = from; i < run.lines.size(); ++i)
             if (run.lines[i].find(text) != std::string::npos) return i;
         return run.lines.size();
     }
-    std::string dir;
+    testsupport::TempDir temp{"uiview-sim"};
+    const std::string dir = temp.path;
 };
 
 TEST_F(UIViewE2ETest, TheTestViewOpensIsReTextedByALanguageChangeAndClosesThroughTheUIManager) {

@@ -17,6 +17,7 @@
 #include "framework/ProcedureManager.h"
 #include "framework/TimerManager.h"
 #include "framework/YieldUtility.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ class OtherProcedure : public Orlenta::ProcedureBase {};
 class BootTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/coretest-boot-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        ASSERT_FALSE(dir.empty());
         engine::AppInfo::SetPersistentDataPath(dir);
         g_enteredAtFrame = -1;
         Orlenta::ProcedureManager::ClearRegistrations();
@@ -51,9 +50,9 @@ protected:
         e.reset();
         Orlenta::GameLogger::Shutdown();
         Orlenta::ProcedureManager::ClearRegistrations();
-        std::filesystem::remove_all(dir);
     }
-    std::string dir;
+    testsupport::TempDir temp{"coretest-boot"};
+    const std::string dir = temp.path;
     testsupport::LogCapture logs;
     std::unique_ptr<engine::Engine> e = testsupport::MakeEngine();
 };

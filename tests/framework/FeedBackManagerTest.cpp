@@ -170,7 +170,9 @@ TEST_F(FeedBackManagerTest, DeliversTheFeedbackWithFooterPicturesAndLogAndUsesOn
     EXPECT_LT(png, jpg);
     EXPECT_LT(jpg, log);
     EXPECT_EQ(raw.find("notes.txt"), std::string::npos);
-    EXPECT_EQ(logs.Count("邮件附件已跳过 ---> 【" + dataDir.path + "/notes.txt】the file is not a JPEG or PNG picture"), 1u);
+    EXPECT_EQ(logs.Count("邮件附件已跳过 ---> 【" + dataDir.path +
+                         "/notes.txt】the file is not a JPEG or PNG picture"),
+              1u);
     EXPECT_TRUE(NoLineHoldsThePassword());
 }
 
@@ -316,10 +318,21 @@ TEST(MailConfigTest, ReadsTheSettingsAndRefusesWrongKindsAndAPassword) {
     EXPECT_DOUBLE_EQ(c->TimeoutSeconds, 2.5);
     EXPECT_EQ(c->CAFile, "/tmp/ca.crt");
     EXPECT_EQ(c->SMTPClientHost, "");
-    for (const char* bad :
-         {R"({"SMTPClientPort": 0})", R"({"SMTPClientPort": "587"})", R"({"TimeoutSeconds": 0})",
-          R"({"ToAddress": 5})", R"({"AuthoriztionCode": "x"})", R"([1])"})
-        EXPECT_FALSE(MailConfig::FromJson(nlohmann::json::parse(bad), &error)) << bad;
+    struct Case {
+        const char* json;
+        const char* fault;
+    };
+    for (const Case& bad : std::initializer_list<Case>{
+             {R"({"SMTPClientPort": 0})", "\"SMTPClientPort\" must be a port number"},
+             {R"({"SMTPClientPort": "587"})", "field 'SMTPClientPort'"},
+             {R"({"TimeoutSeconds": 0})", "\"TimeoutSeconds\""},
+             {R"({"ToAddress": 5})", "field 'ToAddress'"},
+             {R"({"ToAdress": "a@b.c"})", "field 'ToAdress': no such field"},
+             {R"({"ToAddress": 5, "AuthoriztionCode": "x"})", "the password does not belong"},
+             {R"([1])", "must be an object"}}) {
+        EXPECT_FALSE(MailConfig::FromJson(nlohmann::json::parse(bad.json), &error)) << bad.json;
+        EXPECT_NE(error.find(bad.fault), std::string::npos) << bad.json << " -> " << error;
+    }
 }
 
 }  // namespace

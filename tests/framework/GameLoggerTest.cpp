@@ -12,6 +12,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ size_t Count(std::string_view hay, std::string_view needle) {
 class GameLoggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/chaatara-logger-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root = tmpl;
+        ASSERT_FALSE(root.empty());
         UseDataDir("run");
         SetStart(kStart);
         // The spy sees everything that reaches the console.
@@ -61,7 +60,6 @@ protected:
         engine::Log::SetConsoleOutput(true);
         engine::Clock::ResetSource();
         engine::AppInfo::SetPersistentDataPath("");
-        fs::remove_all(root);
     }
     void UseDataDir(const std::string& name) {
         data = root + "/" + name;
@@ -77,7 +75,9 @@ protected:
     }
     std::string FileText() const { return engine::Files::ReadAll(GameLogger::LogFilePath()).value_or(""); }
 
-    std::string root, data;
+    testsupport::TempDir temp{"chaatara-logger"};
+    const std::string root = temp.path;
+    std::string data;
     int spy = 0;
     std::vector<std::string> console;
 };

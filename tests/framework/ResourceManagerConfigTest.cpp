@@ -23,13 +23,17 @@ TEST(GameConfigTest, MalformedConfigurationsAreRefusedWithTheField) {
         const char* expected;
     };
     const Case cases[] = {
-        {R"({"preloadLabels":[]})", "\"version\""},
-        {R"({"version":{"main":1,"sub":0}})", "\"version\""},
-        {R"({"version":{"main":1,"sub":0,"modify":0},"preloadLabels":"Preload"})", "\"preloadLabels\""},
-        {R"({"version":{"main":1,"sub":0,"modify":0},"language":"fr"})", "\"language\""},
-        {R"({"version":{"main":1,"sub":0,"modify":0},"language":6})", "\"language\""},
+        {R"({"preloadLabels":[]})", "field 'version': missing"},
+        {R"({"version":{"main":1,"sub":0}})", "field 'version.modify': missing"},
+        {R"({"version":{"main":1,"sub":0,"modify":0},"preloadLabels":"Preload"})", "field 'preloadLabels'"},
+        {R"({"version":{"main":1,"sub":0,"modify":0},"preloadLabels":[""]})", "\"preloadLabels\""},
+        {R"({"version":{"main":1,"sub":0,"modify":0},"language":"fr"})", "field 'language'"},
+        {R"({"version":{"main":1,"sub":0,"modify":0},"language":6})", "field 'language'"},
         {R"({"version":{"main":1,"sub":0,"modify":0},"fonts":[{"language":"en","fontAsset":"../x.fontset"}]})",
-         "font 0: \"fontAsset\""},
+         "field 'fonts[0]': \"fontAsset\""},
+        {R"({"version":{"main":1,"sub":0,"modify":0},"fonts":[{"language":"en"}]})",
+         "field 'fonts[0].fontAsset': missing"},
+        {R"({"version":{"main":1,"sub":0,"modify":0},"colour":"red"})", "field 'colour': no such field"},
     };
     for (const auto& c : cases) {
         engine::ConfigAsset asset{"Assets/GameRes/Configs/GameConfig.asset", "GameConfig",
@@ -38,6 +42,15 @@ TEST(GameConfigTest, MalformedConfigurationsAreRefusedWithTheField) {
         EXPECT_EQ(GameConfig::FromConfig(asset, &error), nullptr) << c.json;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.json << " -> " << error;
     }
+    // A language by its number, and the class name beside the fields.
+    engine::ConfigAsset numbered{GameConfig::kAssetAddress, "GameConfig",
+                                 nlohmann::json::parse(R"({"$type":"GameConfig","version":{"main":1,"sub":2,)"
+                                                       R"("modify":3},"language":3})")};
+    std::string error;
+    auto config = GameConfig::FromConfig(numbered, &error);
+    ASSERT_NE(config, nullptr) << error;
+    EXPECT_EQ(config->language, ELanguage::th);
+    EXPECT_EQ(config->version, (GameVersion{1, 2, 3}));
 }
 
 // Draws every code point but spaces with some face of the set.

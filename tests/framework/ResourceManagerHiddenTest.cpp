@@ -8,8 +8,8 @@
 
 #include "ResourceManagerTestSupport.h"
 #include "engine/assets/DocumentTemplate.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/ResourceManager.h"
 
 namespace {

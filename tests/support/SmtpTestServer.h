@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 extern char** environ;
 
 namespace testsupport {
@@ -39,17 +41,8 @@ inline void WriteText(const std::string& path, const std::string& text) {
 }
 
 // A folder under /tmp, removed with the object.
-struct ScratchDir {
-    std::string path;
-    explicit ScratchDir(const std::string& prefix = "chaatara-mail") {
-        std::string tmpl = "/tmp/" + prefix + "-XXXXXX";
-        if (::mkdtemp(tmpl.data())) path = tmpl;
-    }
-    ~ScratchDir() {
-        if (!path.empty()) std::filesystem::remove_all(path);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
+struct ScratchDir : testsupport::TempDir {
+    explicit ScratchDir(const std::string& prefix = "chaatara-mail") : TempDir(prefix) {}
 };
 
 // A CA and three server certificates: one it signed for localhost and

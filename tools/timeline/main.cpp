@@ -228,7 +228,8 @@ private:
                     std::swap(snacks[i], snacks[_rng() % snacks.size()]);
                 const double running = genCount ? genTotal / genCount : 0;
                 // The menu board: the most dishes in one order, the curry one of them.
-                const int maxPicks = std::max(0, Param("OrderCapacity", _t.TbConstant().OrderCapacity()) - 1);
+                const int maxPicks =
+                    std::max(0, Param("OrderCapacity", _t.TbConstant().Data().OrderCapacity) - 1);
                 int picks = 0;
                 for (int32_t dish : snacks) {
                     const auto* f = _t.TbFood().GetOrDefault(dish);

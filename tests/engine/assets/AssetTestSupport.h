@@ -11,6 +11,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
@@ -18,8 +19,6 @@ class TempAssetRoot {
 public:
     TempAssetRoot()
         : _oldRoot(engine::AppInfo::AssetRoot()), _oldPersistent(engine::AppInfo::PersistentDataPath()) {
-        char tmpl[] = "/tmp/chaatara-assets-XXXXXX";
-        if (mkdtemp(tmpl)) dir = tmpl;
         root = dir + "/Assets";
         remote = dir + "/RemoteContent";
         persistent = dir + "/Persistent";
@@ -32,8 +31,6 @@ public:
         engine::AssetSystem::Get().Reset();
         engine::AppInfo::SetAssetRoot(_oldRoot);
         engine::AppInfo::SetPersistentDataPath(_oldPersistent);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
     TempAssetRoot(const TempAssetRoot&) = delete;
     TempAssetRoot& operator=(const TempAssetRoot&) = delete;
@@ -54,10 +51,13 @@ public:
     engine::Catalog Scan() const { return engine::Catalog::Scan(root); }
     void UseScannedCatalog() const { engine::AssetSystem::Get().SetCatalog(Scan()); }
 
-    std::string dir, root, remote, persistent;
-
 private:
     std::string _oldRoot, _oldPersistent;
+    testsupport::TempDir _temp{"chaatara-assets"};
+
+public:
+    const std::string dir = _temp.path;
+    std::string root, remote, persistent;
 };
 
 // Two-colour SVG: left half `left`, right half `right`, over the whole box.

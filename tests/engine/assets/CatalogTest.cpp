@@ -17,14 +17,19 @@ TEST(CatalogTest, ParseRefusesMalformedCataloguesWithOneLine) {
     };
     const Case cases[] = {
         {"[]", "not a JSON object"},
-        {"{}", "\"entries\" must be a list"},
-        {R"({"entries":[{"kind":"text"}]})", "needs an \"address\""},
+        {"{}", "field 'entries': missing"},
+        {R"({"entries":{}})", "field 'entries': expected a list"},
+        {R"({"entries":[{"kind":"text"}]})", "field 'entries[0].address': missing"},
+        {R"({"entries":[{"address":"Assets/GameRes/x.txt","colour":1}]})",
+         "field 'entries[0].colour': no such"},
         {R"({"entries":[{"address":"Assets/GameRes/../x.txt"}]})", "'..'"},
         {R"({"entries":[{"address":"GameRes/x.txt"}]})", "does not start with \"Assets/\""},
         {R"({"entries":[{"address":"Assets/GameRes/x.txt","kind":"movie"}]})", "unknown kind"},
         {R"({"entries":[{"address":"Assets/GameRes/x.txt"},{"address":"Assets/GameRes/x.txt"}]})",
          "listed twice"},
-        {R"({"entries":[{"address":"Assets/GameRes/x.txt","labels":"Preload"}]})", "\"labels\""},
+        {R"({"entries":[{"address":"Assets/GameRes/x.txt","labels":"Preload"}]})",
+         "field 'entries[0].labels'"},
+        {R"({"entries":[{"address":"Assets/GameRes/x.txt","labels":[""]}]})", "\"labels\""},
         {R"({"entries":[{"address":"Assets/GameRes/x.txt","size":-1}]})", "\"size\""},
         {R"({"entries":[],"aliases":{"Main":"Assets/GameRes/Scenes/Main.scene"}})", "not listed"},
     };

@@ -107,6 +107,16 @@ TEST_F(ContentValidatorTest, EachBreakageIsReportedWithItsFile) {
         {"a catalogue entry without its file",
          [](auto& r) { std::filesystem::remove(r.Dir() + "/GameRes/Configs/Game.asset"); },
          "Assets/GameRes/Configs/Game.asset: is in the catalogue but not in the asset root"},
+        {"a sorting-layer list that names a layer twice",
+         [](auto& r) { r.Write("Assets/GameRes/Configs/SortingLayers.asset", R"({"layers": ["A", "A"]})"); },
+         "Assets/GameRes/Configs/SortingLayers.asset: layer 'A' is listed twice"},
+        {"a record inside a template that fails its own validation",
+         [](auto& r) {
+             r.Write("Assets/GameRes/Prefabs/Fade.prefab",
+                     R"({"nodes": [{"name": "Fade", "components": [{"type": "ClipAnimation",)"
+                     R"( "fields": {"clips": [{"name": "Open", "length": 0}]}}]}]})");
+         },
+         "field 'clips[0]': clip 'Open': length must be a positive number"},
         {"a file that is not in the catalogue",
          [](auto& r) { r.Write("Assets/GameRes/Configs/Extra.asset", "{}"); },
          "Assets/GameRes/Configs/Extra.asset: is not in the catalogue"},
@@ -127,6 +137,17 @@ TEST_F(ContentValidatorTest, EachBreakageIsReportedWithItsFile) {
     }
 }
 
+// A record file a layer adds, read as its loader reads it.
+struct RetiredVersion {
+    std::string version;
+    void Describe(FieldVisitor& v) { v.Required("version", version); }
+    bool Validate(std::string& error) const {
+        if (version != "1.0.0") return true;
+        error = "version 1.0.0 is retired";
+        return false;
+    }
+};
+
 TEST_F(ContentValidatorTest, ChecksAddedByOtherLayersRun) {
     root.Write("Assets/GameRes/Sprites/Atlas/UI/Icon.spriteatlas", R"({"sprites": []})");
     std::filesystem::remove_all(root.Dir() + "/GameRes/Sprites/Atlas/UI/Dots.spriteatlas");
@@ -138,11 +159,13 @@ TEST_F(ContentValidatorTest, ChecksAddedByOtherLayersRun) {
     });
     ContentValidator::AddCheck(
         "tables", [](ContentValidator& v) { v.Report("Assets/GameRes/Table/x.json", "row 3: bad"); });
+    ContentValidator::AddRecordFile<RetiredVersion>("Assets/GameRes/Configs/Game.asset");
     ContentValidator v;
     EXPECT_FALSE(Run(v));
     EXPECT_EQ(seen, std::vector<std::string>{"Assets/GameRes/Sprites/Atlas/UI/Icon.spriteatlas"});
     EXPECT_EQ(v.Errors(),
               (std::vector<std::string>{"Assets/GameRes/Sprites/Atlas/UI/Icon.spriteatlas: has no sprites",
+                                        "Assets/GameRes/Configs/Game.asset: version 1.0.0 is retired",
                                         "Assets/GameRes/Table/x.json: row 3: bad"}));
 }
 

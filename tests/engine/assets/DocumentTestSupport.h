@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/TempDir.h"
 
 namespace doctest {
 
@@ -120,16 +121,10 @@ inline void RegisterTestTypes() {
 class ScratchAssetRoot {
 public:
     ScratchAssetRoot() : _saved(engine::AppInfo::AssetRoot()) {
-        char tmpl[] = "/tmp/chaatara-docs-XXXXXX";
-        if (mkdtemp(tmpl)) _dir = tmpl;
         std::filesystem::create_directories(_dir + "/GameRes");
         engine::AppInfo::SetAssetRoot(_dir);
     }
-    ~ScratchAssetRoot() {
-        engine::AppInfo::SetAssetRoot(_saved);
-        std::error_code ec;
-        std::filesystem::remove_all(_dir, ec);
-    }
+    ~ScratchAssetRoot() { engine::AppInfo::SetAssetRoot(_saved); }
     ScratchAssetRoot(const ScratchAssetRoot&) = delete;
     ScratchAssetRoot& operator=(const ScratchAssetRoot&) = delete;
 
@@ -142,7 +137,8 @@ public:
 
 private:
     std::string _saved;
-    std::string _dir;
+    testsupport::TempDir _temp{"chaatara-docs"};
+    const std::string& _dir = _temp.path;
 };
 
 }  // namespace doctest

@@ -158,7 +158,9 @@ TEST(SpriteAtlasTest, BrokenAtlasDocumentsFailWithTheAtlasAndSprite) {
         const char* expected;
     };
     const Case cases[] = {
-        {R"({"sprites":{}})", "\"sprites\" must be a list"},
+        {R"({"sprites":{}})", "field 'sprites': expected a list"},
+        {R"({"name":"X"})", "field 'sprites': missing"},
+        {R"({"sprites":[{"name":"x","file":"ok.svg","border":[1,2,3]}]})", "sprite x: \"border\""},
         {R"({"sprites":[{"name":"a/b","file":"ok.svg"}]})", "\"name\" must be a plain name"},
         {R"({"sprites":[{"name":"x","file":"Assets/GameRes/Sprites/ok.svg"},
                         {"name":"x","file":"Assets/GameRes/Sprites/ok.svg"}]})",

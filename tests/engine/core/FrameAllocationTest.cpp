@@ -1,15 +1,12 @@
 // Once warm, a drawn frame of the kitchen's kind allocates nothing on the
 // heap: sprites, a puppet, a world-space bubble with pictures and a slider,
-// a screen canvas, and a finger held on the scene and moving. This file
-// replaces the global operator new and delete for the whole test program;
-// only allocations made on a thread while it counts are counted.
+// a screen canvas, and a finger held on the scene and moving. The program's
+// operator new counts (support/CountingNew.h); only allocations made on a
+// thread while it counts are counted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -26,93 +23,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
-
-namespace {
-thread_local bool t_counting = false;
-std::atomic<long> g_allocations{0};
-
-void* Allocate(std::size_t n) {
-    if (t_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t n, std::align_val_t a) {
-    if (t_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = nullptr;
-    const auto align = std::max(static_cast<std::size_t>(a), sizeof(void*));
-    if (posix_memalign(&p, align, n ? n : 1) == 0) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(n);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(n);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-    return AllocateAligned(n, a);
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-    return AllocateAligned(n, a);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
+#include "support/CountingNew.h"
 
 namespace engine {
 namespace {
 
-template <class F>
-long AllocationsDuring(F&& work) {
-    const long before = g_allocations.load();
-    t_counting = true;
-    work();
-    t_counting = false;
-    return g_allocations.load() - before;
-}
+using testsupport::AllocationsDuring;
 
 TEST(FrameAllocationTest, TheCounterSeesAllocations) {
     EXPECT_EQ(AllocationsDuring([] { std::vector<int> v(100); }), 1);

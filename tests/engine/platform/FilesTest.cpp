@@ -1,4 +1,5 @@
 #include "engine/platform/Files.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,13 +15,9 @@ using namespace engine;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/chaatara-files-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir;
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
+    testsupport::TempDir temp{"chaatara-files"};
+    const std::string dir = temp.path;
 };
 
 TEST_F(FilesTest, WriteAtomicReplacesContentAndLeavesNoTemporary) {

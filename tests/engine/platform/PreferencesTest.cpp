@@ -10,6 +10,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -18,23 +20,13 @@ using namespace engine;
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/chaatara-prefs-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        path = Files::Join(dir, "Preferences.json");
-        receiver = Log::AddReceiver([this](std::string_view m, std::string_view, LogType t) {
-            if (t == LogType::Error) errors.emplace_back(m);
-        });
-    }
-    void TearDown() override {
-        Log::RemoveReceiver(receiver);
-        Clock::ResetSource();
-        fs::remove_all(dir);
-    }
-    std::string dir, path;
-    int receiver = 0;
-    std::vector<std::string> errors;
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
+    void TearDown() override { Clock::ResetSource(); }
+    std::vector<std::string> Errors() const { return log.TextsOfType(LogType::Error); }
+    testsupport::TempDir temp{"chaatara-prefs"};
+    const std::string dir = temp.path;
+    const std::string path = Files::Join(dir, "Preferences.json");
+    testsupport::LogCapture log;
 };
 
 TEST_F(PreferencesTest, SavedValuesComeBackInTheNextOpen) {
@@ -70,7 +62,7 @@ TEST_F(PreferencesTest, SavedValuesComeBackInTheNextOpen) {
     ASSERT_TRUE(p.Save());
     Preferences again(path);
     EXPECT_FALSE(again.HasKey("BGMSwitch"));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(PreferencesTest, DefaultFileLivesInThePersistentDataFolder) {
@@ -90,10 +82,11 @@ TEST_F(PreferencesTest, UnreadableFileIsMovedAsideNeverOverwritten) {
 
     for (const std::string bad : {"{\"BGMSwitch\": 0, \"Lan", "[1, 2]"}) {
         SCOPED_TRACE(bad);
-        errors.clear();
+        log.Clear();
         ASSERT_TRUE(Files::WriteAtomic(path, bad));
         Preferences p(path);
         EXPECT_EQ(p.GetInt("BGMSwitch", 1), 1);
+        const auto errors = Errors();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
         EXPECT_FALSE(Files::Exists(path));
@@ -114,7 +107,7 @@ TEST_F(PreferencesTest, SaveFailureIsReported) {
     ASSERT_TRUE(Files::WriteAtomic(path, "{}"));
     p.SetInt("k", 1);
     EXPECT_FALSE(p.Save());
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Errors().size(), 1u);
 }
 
 }  // namespace

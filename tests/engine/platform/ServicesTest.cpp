@@ -6,19 +6,18 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using namespace engine;
 
 TEST(ServicesTest, OpenUrlOpensOnlyHttpsAddresses) {
-    std::vector<std::string> opened, errors;
+    std::vector<std::string> opened;
+    testsupport::LogCapture log;
     Services::SetOpenUrlHandler([&](const std::string& url) {
         opened.push_back(url);
         return true;
-    });
-    const int receiver = Log::AddReceiver([&](std::string_view m, std::string_view, LogType t) {
-        if (t == LogType::Error) errors.emplace_back(m);
     });
 
     const char* refused[] = {"http://example.com",
@@ -34,14 +33,13 @@ TEST(ServicesTest, OpenUrlOpensOnlyHttpsAddresses) {
                              "httpsx://example.com",
                              "intent://scan#Intent;end"};
     for (const char* url : refused) EXPECT_FALSE(Services::OpenUrl(url)) << url;
-    EXPECT_EQ(errors.size(), std::size(refused));
+    EXPECT_EQ(log.CountOfType(LogType::Error), std::size(refused));
     EXPECT_TRUE(opened.empty());
 
     EXPECT_TRUE(Services::OpenUrl("https://orlenta.example/privacy?lang=hi#top"));
     EXPECT_TRUE(Services::OpenUrl("HTTPS://orlenta.example/terms"));
     EXPECT_EQ(opened.size(), 2u);
 
-    Log::RemoveReceiver(receiver);
     Services::SetOpenUrlHandler(nullptr);
 }
 

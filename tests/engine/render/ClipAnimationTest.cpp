@@ -4,6 +4,7 @@
 
 #include "RenderTestUtil.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/FieldJson.h"
 #include "engine/render/ClipAnimation.h"
 
 namespace engine::test {
@@ -14,11 +15,11 @@ namespace {
 constexpr const char* kOpen = R"({
   "name": "Open", "length": 2,
   "tracks": [
-    {"property": "position", "keys": [{"t": 0, "value": [0, 0]}, {"t": 1, "value": [10, 0]}]},
-    {"property": "rotation", "keys": [{"t": 0, "value": 0}, {"t": 1, "value": 90}]},
-    {"property": "scale", "keys": [{"t": 0, "value": [1, 1]}, {"t": 1, "value": [2, 2]}]},
-    {"path": "Glow", "property": "active", "keys": [{"t": 0, "value": false}, {"t": 0.5, "value": true}]},
-    {"path": "Glow", "property": "color", "keys": [{"t": 0, "value": "#FFFFFF00"}, {"t": 1, "value": [1, 1, 1, 1]}]}
+    {"property": "Position", "keys": [{"t": 0, "value": [0, 0]}, {"t": 1, "value": [10, 0]}]},
+    {"property": "Rotation", "keys": [{"t": 0, "value": [0]}, {"t": 1, "value": [90]}]},
+    {"property": "Scale", "keys": [{"t": 0, "value": [1, 1]}, {"t": 1, "value": [2, 2]}]},
+    {"path": "Glow", "property": "Active", "keys": [{"t": 0, "value": [0]}, {"t": 0.5, "value": [1]}]},
+    {"path": "Glow", "property": "Color", "keys": [{"t": 0, "value": [1, 1, 1, 0]}, {"t": 1, "value": [1, 1, 1, 1]}]}
   ]})";
 
 struct ClipAnimationTest : RenderFixture {
@@ -27,7 +28,7 @@ struct ClipAnimationTest : RenderFixture {
         glow = AddSprite(Node::Create("Glow", node), nullptr);
         anim = node->AddComponent<ClipAnimation>();
         std::string error;
-        auto clip = AnimationClip::Parse(kOpen, &error);
+        auto clip = ParseRecord<AnimationClip>(kOpen, &error);
         EXPECT_TRUE(clip) << error;
         if (clip) anim->clips.push_back(*clip);
         AnimationClip burst;
@@ -129,30 +130,38 @@ TEST_F(ClipAnimationTest, ScaledTimeStopsAtTimeScaleZero) {
     EXPECT_NEAR(anim->State("Open")->normalizedTime, 0.25f, 1e-3);
 }
 
-TEST_F(ClipAnimationTest, ClipJsonIsCheckedAndRoundTrips) {
-    for (const char* bad : {
-             R"({"name": "x", "length": 0})",
-             R"({"tracks": [{"property": "wobble", "keys": [{"t": 0, "value": 1}]}]})",
-             R"({"tracks": [{"property": "position", "keys": []}]})",
-             R"({"tracks": [{"property": "position", "keys": [{"t": 0, "value": [1]}]}]})",
-             R"({"tracks": [{"property": "color", "keys": [{"t": 0, "value": "#12345"}]}]})",
-             R"({"tracks": [{"property": "active", "keys": [{"value": true}]}]})",
-         }) {
+TEST_F(ClipAnimationTest, AClipIsCheckedWhereverItIsRead) {
+    struct Case {
+        const char* json;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"name": "x", "length": 0})", "length must be a positive number"},
+        {R"({"tracks": [{"property": "Wobble", "keys": [{"t": 0, "value": [1]}]}]})", "not a name of"},
+        {R"({"tracks": [{"property": "Position", "keys": []}]})", "a Position track needs keys"},
+        {R"({"tracks": [{"property": "Position", "keys": [{"t": 0, "value": [1]}]}]})",
+         "a Position key holds 2 to 3 values, not 1"},
+        {R"({"tracks": [{"property": "Rotation", "keys": [{"t": 1, "value": [0]}, {"t": 0, "value": [1]}]}]})",
+         "keys are in time order"},
+        {R"({"tracks": [{"property": "Active", "keys": [{"t": 0, "value": true}]}]})",
+         "expected a list of float"},
+    };
+    for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(AnimationClip::Parse(bad, &error)) << bad;
-        EXPECT_FALSE(error.empty()) << bad;
+        EXPECT_FALSE(ParseRecord<AnimationClip>(c.json, &error)) << c.json;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << c.json << " -> " << error;
     }
-    const AnimationClip& open = anim->clips[0];
-    auto again = AnimationClip::FromJson(open.ToJson());
-    ASSERT_TRUE(again);
-    ASSERT_EQ(again->tracks.size(), open.tracks.size());
-    for (size_t i = 0; i < open.tracks.size(); ++i) {
-        EXPECT_EQ(again->tracks[i].property, open.tracks[i].property);
-        EXPECT_EQ(again->tracks[i].path, open.tracks[i].path);
-        ASSERT_EQ(again->tracks[i].keys.size(), open.tracks[i].keys.size());
-        for (size_t k = 0; k < open.tracks[i].keys.size(); ++k)
-            EXPECT_EQ(again->tracks[i].keys[k].value, open.tracks[i].keys[k].value);
-    }
+    // A clip inside a component's document is read and checked the same way.
+    JsonFieldReader reader;
+    ClipAnimation detached;
+    const TypeInfo* type = TypeRegistry::Global().Find<ClipAnimation>();
+    ASSERT_TRUE(type);
+    EXPECT_FALSE(
+        reader.ReadComponent(nlohmann::json::parse(R"({"clips": [{"length": -1}]})"), *type, detached));
+    EXPECT_NE(reader.Error().find("field 'clips[0]': clip '': length must be a positive number"),
+              std::string::npos)
+        << reader.Error();
+    EXPECT_EQ(anim->clips[0].tracks.size(), 5u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "TextTestFonts.h"
 #include "engine/platform/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -48,10 +49,7 @@ TEST_F(FontSetDescriptionTest, RejectsDocumentsOfAnotherShape) {
 }
 
 TEST_F(FontSetTest, ASetOpensWithTheFacesItHasAndLogsTheMissingOnes) {
-    std::vector<std::string> errors;
-    const int receiver = Log::AddReceiver([&](std::string_view m, std::string_view, LogType t) {
-        if (t == LogType::Error) errors.emplace_back(m);
-    });
+    testsupport::LogCapture log;
     const std::string latin = texttest::kNoto + "NotoSans-Regular.ttf";
     // A missing fallback face and a missing bold: the rest still draws.
     const auto set = FontSet::Create({{{"/nonexistent/Thai.ttf", ""}, {latin, "/nonexistent/Bold.ttf"}}});
@@ -59,12 +57,11 @@ TEST_F(FontSetTest, ASetOpensWithTheFacesItHasAndLogsTheMissingOnes) {
     EXPECT_EQ(set->FaceCount(), 1);
     EXPECT_TRUE(set->HasGlyph(0, false, U'A'));
     EXPECT_TRUE(set->HasGlyph(0, true, U'A'));  // the regular file, emboldened
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(log.CountOfType(LogType::Error), 2u);
     // Nothing to draw with: no set.
     EXPECT_FALSE(FontSet::Create({}));
     EXPECT_FALSE(FontSet::Create({{{"/nonexistent/A.ttf", ""}, {"/nonexistent/B.ttf", ""}}}));
     EXPECT_FALSE(FontSet::FromFile("/nonexistent.fontset", "/"));
-    Log::RemoveReceiver(receiver);
 }
 
 TEST_F(FontSetTest, ShippedFontSetsLoadFromTheAssetRoot) {

@@ -7,7 +7,7 @@
 
 #include "WidgetTestSupport.h"
 #include "engine/assets/NodeDocument.h"
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/FrameworkRegistration.h"
 #include "framework/ui/LoopScrollItem.h"
 #include "framework/ui/ScrollDataList.h"

@@ -10,9 +10,9 @@
 #include "../../engine/core/EngineTestSupport.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/NodeDocument.h"
-#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
@@ -23,6 +23,7 @@
 #include "framework/TableManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIViewSamples.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ using Orlenta::UIManager;
 class UIStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/uistartup-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        ASSERT_FALSE(dir.empty());
         oldPersistent = engine::AppInfo::PersistentDataPath();
         engine::AppInfo::SetPersistentDataPath(dir);
         engine::AssetSystem::Get().Reset();
@@ -52,9 +51,10 @@ protected:
         engine::AssetSystem::Get().Reset();
         GameLogger::Shutdown();
         engine::AppInfo::SetPersistentDataPath(oldPersistent);
-        std::filesystem::remove_all(dir);
     }
-    std::string dir, oldPersistent;
+    testsupport::TempDir temp{"uistartup"};
+    const std::string dir = temp.path;
+    std::string oldPersistent;
     testsupport::LogCapture log;
     std::unique_ptr<engine::Engine> e;
 };

@@ -18,6 +18,7 @@
 #include "game/data/GameConstant.h"
 #include "game/data/RecordManager.h"
 #include "game/data/StorageManager.h"
+#include "support/TempDir.h"
 
 namespace savetest {
 
@@ -31,8 +32,6 @@ struct LogLine {
 class EngineFixture {
 public:
     EngineFixture() {
-        char tmpl[] = "/tmp/chaatara-save-XXXXXX";
-        dir = mkdtemp(tmpl);
         engine::AppInfo::SetPersistentDataPath(dir);
         engine::Log::SetConsoleOutput(false);
         engine::EngineConfig config;
@@ -54,8 +53,6 @@ public:
         engine::Clock::ResetSource();
         StorageManager::SetNewGameDefaults({});
         if (Orlenta::GameEvent::HasInstance()) Orlenta::GameEvent::Instance()->Dispose();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
         engine::AppInfo::SetPersistentDataPath("");
     }
 
@@ -76,7 +73,8 @@ public:
         return -1;
     }
 
-    std::string dir;
+    testsupport::TempDir temp{"chaatara-save"};
+    std::string dir = temp.path;
     std::unique_ptr<engine::Engine> eng;
     std::vector<LogLine> lines;
     int receiver = 0;

@@ -1,4 +1,4 @@
-#include "engine/assets/FieldJson.h"
+#include "engine/reflect/FieldJson.h"
 
 #include <cctype>
 #include <cmath>
@@ -63,13 +63,17 @@ public:
         _names.push_back(name);
         if (!_ok) return;
         auto it = _object.find(std::string(name));
-        if (it == _object.end()) return;
+        if (it == _object.end()) {
+            if (field.required) _ok = _reader.Fail(_prefix + std::string(name), "missing");
+            return;
+        }
         _ok = _reader.ReadValue(field, *it, _prefix + std::string(name));
     }
     bool Ok() const { return _ok; }
     // The first key of the object that no field takes, or null.
     const std::string* UnknownKey() const {
         for (auto it = _object.begin(); it != _object.end(); ++it) {
+            if (_prefix.empty() && it.key() == "$type") continue;
             bool known = false;
             for (auto n : _names)
                 if (n == it.key()) {
@@ -127,19 +131,15 @@ bool ReadFloats(const json& v, float* out, size_t minCount, size_t maxCount, con
 }  // namespace
 
 bool CheckAssetAddress(const std::string& address, const char* extension, std::string* error) {
-    auto fail = [error](std::string text) {
-        if (error) *error = std::move(text);
-        return false;
-    };
     std::string why;
-    if (!AssetPaths::IsSafeAddress(address, &why)) return fail(why);
+    if (!AssetPaths::IsSafeAddress(address, &why)) return Fail(error, why);
     if (address.rfind(AssetPaths::kAddressPrefix, 0) != 0)
-        return fail("the address " + Quoted(address) + " does not start with \"Assets/\"");
+        return Fail(error, "the address " + Quoted(address) + " does not start with \"Assets/\"");
     if (extension && !EndsWithNoCase(address, extension))
-        return fail("the address " + Quoted(address) + " is not a " + extension + " file");
+        return Fail(error, "the address " + Quoted(address) + " is not a " + extension + " file");
     auto path = AssetPaths::Resolve(address);
     if (!path || !Files::Exists(*path) || Files::IsDirectory(*path))
-        return fail("no asset " + Quoted(address) + " in the asset root");
+        return Fail(error, "no asset " + Quoted(address) + " in the asset root");
     return true;
 }
 
@@ -149,7 +149,7 @@ bool JsonFieldReader::Fail(const std::string& where, const std::string& what) {
 }
 
 bool JsonFieldReader::ReadObject(const json& object, void* target, void (*describe)(void*, FieldVisitor&),
-                                 const std::string& prefix) {
+                                 const std::string& prefix, bool (*validate)(const void*, std::string&)) {
     if (!object.is_object()) {
         if (prefix.empty()) {
             _error = "the fields must be an object, got " + Got(object);
@@ -162,6 +162,14 @@ bool JsonFieldReader::ReadObject(const json& object, void* target, void (*descri
     if (!reader.Ok()) return false;
     if (const std::string* key = reader.UnknownKey())
         return Fail(prefix + *key, "no such field (fields: " + reader.NameList() + ")");
+    std::string why;
+    if (validate && !validate(target, why)) {
+        if (prefix.empty()) {
+            _error = why;
+            return false;
+        }
+        return Fail(prefix.substr(0, prefix.size() - 1), why);
+    }
     return true;
 }
 
@@ -214,6 +222,10 @@ bool JsonFieldReader::ReadValue(const FieldRef& f, const json& v, const std::str
             f.As<std::string>() = v.get<std::string>();
             return true;
         case FieldKind::Enum: {
+            if (ops.enumInfo->numbers && v.is_number_integer() && ops.enumInfo->NameOf(v.get<int64_t>())) {
+                ops.setInt(f.ptr, v.get<int64_t>());
+                return true;
+            }
             if (!v.is_string())
                 return Fail(where, std::string("expected a name of ") + ops.typeName + " (" +
                                        ops.enumInfo->NameList() + "), got " + Got(v));
@@ -265,7 +277,7 @@ bool JsonFieldReader::ReadValue(const FieldRef& f, const json& v, const std::str
         case FieldKind::Record:
             if (!v.is_object())
                 return Fail(where, std::string("expected an object (") + ops.typeName + "), got " + Got(v));
-            return ReadObject(v, f.ptr, ops.describe, where + ".");
+            return ReadObject(v, f.ptr, ops.describe, where + ".", ops.validate);
         case FieldKind::NodeRef:
         case FieldKind::ComponentRef: {
             if (v.is_null()) {

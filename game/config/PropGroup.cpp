@@ -1,12 +1,12 @@
-#include "game/config/ConsumeGroup.h"
+#include "game/config/PropGroup.h"
 
 #include "game/config/JsonRead.h"
 
 namespace cfg {
 
-ConsumeGroup ConsumeGroup::FromJson(const nlohmann::json& o) {
+PropGroup PropGroup::FromJson(const nlohmann::json& o) {
     using namespace detail;
-    ConsumeGroup r;
+    PropGroup r;
     r.Id = ReadInt(o, "id");
     r.Items = ReadObjectList<prop::PropExchange>(o, "items", prop::PropExchange::FromJson);
     r.ShowTextColor = ReadObjectList<TextColor>(o, "show_text_color", TextColor::FromJson);

@@ -1,4 +1,4 @@
-#include "engine/assets/TypeRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 #include <algorithm>
 
