@@ -4,6 +4,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "framework/LanguageUtility.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "game/screens/ViewRefs.h"
 
@@ -15,8 +16,8 @@ void ConfirmWindow::Ask(ConfirmInfo info) {
 
 void ConfirmWindow::OnLoad() {
     UIView::OnLoad();
-    if (engine::Button* b = _btnConfirm.Get()) b->onClick.AddListener(this, [this] { OnConfirm(); });
-    if (engine::Button* b = _btnCancel.Get()) b->onClick.AddListener(this, [this] { CloseSelf(); });
+    Orlenta::OnClick(_btnConfirm, this, [this] { OnConfirm(); });
+    Orlenta::OnClick(_btnCancel, this, [this] { CloseSelf(); });
 }
 
 void ConfirmWindow::OnOpen(const std::any& userData) {

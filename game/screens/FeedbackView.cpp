@@ -8,6 +8,7 @@
 #include "framework/FeedBackManager.h"
 #include "framework/GameLogger.h"
 #include "framework/LanguageUtility.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "game/screens/ImagePickerWindow.h"
 
@@ -19,10 +20,9 @@ using Orlenta::FeedBackManager;
 
 void ComDocumentItem::OnAddListener() {
     UISubView::OnAddListener();
-    if (engine::Button* b = _button.Get())
-        b->onClick.AddListener(this, [this] {
-            if (onClick) onClick(Index);
-        });
+    Orlenta::OnClick(_button, this, [this] {
+        if (onClick) onClick(Index);
+    });
 }
 
 void ComDocumentItem::OnRemoveListener() {
@@ -77,8 +77,8 @@ void ComDocumentItem::Describe(engine::FieldVisitor& v) {
 
 void FeedbackView::OnLoad() {
     UIView::OnLoad();
-    if (engine::Button* b = _btnClose.Get()) b->onClick.AddListener(this, [this] { CloseSelf(); });
-    if (engine::Button* b = _btnSend.Get()) b->onClick.AddListener(this, [this] { OnClickSend(); });
+    Orlenta::OnClick(_btnClose, this, [this] { CloseSelf(); });
+    Orlenta::OnClick(_btnSend, this, [this] { OnClickSend(); });
     if (engine::InputField* f = _inputEmail.Get())
         f->onEndEdit.AddListener(this, [this](const std::string& text) { OnEnterEmail(text); });
     if (engine::InputField* f = _inputQuestion.Get())

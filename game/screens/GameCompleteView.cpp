@@ -5,6 +5,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Time.h"
 #include "framework/GameLogger.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "game/flow/SceneUtility.h"
 #include "game/screens/ViewRefs.h"
@@ -20,7 +21,7 @@ std::string FormatMinutesSeconds(int32_t seconds) {
 
 void GameCompleteView::OnLoad() {
     UIView::OnLoad();
-    if (engine::Button* b = _btnClose.Get()) b->onClick.AddListener(this, [this] { CloseSelf(); });
+    Orlenta::OnClick(_btnClose, this, [this] { CloseSelf(); });
 }
 
 void GameCompleteView::OnOpen(const std::any& userData) {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "framework/GameEvent.h"
 #include "framework/Utility.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "game/cooking/DayInfoManager.h"
 #include "game/cooking/GameController.h"
@@ -18,10 +19,6 @@ namespace {
 using Orlenta::GameEvent;
 using Orlenta::GameEventType;
 
-void Bind(const engine::Ref<engine::Button>& button, GameView* view, void (GameView::*method)()) {
-    if (engine::Button* b = button.Get()) b->onClick.AddListener(view, [view, method] { (view->*method)(); });
-}
-
 bool DayIsOver() {
     GameController* controller = GameController::Current();
     return controller && (controller->IsComplete() || controller->IsLeaving());
@@ -31,11 +28,11 @@ bool DayIsOver() {
 
 void GameView::OnLoad() {
     UIView::OnLoad();
-    Bind(_btnPause, this, &GameView::OnClickPause);
-    Bind(_btnResume, this, &GameView::OnClickResume);
-    Bind(_btnSetting, this, &GameView::OnClickSetting);
-    Bind(_btnRestart, this, &GameView::OnClickRestart);
-    Bind(_btnExit, this, &GameView::OnClickExit);
+    Orlenta::OnClick(_btnPause, this, &GameView::OnClickPause);
+    Orlenta::OnClick(_btnResume, this, &GameView::OnClickResume);
+    Orlenta::OnClick(_btnSetting, this, &GameView::OnClickSetting);
+    Orlenta::OnClick(_btnRestart, this, &GameView::OnClickRestart);
+    Orlenta::OnClick(_btnExit, this, &GameView::OnClickExit);
 }
 
 void GameView::OnOpen(const std::any& userData) {

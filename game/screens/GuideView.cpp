@@ -5,6 +5,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIViewLogic.h"
 #include "game/screens/ViewRefs.h"
 
@@ -21,7 +22,7 @@ constexpr float kHoleMargin = 60;
 
 void GuideView::OnLoad() {
     UIView::OnLoad();
-    if (engine::Button* b = _btnSkip.Get()) b->onClick.AddListener(this, [this] { OnClickSkip(); });
+    Orlenta::OnClick(_btnSkip, this, [this] { OnClickSkip(); });
 }
 
 void GuideView::OnOpen(const std::any& userData) {

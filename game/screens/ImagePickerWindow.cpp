@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "framework/GameLogger.h"
 #include "framework/LanguageUtility.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 
 namespace Chaatara::Game {
@@ -58,13 +59,12 @@ void ComPictureItem::Describe(engine::FieldVisitor& v) {
 
 void ImagePickerWindow::OnLoad() {
     UIView::OnLoad();
-    if (engine::Button* b = _btnClose.Get()) b->onClick.AddListener(this, [this] { CloseSelf(); });
-    if (engine::Button* b = _btnPrev.Get()) b->onClick.AddListener(this, [this] { ShowPage(_page - 1); });
-    if (engine::Button* b = _btnNext.Get()) b->onClick.AddListener(this, [this] { ShowPage(_page + 1); });
+    Orlenta::OnClick(_btnClose, this, [this] { CloseSelf(); });
+    Orlenta::OnClick(_btnPrev, this, [this] { ShowPage(_page - 1); });
+    Orlenta::OnClick(_btnNext, this, [this] { ShowPage(_page + 1); });
     for (size_t i = 0; i < _items.size(); ++i)
         if (ComPictureItem* item = _items[i].Get())
-            if (engine::Button* b = item->_button.Get())
-                b->onClick.AddListener(this, [this, i] { OnClickItem(i); });
+            Orlenta::OnClick(item->_button, this, [this, i] { OnClickItem(i); });
 }
 
 void ImagePickerWindow::OnOpen(const std::any& userData) {

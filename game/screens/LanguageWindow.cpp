@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "framework/GameManager.h"
 #include "framework/LanguageUtility.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "game/data/SettingManager.h"
 #include "game/screens/ComPropCount.h"
@@ -47,13 +48,12 @@ void ComLanguageItem::Describe(engine::FieldVisitor& v) {
 
 void LanguageWindow::OnLoad() {
     UIView::OnLoad();
-    if (engine::Button* b = _btnClose.Get()) b->onClick.AddListener(this, [this] { CloseSelf(); });
+    Orlenta::OnClick(_btnClose, this, [this] { CloseSelf(); });
     for (size_t i = 0; i < _listLanguage.size(); ++i) {
         ComLanguageItem* item = _listLanguage[i].Get();
         if (!item) continue;
         item->index = static_cast<int32_t>(i);
-        if (engine::Button* b = item->_button.Get())
-            b->onClick.AddListener(this, [this, i] { Select(static_cast<int32_t>(i)); });
+        Orlenta::OnClick(item->_button, this, [this, i] { Select(static_cast<int32_t>(i)); });
     }
 }
 

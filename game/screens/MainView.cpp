@@ -7,6 +7,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "framework/GameEvent.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "game/data/RecordManager.h"
 #include "game/flow/SceneUtility.h"
@@ -29,10 +30,6 @@ void ShowBest(int32_t value, const engine::Ref<engine::Label>& text,
     if (engine::Image* i = image.Get()) i->SetEnabled(value != 0);
 }
 
-void Bind(const engine::Ref<engine::Button>& button, MainView* view, void (MainView::*method)()) {
-    if (engine::Button* b = button.Get()) b->onClick.AddListener(view, [view, method] { (view->*method)(); });
-}
-
 }  // namespace
 
 std::string FormatPlayTime(int64_t seconds) {
@@ -45,12 +42,12 @@ std::string FormatPlayTime(int64_t seconds) {
 
 void MainView::OnLoad() {
     UIView::OnLoad();
-    Bind(_btnReturn, this, &MainView::OnReturnOutSide);
-    Bind(_btnSetting, this, &MainView::OnClickSetting);
-    Bind(_btnRecordReset, this, &MainView::OnResetRecord);
-    Bind(_btnStartANewDay, this, &MainView::OnStartANewDay);
-    Bind(_btnGoToManage, this, &MainView::OnGoToManage);
-    Bind(_btnTask, this, &MainView::OnClickTask);
+    Orlenta::OnClick(_btnReturn, this, &MainView::OnReturnOutSide);
+    Orlenta::OnClick(_btnSetting, this, &MainView::OnClickSetting);
+    Orlenta::OnClick(_btnRecordReset, this, &MainView::OnResetRecord);
+    Orlenta::OnClick(_btnStartANewDay, this, &MainView::OnStartANewDay);
+    Orlenta::OnClick(_btnGoToManage, this, &MainView::OnGoToManage);
+    Orlenta::OnClick(_btnTask, this, &MainView::OnClickTask);
 }
 
 void MainView::OnOpen(const std::any& userData) {

@@ -10,6 +10,7 @@
 #include "framework/GameEvent.h"
 #include "framework/LanguageUtility.h"
 #include "framework/ResourceManager.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIUtility.h"
 #include "game/config/Tables.h"
@@ -215,7 +216,7 @@ std::vector<ManageRow> CurrentManageRows() {
 
 void ManageItem::OnCreate() {
     LoopScrollItem::OnCreate();
-    if (engine::Button* b = _btnUpgrade.Get()) b->onClick.AddListener(this, [this] { OnUpgrade(); });
+    Orlenta::OnClick(_btnUpgrade, this, [this] { OnUpgrade(); });
 }
 
 void ManageItem::UpdateData(const std::any& data) {
@@ -325,7 +326,7 @@ void ManageItem::Describe(engine::FieldVisitor& v) {
 
 void ManageView::OnLoad() {
     UIView::OnLoad();
-    if (engine::Button* b = _btnClose.Get()) b->onClick.AddListener(this, [this] { CloseSelf(); });
+    Orlenta::OnClick(_btnClose, this, [this] { CloseSelf(); });
 }
 
 void ManageView::OnOpen(const std::any& userData) {

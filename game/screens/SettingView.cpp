@@ -3,6 +3,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/platform/Services.h"
 #include "framework/GameLogger.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "game/data/SettingManager.h"
 #include "game/data/StorageManager.h"
@@ -24,25 +25,21 @@ void OpenPage(const std::string& url) {
 
 void SettingView::OnLoad() {
     UIView::OnLoad();
-    auto click = [this](const engine::Ref<engine::Button>& button, void (SettingView::*method)()) {
-        if (engine::Button* b = button.Get())
-            b->onClick.AddListener(this, [this, method] { (this->*method)(); });
-    };
     auto change = [this](const engine::Ref<engine::Toggle>& toggle, void (SettingView::*method)(bool)) {
         if (engine::Toggle* t = toggle.Get())
             t->onValueChanged.AddListener(this, [this, method](bool on) { (this->*method)(on); });
     };
-    click(_closeBtn, &SettingView::CloseSelf);
+    Orlenta::OnClick(_closeBtn, this, &SettingView::CloseSelf);
     change(_toggleSound, &SettingView::OnSoundChange);
     change(_toggleBGM, &SettingView::OnBGMChange);
     change(_toggleVibration, &SettingView::OnVibrationChange);
     change(_toggleTapToMove, &SettingView::OnTapToMoveChange);
-    click(_btnLanguage, &SettingView::OnClickLanguage);
-    click(_btnContact, &SettingView::OnClickContact);
-    click(_btnTerm, &SettingView::OnClickTerm);
-    click(_btnPrivacy, &SettingView::OnClickPrivacy);
-    click(_btnUID, &SettingView::OnClickUID);
-    click(_btnFavourite, &SettingView::OnFavourite);
+    Orlenta::OnClick(_btnLanguage, this, &SettingView::OnClickLanguage);
+    Orlenta::OnClick(_btnContact, this, &SettingView::OnClickContact);
+    Orlenta::OnClick(_btnTerm, this, &SettingView::OnClickTerm);
+    Orlenta::OnClick(_btnPrivacy, this, &SettingView::OnClickPrivacy);
+    Orlenta::OnClick(_btnUID, this, &SettingView::OnClickUID);
+    Orlenta::OnClick(_btnFavourite, this, &SettingView::OnFavourite);
 }
 
 namespace {

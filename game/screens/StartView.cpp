@@ -3,29 +3,23 @@
 #include <any>
 
 #include "engine/assets/TypeRegistry.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "game/flow/SceneUtility.h"
 #include "game/screens/UpgradeViewModel.h"
 
 namespace Chaatara::Game {
 
-namespace {
-
-void Bind(const engine::Ref<engine::Button>& button, StartView* view, void (StartView::*method)()) {
-    if (engine::Button* b = button.Get()) b->onClick.AddListener(view, [view, method] { (view->*method)(); });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void StartView::OnLoad() {
     UIView::OnLoad();
-    Bind(_btnEnter, this, &StartView::OnEnterGame);
-    Bind(_btnUpgrade, this, &StartView::OnUpgrade);
-    Bind(_btnManage, this, &StartView::OnManage);
+    Orlenta::OnClick(_btnEnter, this, &StartView::OnEnterGame);
+    Orlenta::OnClick(_btnUpgrade, this, &StartView::OnUpgrade);
+    Orlenta::OnClick(_btnManage, this, &StartView::OnManage);
     for (size_t i = 0; i < _btnAroundings.size() && i < _aroundingsIds.size(); ++i) {
         const int32_t id = _aroundingsIds[i];
-        if (engine::Button* b = _btnAroundings[i].Get())
-            b->onClick.AddListener(this, [this, id] { OpenUpgrade(id); });
+        Orlenta::OnClick(_btnAroundings[i], this, [this, id] { OpenUpgrade(id); });
     }
 }
 

@@ -11,6 +11,7 @@
 #include "framework/GameEvent.h"
 #include "framework/LanguageUtility.h"
 #include "framework/TimerManager.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITextLocalize.h"
 #include "game/data/DateManager.h"
@@ -145,7 +146,7 @@ int64_t MinutesToMidnight() {
 
 void ComTaskItem::OnCreate() {
     LoopScrollItem::OnCreate();
-    if (engine::Button* b = _btnClaim.Get()) b->onClick.AddListener(this, [this] { OnClaimTask(); });
+    Orlenta::OnClick(_btnClaim, this, [this] { OnClaimTask(); });
 }
 
 void ComTaskItem::OnEnable() {
@@ -210,7 +211,7 @@ void ComTaskItem::Describe(engine::FieldVisitor& v) {
 
 void ComAchievementItem::OnCreate() {
     LoopScrollItem::OnCreate();
-    if (engine::Button* b = _btnClaim.Get()) b->onClick.AddListener(this, [this] { OnClaim(); });
+    Orlenta::OnClick(_btnClaim, this, [this] { OnClaim(); });
 }
 
 void ComAchievementItem::OnEnable() {
@@ -271,7 +272,7 @@ void ComAchievementItem::Describe(engine::FieldVisitor& v) {
 
 void ComWeeklyTaskBar::OnInit() {
     UISubView::OnInit();
-    if (engine::Button* b = _claimBtn.Get()) b->onClick.AddListener(this, [this] { GetWeeklyTaskReward(); });
+    Orlenta::OnClick(_claimBtn, this, [this] { GetWeeklyTaskReward(); });
 }
 
 void ComWeeklyTaskBar::OnAddListener() {
@@ -415,7 +416,7 @@ void TaskView::OnLoad() {
             if (on) OnPageChanged(static_cast<int32_t>(i));
         });
     }
-    if (engine::Button* b = _btnClose.Get()) b->onClick.AddListener(this, [this] { CloseSelf(); });
+    Orlenta::OnClick(_btnClose, this, [this] { CloseSelf(); });
 }
 
 void TaskView::OnOpen(const std::any& userData) {

@@ -15,6 +15,7 @@
 #include "framework/LanguageUtility.h"
 #include "framework/ResourceManager.h"
 #include "framework/SoundManager.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "game/config/Tables.h"
 #include "game/data/GameConstant.h"
@@ -34,11 +35,6 @@ namespace {
 
 using Orlenta::GameEvent;
 using Orlenta::GameEventType;
-
-template <class V>
-void Bind(const engine::Ref<engine::Button>& button, V* view, void (V::*method)()) {
-    if (engine::Button* b = button.Get()) b->onClick.AddListener(view, [view, method] { (view->*method)(); });
-}
 
 template <class T>
 T At(const std::vector<T>& list, int32_t index) {
@@ -134,12 +130,10 @@ void ComLevelDescItem::Describe(engine::FieldVisitor& v) {
 
 void UpgradeWindow::OnLoad() {
     UIView::OnLoad();
-    Bind(_btnUpgrade, this, &UpgradeWindow::OnUpgrade);
-    Bind(_btnClose, this, &UpgradeWindow::CloseSelf);
-    if (engine::Button* b = _btnPrevItem.Get())
-        b->onClick.AddListener(this, [this] { ShowOtherAroundings(-1); });
-    if (engine::Button* b = _btnNextItem.Get())
-        b->onClick.AddListener(this, [this] { ShowOtherAroundings(1); });
+    Orlenta::OnClick(_btnUpgrade, this, &UpgradeWindow::OnUpgrade);
+    Orlenta::OnClick(_btnClose, this, &UpgradeWindow::CloseSelf);
+    Orlenta::OnClick(_btnPrevItem, this, [this] { ShowOtherAroundings(-1); });
+    Orlenta::OnClick(_btnNextItem, this, [this] { ShowOtherAroundings(1); });
     _pieceEnds.clear();
     if (engine::Node* burst = _celebration.Get()) {
         for (size_t i = 0; i < burst->ChildCount(); ++i) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "framework/LanguageUtility.h"
+#include "framework/ui/OnClick.h"
 #include "framework/ui/UIManager.h"
 #include "game/manage/ManageSupport.h"
 #include "game/manage/OfflineIncome.h"
@@ -21,7 +22,7 @@ void WelcomeBackView::OpenIfCollected() {
 
 void WelcomeBackView::OnLoad() {
     UIView::OnLoad();
-    if (engine::Button* b = _btnCollect.Get()) b->onClick.AddListener(this, [this] { OnCollect(); });
+    Orlenta::OnClick(_btnCollect, this, [this] { OnCollect(); });
 }
 
 void WelcomeBackView::OnOpen(const std::any& userData) {
