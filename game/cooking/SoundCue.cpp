@@ -48,16 +48,12 @@ void SoundCue::Vibrate(int milliseconds) {
 }
 
 void SoundCue::OnEnable() {
-    auto* events = GameEvent::Instance();
-    events->AddListener(GameEventType::GetProp, this, &SoundCue::OnGetProp);
-    events->AddListener(GameEventType::ShowPropFly, this, &SoundCue::OnShowPropFly);
+    _listening.Listen<GameEventType::GetProp>(this, &SoundCue::OnGetProp);
+    _listening.Listen<GameEventType::ShowPropFly>(this, &SoundCue::OnShowPropFly);
 }
 
 void SoundCue::OnDisable() {
-    if (!GameEvent::HasInstance()) return;
-    auto* events = GameEvent::Instance();
-    events->RemoveListener(GameEventType::GetProp, this, &SoundCue::OnGetProp);
-    events->RemoveListener(GameEventType::ShowPropFly, this, &SoundCue::OnShowPropFly);
+    _listening.EndAll();
 }
 
 void SoundCue::OnUpdate(float dt) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "framework/GameEvent.h"
 #include "framework/Singleton.h"
 
 namespace Orlenta {
@@ -57,6 +58,7 @@ public:
     void OnUpdate(float dt) override;
 
 private:
+    Orlenta::EventSubscriptions _listening;  // while enabled
     void UpdateMusic();
     void UpdateButtons();
     void UpdateKitchen(float dt);

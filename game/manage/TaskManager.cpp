@@ -63,22 +63,15 @@ void TaskManager::Init() {
     std::sort(rowless.begin(), rowless.end(), [](auto* a, auto* b) { return a->id() < b->id(); });
     _taskOrder.insert(_taskOrder.end(), rowless.begin(), rowless.end());
 
-    GameEvent* bus = GameEvent::Instance();
-    bus->AddListener(GameEventType::DayRefresh, this, &TaskManager::OnDayRefresh);
-    bus->AddListener(GameEventType::GetProp, this, &TaskManager::OnGetProp);
-    bus->AddListener(GameEventType::UseProp, this, &TaskManager::OnUseProp);
-    _listening = true;
+    _listening.EndAll();
+    _listening.Listen<GameEventType::DayRefresh>(this, &TaskManager::OnDayRefresh);
+    _listening.Listen<GameEventType::GetProp>(this, &TaskManager::OnGetProp);
+    _listening.Listen<GameEventType::UseProp>(this, &TaskManager::OnUseProp);
     RefreshAchievementTask();
 }
 
 void TaskManager::Unsubscribe() {
-    if (!_listening) return;
-    _listening = false;
-    if (!GameEvent::HasInstance()) return;
-    GameEvent* bus = GameEvent::Instance();
-    bus->RemoveListener(GameEventType::DayRefresh, this, &TaskManager::OnDayRefresh);
-    bus->RemoveListener(GameEventType::GetProp, this, &TaskManager::OnGetProp);
-    bus->RemoveListener(GameEventType::UseProp, this, &TaskManager::OnUseProp);
+    _listening.EndAll();
 }
 
 void TaskManager::Dispose() {

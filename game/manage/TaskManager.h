@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameModel.pb.h"
+#include "framework/GameEvent.h"
 #include "framework/Singleton.h"
 #include "game/config/TaskEnums.h"
 
@@ -80,5 +81,5 @@ private:
     std::unordered_map<int32_t, ::TaskItemData*> _taskDicts;
     // The same tasks in TbTask's file order (those without a row last).
     std::vector<::TaskItemData*> _taskOrder;
-    bool _listening = false;
+    Orlenta::EventSubscriptions _listening;  // from Init to Dispose
 };

@@ -60,15 +60,11 @@ void AroundingsParent::OnStart() {
     std::vector<AroundingsItem*> found;
     GetNode()->GetComponentsInChildren<AroundingsItem>(found, true);
     for (AroundingsItem* item : found) _items.emplace_back(item);
-    GameEvent::Instance()->AddListener(GameEventType::AroundingsLevelUp, this, &AroundingsParent::OnLevelUp);
-    _listening = true;
+    _listening.Listen<GameEventType::AroundingsLevelUp>(this, &AroundingsParent::OnLevelUp);
 }
 
 void AroundingsParent::OnDestroy() {
-    if (_listening && GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::AroundingsLevelUp, this,
-                                              &AroundingsParent::OnLevelUp);
-    _listening = false;
+    _listening.EndAll();
 }
 
 void AroundingsParent::Refresh() {

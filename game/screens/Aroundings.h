@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "framework/GameEvent.h"
 
 namespace engine {
 class FieldVisitor;
@@ -52,7 +53,7 @@ public:
     void Describe(engine::FieldVisitor& v);
 
 private:
-    bool _listening = false;
+    Orlenta::EventSubscriptions _listening;  // from start to destruction
 };
 
 }  // namespace Chaatara::Game

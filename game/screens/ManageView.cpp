@@ -336,21 +336,11 @@ void ManageView::OnOpen(const std::any& userData) {
 
 void ManageView::OnAddListener() {
     UIView::OnAddListener();
-    auto* events = GameEvent::Instance();
-    events->AddListener(GameEventType::IngredientLevelUp, this, &ManageView::OnItemLevelUp);
-    events->AddListener(GameEventType::EquipmentLevelUp, this, &ManageView::OnItemLevelUp);
-    events->AddListener(GameEventType::GetProp, this, &ManageView::OnPropChange);
-    events->AddListener(GameEventType::UseProp, this, &ManageView::OnPropChange);
-}
-
-void ManageView::OnRemoveListener() {
-    UIView::OnRemoveListener();
-    if (!GameEvent::HasInstance()) return;
-    auto* events = GameEvent::Instance();
-    events->RemoveListener(GameEventType::IngredientLevelUp, this, &ManageView::OnItemLevelUp);
-    events->RemoveListener(GameEventType::EquipmentLevelUp, this, &ManageView::OnItemLevelUp);
-    events->RemoveListener(GameEventType::GetProp, this, &ManageView::OnPropChange);
-    events->RemoveListener(GameEventType::UseProp, this, &ManageView::OnPropChange);
+    // Until the view closes.
+    _listening.Listen<GameEventType::IngredientLevelUp>(this, &ManageView::OnItemLevelUp);
+    _listening.Listen<GameEventType::EquipmentLevelUp>(this, &ManageView::OnItemLevelUp);
+    _listening.Listen<GameEventType::GetProp>(this, &ManageView::OnPropChange);
+    _listening.Listen<GameEventType::UseProp>(this, &ManageView::OnPropChange);
 }
 
 void ManageView::OnLanguageChange() {

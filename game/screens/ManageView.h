@@ -121,7 +121,6 @@ public:
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
     void OnAddListener() override;
-    void OnRemoveListener() override;
     void OnLanguageChange() override;
     void CloseSelf() override;
 

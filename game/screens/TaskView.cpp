@@ -216,13 +216,11 @@ void ComAchievementItem::OnCreate() {
 
 void ComAchievementItem::OnEnable() {
     LoopScrollItem::OnEnable();
-    GameEvent::Instance()->AddListener(GameEventType::TaskUpdate, this, &ComAchievementItem::OnTaskUpdate);
+    _listening.Listen<GameEventType::TaskUpdate>(this, &ComAchievementItem::OnTaskUpdate);
 }
 
 void ComAchievementItem::OnDisable() {
-    if (GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::TaskUpdate, this,
-                                              &ComAchievementItem::OnTaskUpdate);
+    _listening.EndAll();
     LoopScrollItem::OnDisable();
 }
 
@@ -277,14 +275,7 @@ void ComWeeklyTaskBar::OnInit() {
 
 void ComWeeklyTaskBar::OnAddListener() {
     UISubView::OnAddListener();
-    GameEvent::Instance()->AddListener(GameEventType::TaskUpdate, this, &ComWeeklyTaskBar::OnTaskUpdate);
-}
-
-void ComWeeklyTaskBar::OnRemoveListener() {
-    UISubView::OnRemoveListener();
-    if (GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::TaskUpdate, this,
-                                              &ComWeeklyTaskBar::OnTaskUpdate);
+    _listening.Listen<GameEventType::TaskUpdate>(this, &ComWeeklyTaskBar::OnTaskUpdate);
 }
 
 void ComWeeklyTaskBar::OnOpen() {
@@ -376,14 +367,7 @@ void ComAchievementBar::OnClose() {
 
 void ComAchievementBar::OnAddListener() {
     UISubView::OnAddListener();
-    GameEvent::Instance()->AddListener(GameEventType::TaskUpdate, this, &ComAchievementBar::OnTaskUpdate);
-}
-
-void ComAchievementBar::OnRemoveListener() {
-    UISubView::OnRemoveListener();
-    if (GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::TaskUpdate, this,
-                                              &ComAchievementBar::OnTaskUpdate);
+    _listening.Listen<GameEventType::TaskUpdate>(this, &ComAchievementBar::OnTaskUpdate);
 }
 
 void ComAchievementBar::OnTaskUpdate() {
@@ -432,13 +416,7 @@ void TaskView::OnClose() {
 
 void TaskView::OnAddListener() {
     UIView::OnAddListener();
-    GameEvent::Instance()->AddListener(GameEventType::DayRefresh, this, &TaskView::OnDayRefresh);
-}
-
-void TaskView::OnRemoveListener() {
-    UIView::OnRemoveListener();
-    if (GameEvent::HasInstance())
-        GameEvent::Instance()->RemoveListener(GameEventType::DayRefresh, this, &TaskView::OnDayRefresh);
+    _listening.Listen<GameEventType::DayRefresh>(this, &TaskView::OnDayRefresh);
 }
 
 void TaskView::OnDayRefresh(bool) {

@@ -75,6 +75,7 @@ public:
     int32_t _achievementID = 0;
     // The slots for the reward's second and later items, shown beside `_reward`.
     std::vector<engine::Ref<ComItemCount>> _moreRewards;
+    Orlenta::EventSubscriptions _listening;  // while enabled
 
     void UpdateData(const std::any& data) override;
     void ShowAhcievement(int32_t achievementID);
@@ -112,7 +113,6 @@ public:
     void OnOpen() override;
     void OnClose() override;
     void OnAddListener() override;
-    void OnRemoveListener() override;
 
     void ShowWeeklyTaskProgress();
     void ShowCountDown(float delta);
@@ -130,7 +130,6 @@ public:
     void OnOpen() override;
     void OnClose() override;
     void OnAddListener() override;
-    void OnRemoveListener() override;
 
     void ShowAchievementProgress();
     void OnTaskUpdate();
@@ -151,7 +150,6 @@ public:
     void OnOpen(const std::any& userData) override;
     void OnClose() override;
     void OnAddListener() override;
-    void OnRemoveListener() override;
     // A new day draws other daily tasks: the tasks page, when shown, lists them.
     void OnDayRefresh(bool newWeek);
     // The rows' descriptions are texts of the language they were filled in:

@@ -181,27 +181,12 @@ void UpgradeWindow::Refresh() {
 
 void UpgradeWindow::OnAddListener() {
     UIView::OnAddListener();
-    GameEvent::Instance()->AddListener(GameEventType::AroundingsLevelUp, this,
-                                       &UpgradeWindow::OnAroundinsgLevelUp);
-    GameEvent::Instance()->AddListener(GameEventType::IngredientLevelUp, this,
-                                       &UpgradeWindow::OnIngredientLevelUp);
-    GameEvent::Instance()->AddListener(GameEventType::EquipmentLevelUp, this,
-                                       &UpgradeWindow::OnEquipmentLevelUp);
-    GameEvent::Instance()->AddListener(GameEventType::GetProp, this, &UpgradeWindow::OnPropChange);
-    GameEvent::Instance()->AddListener(GameEventType::UseProp, this, &UpgradeWindow::OnPropChange);
-}
-
-void UpgradeWindow::OnRemoveListener() {
-    UIView::OnRemoveListener();
-    if (!GameEvent::HasInstance()) return;
-    GameEvent::Instance()->RemoveListener(GameEventType::AroundingsLevelUp, this,
-                                          &UpgradeWindow::OnAroundinsgLevelUp);
-    GameEvent::Instance()->RemoveListener(GameEventType::IngredientLevelUp, this,
-                                          &UpgradeWindow::OnIngredientLevelUp);
-    GameEvent::Instance()->RemoveListener(GameEventType::EquipmentLevelUp, this,
-                                          &UpgradeWindow::OnEquipmentLevelUp);
-    GameEvent::Instance()->RemoveListener(GameEventType::GetProp, this, &UpgradeWindow::OnPropChange);
-    GameEvent::Instance()->RemoveListener(GameEventType::UseProp, this, &UpgradeWindow::OnPropChange);
+    // Until the window closes.
+    _listening.Listen<GameEventType::AroundingsLevelUp>(this, &UpgradeWindow::OnAroundinsgLevelUp);
+    _listening.Listen<GameEventType::IngredientLevelUp>(this, &UpgradeWindow::OnIngredientLevelUp);
+    _listening.Listen<GameEventType::EquipmentLevelUp>(this, &UpgradeWindow::OnEquipmentLevelUp);
+    _listening.Listen<GameEventType::GetProp>(this, &UpgradeWindow::OnPropChange);
+    _listening.Listen<GameEventType::UseProp>(this, &UpgradeWindow::OnPropChange);
 }
 
 void UpgradeWindow::OnLanguageChange() {

@@ -93,7 +93,6 @@ public:
     void OnLoad() override;
     void OnOpen(const std::any& userData) override;
     void OnAddListener() override;
-    void OnRemoveListener() override;
     // The name, the lines and the hint are texts of the language they were
     // filled in: filled again.
     void OnLanguageChange() override;
