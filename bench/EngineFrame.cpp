@@ -82,15 +82,7 @@ struct GameFrame {
         cam->GetNode()->SetPosition({0, 0, -10});
         atlas[0] = bench::MakeAtlas(1, "atlas_a");
         atlas[1] = bench::MakeAtlas(2, "atlas_b");
-        struct SpriteQuad {
-            int atlas;
-            const Sprite* sprite;
-            Affine2D model;
-        };
-        std::vector<SpriteQuad> quads;
-        bench::AddSprites(kSprites, atlas, [&](int a, SpriteRenderer* r) {
-            quads.push_back({a, r->sprite.get(), cam->WorldToScreenMatrix() * r->GetNode()->LocalToWorld()});
-        });
+        const std::vector<bench::SpriteQuad> quads = bench::AddSpriteQuads(kSprites, atlas, *cam);
 
         // 60 labels in two columns on an overlay canvas of the reference size.
         fonts = Fonts();
@@ -128,7 +120,7 @@ struct GameFrame {
         const SDL_Color white{255, 255, 255, 255};
         batches.resize(2);
         for (int a = 0; a < 2; ++a) batches[a].texture = atlas[a]->NativeFor(sdl);
-        for (const SpriteQuad& q : quads) {
+        for (const bench::SpriteQuad& q : quads) {
             const Affine2D m = refToTarget * q.model;
             const float h = kCell / 2.0f / Sprite::kDefaultPixelsPerUnit;
             const Vec2 p[4] = {m.Apply({-h, h}), m.Apply({h, h}), m.Apply({h, -h}), m.Apply({-h, -h})};

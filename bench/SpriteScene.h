@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -71,6 +73,24 @@ void AddSprites(int count, const std::shared_ptr<engine::Texture> (&atlas)[2], A
         r->sortingOrder = i / 2;
         added(a, r);
     }
+}
+
+// A sprite as the bare loops draw it: its atlas, its cell and the matrix
+// that takes it to the screen.
+struct SpriteQuad {
+    int atlas;
+    const engine::Sprite* sprite;
+    engine::Affine2D model;
+};
+
+// AddSprites's sprites, with the quads `camera` sees them as.
+inline std::vector<SpriteQuad> AddSpriteQuads(int count, const std::shared_ptr<engine::Texture> (&atlas)[2],
+                                              const engine::Camera& camera) {
+    std::vector<SpriteQuad> quads;
+    AddSprites(count, atlas, [&](int a, engine::SpriteRenderer* r) {
+        quads.push_back({a, r->sprite.get(), camera.WorldToScreenMatrix() * r->GetNode()->LocalToWorld()});
+    });
+    return quads;
 }
 
 }  // namespace bench

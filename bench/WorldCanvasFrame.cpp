@@ -75,15 +75,7 @@ struct KitchenFrame {
         cam->GetNode()->SetPosition({0, 0, -10});
         atlas[0] = bench::MakeAtlas(1, "atlas_a");
         atlas[1] = bench::MakeAtlas(2, "atlas_b");
-        struct SpriteQuad {
-            int atlas;
-            const Sprite* sprite;
-            Affine2D model;
-        };
-        std::vector<SpriteQuad> quads;
-        bench::AddSprites(sprites, atlas, [&](int a, SpriteRenderer* r) {
-            quads.push_back({a, r->sprite.get(), cam->WorldToScreenMatrix() * r->GetNode()->LocalToWorld()});
-        });
+        const std::vector<bench::SpriteQuad> quads = bench::AddSpriteQuads(sprites, atlas, *cam);
         const auto cells = bench::AtlasSprites(atlas[0]);
         for (int i = 0; i < kBubbles; ++i) AddBubble(cells, i);
         EngineFrame();  // lays the bubbles out, makes the renderer and every SDL texture
@@ -104,7 +96,7 @@ struct KitchenFrame {
         batches.resize(3);
         for (int a = 0; a < 2; ++a) batches[a].texture = atlas[a]->NativeFor(sdl);
         batches[2].texture = atlas[0]->NativeFor(sdl);
-        for (const SpriteQuad& q : quads) {
+        for (const bench::SpriteQuad& q : quads) {
             const Affine2D m = refToTarget * q.model;
             const float h = kCell / 2.0f / Sprite::kDefaultPixelsPerUnit;
             const Vec2 p[4] = {m.Apply({-h, h}), m.Apply({h, h}), m.Apply({h, -h}), m.Apply({-h, -h})};
