@@ -21,8 +21,12 @@ std::mutex g_newsMutex;
 std::vector<int> g_news;
 
 void OnChannelFinished(int channel) {
-    std::lock_guard<std::mutex> lock(g_newsMutex);
-    g_news.push_back(channel);
+    {
+        std::lock_guard<std::mutex> lock(g_newsMutex);
+        g_news.push_back(channel);
+    }
+    // A sleeping loop hears of it at once (whoever waits for the sound's end).
+    Engine::WakeFromAnyThread();
 }
 
 constexpr int kFirstChannels = 16;

@@ -7,8 +7,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include "engine/assets/AssetSystem.h"
@@ -31,6 +33,17 @@ namespace engine {
 namespace {
 Engine* g_engine = nullptr;
 constexpr int64_t kMaxFrameMicros = 333333;  // a stalled frame advances the game by 1/3 s at most
+// The longest sleep between frames when nothing asks for one sooner.
+constexpr int64_t kMaxIdleMicros = 1000000;
+// While hidden, what animates is brought forward this often (nothing is drawn).
+constexpr int64_t kHiddenAwakeMicros = 100000;
+// Frames run after the last one that changed the picture or had input, before
+// the loop may sleep: what reacts a frame late still gets its frame.
+constexpr int kSettleFrames = 2;
+// Work on other threads that has not come back is looked at this often (its
+// completion also wakes the loop).
+constexpr int64_t kBackgroundPollMicros = 250000;
+std::atomic<uint32_t> g_wakeEventType{0};
 
 int64_t SteadyMicros() {
     using namespace std::chrono;
@@ -74,7 +87,12 @@ std::span<const SubsystemHook> Engine::SubsystemHooks() {
     static constexpr SubsystemHook kSubsystemHooks[] = {
         // Background loads deliver first; the input gathers the frame's touches,
         // then the UI routes them; a scene build takes its share of the frame.
-        {FramePhase::Events, "assets: deliver loads", [](Engine&) { AssetSystem::Get().Pump(); }},
+        {FramePhase::Events, "assets: deliver loads",
+         [](Engine& e) {
+             AssetSystem& assets = AssetSystem::Get();
+             assets.Pump();
+             if (assets.PendingCount() > 0) e.KeepAwake();
+         }},
         {FramePhase::Events, "input: begin frame",
          [](Engine& e) {
              if (auto& s = e.Systems().input) s->BeginFrame();
@@ -85,7 +103,10 @@ std::span<const SubsystemHook> Engine::SubsystemHooks() {
          }},
         {FramePhase::Events, "scene loader: build",
          [](Engine& e) {
-             if (auto& s = e.Systems().sceneLoader) s->OnFrameStart();
+             if (auto& s = e.Systems().sceneLoader) {
+                 s->OnFrameStart();
+                 if (s->Pending()) e.KeepAwake();
+             }
          }},
         {FramePhase::Events, "audio: finished channels",
          [](Engine& e) {
@@ -98,8 +119,10 @@ std::span<const SubsystemHook> Engine::SubsystemHooks() {
         {FramePhase::AfterUpdate, "tween: advance",
          [](Engine& e) {
              if (auto& s = e.Systems().tween)
-                 if (const Time::State* t = Time::Current())
+                 if (const Time::State* t = Time::Current()) {
                      s->AdvanceMicros(t->deltaMicros, t->unscaledDeltaMicros);
+                     if (s->ActiveCount() > 0) e.KeepAwake();
+                 }
          }},
         {FramePhase::AfterUpdate, "render: advance animations",
          [](Engine& e) {
@@ -110,10 +133,11 @@ std::span<const SubsystemHook> Engine::SubsystemHooks() {
          [](Engine& e) {
              if (auto& s = e.Systems().ui) s->RunLayout();
          }},
-        {FramePhase::Render, "render: draw",
+        // What the frame draws is recorded; the engine then draws it, or not.
+        {FramePhase::Render, "render: record",
          [](Engine& e) {
              if (auto& s = e.Systems().render)
-                 if (Renderer* r = e.GetRenderer()) s->DrawFrame(*r);
+                 if (Renderer* r = e.GetRenderer()) e._recordedChange = s->RecordFrame(*r, e.clearColor);
          }},
         // Activation waits for the end of the frame: no routine of the old scene runs now.
         {FramePhase::EndOfFrame, "scene loader: activate",
@@ -133,6 +157,7 @@ void Engine::InstallSubsystemHooks() {
         AddFrameHook(h.phase, [this, run = h.run] { run(*this); });
     AddEventHook([this](const SDL_Event& ev) {
         if (_systems.input) _systems.input->HandleEvent(ev);
+        if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) ForceRedraw();
         // A lost device takes every texture with it: they are made again on next use.
         if (ev.type == SDL_RENDER_DEVICE_RESET && _renderer) Texture::ForgetRenderer(_renderer->Native());
     });
@@ -192,8 +217,78 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _previous(g_en
     } else {
         SDL_InitSubSystem(SDL_INIT_EVENTS);
     }
+    if (SDL_WasInit(SDL_INIT_EVENTS) && g_wakeEventType.load() == 0) {
+        const Uint32 type = SDL_RegisterEvents(1);
+        if (type != static_cast<Uint32>(-1)) g_wakeEventType = type;
+    }
+    _drawMode = _config.drawMode;
+    if (_drawMode == DrawMode::Auto) _drawMode = _config.headless ? DrawMode::OnRequest : DrawMode::OnChange;
     InstallSubsystemHooks();
-    _lastFrameCounter = static_cast<uint64_t>(SteadyMicros());
+    _lastFrameCounter = static_cast<uint64_t>(Now());
+    _frameStartCounter = _lastFrameCounter;
+}
+
+int64_t Engine::Now() const {
+    return _config.clock ? _config.clock() : SteadyMicros();
+}
+
+void Engine::WakeFromAnyThread() {
+    const uint32_t type = g_wakeEventType.load();
+    if (type == 0 || !SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_Event ev{};
+    ev.type = type;
+    SDL_PushEvent(&ev);
+}
+
+void Engine::WakeWithin(double seconds) {
+    const int64_t micros = seconds <= 0      ? 1
+                           : seconds >= 9e12 ? 0
+                                             : static_cast<int64_t>(std::ceil(seconds * 1e6));
+    if (micros > 0 && (_wakeWithinMicros == 0 || micros < _wakeWithinMicros)) _wakeWithinMicros = micros;
+}
+
+int Engine::AddWakeSource(std::function<double()> secondsUntilNeeded) {
+    const int id = _nextHookId++;
+    _wakeSources.emplace_back(id, std::move(secondsUntilNeeded));
+    return id;
+}
+
+void Engine::RemoveWakeSource(int id) {
+    std::erase_if(_wakeSources, [id](const auto& p) { return p.first == id; });
+}
+
+int64_t Engine::IdleMicros() const {
+    if (_quitRequested || _shutDown || _config.fixedFrameSeconds > 0) return 0;
+    // Something animates, input is on its way, a frame just changed, a draw
+    // or start is waiting: the next frame comes at once (while hidden, now and then).
+    const bool awake = _keepAwake || _quietFrames < kSettleFrames || !_pendingStart.empty() ||
+                       !_pendingDestroy.empty() || _drawRequested || (_forceRedraw && !_windowHidden);
+    int64_t wait = kMaxIdleMicros;
+    if (awake) {
+        if (!_windowHidden) return 0;
+        wait = kHiddenAwakeMicros;
+    }
+    if (_wakeWithinMicros > 0) wait = std::min(wait, _wakeWithinMicros);
+    wait = std::min(wait, _routines->MicrosUntilNextWake());
+    for (const auto& [id, source] : _wakeSources) {
+        if (wait <= 0) break;
+        const double seconds = source ? source() : std::numeric_limits<double>::infinity();
+        if (seconds <= 0) return 0;
+        if (seconds * 1e6 < static_cast<double>(wait)) wait = static_cast<int64_t>(std::ceil(seconds * 1e6));
+    }
+    if (BackgroundWork::PendingCount() > 0) wait = std::min(wait, kBackgroundPollMicros);
+    return std::max<int64_t>(wait, 0);
+}
+
+void Engine::WaitForEvents(int64_t timeoutMicros) {
+    if (_config.waitForEvents) {
+        _config.waitForEvents(timeoutMicros);
+    } else if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        // Returns as soon as an event is queued, and leaves it there for the frame.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>((timeoutMicros + 999) / 1000));
+    } else {
+        std::this_thread::sleep_for(std::chrono::microseconds(timeoutMicros));
+    }
 }
 
 Engine::~Engine() {
@@ -370,12 +465,15 @@ void Engine::AdvanceClock() {
             static_cast<int64_t>(std::llround(_time.frameCount * _config.fixedFrameSeconds * 1e6));
         unscaledDelta = target - _time.unscaledMicros;
     } else {
-        const uint64_t now = static_cast<uint64_t>(SteadyMicros());
+        const uint64_t now = static_cast<uint64_t>(Now());
         unscaledDelta = static_cast<int64_t>(now - _lastFrameCounter);
         _lastFrameCounter = now;
-        unscaledDelta = std::min(unscaledDelta, kMaxFrameMicros);
+        // A stall is cut short; a deliberate wait counts in full.
+        const int64_t slept = std::clamp<int64_t>(_idleSleptMicros, 0, unscaledDelta);
+        unscaledDelta = slept + std::min(unscaledDelta - slept, kMaxFrameMicros);
     }
-    _frameStartCounter = static_cast<uint64_t>(SteadyMicros());
+    _idleSleptMicros = 0;
+    _frameStartCounter = static_cast<uint64_t>(Now());
     _time.unscaledDeltaMicros = unscaledDelta;
     _time.unscaledMicros += unscaledDelta;
     if (_time.timeScale == 1.0f) {
@@ -405,14 +503,16 @@ void Engine::PumpEvents() {
                 RequestQuit();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
+                _windowHidden = true;
                 HandleAppEvent(AppEvent::WillEnterBackground);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
+                _windowHidden = false;
+                ForceRedraw();
                 HandleAppEvent(AppEvent::DidEnterForeground);
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) HandleAppEvent(AppEvent::FocusLost);
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) HandleAppEvent(AppEvent::FocusGained);
+                HandleWindowEvent(ev.window.event);
                 break;
             case SDL_APP_TERMINATING:
                 RequestQuit();
@@ -420,6 +520,34 @@ void Engine::PumpEvents() {
             default:
                 break;
         }
+    }
+}
+
+void Engine::HandleWindowEvent(uint8_t event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            HandleAppEvent(AppEvent::FocusLost);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            HandleAppEvent(AppEvent::FocusGained);
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _windowHidden = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The window's pixels may be gone: the next frame draws in full.
+            _windowHidden = false;
+            ForceRedraw();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            ForceRedraw();
+            break;
+        default:
+            break;
     }
 }
 
@@ -465,26 +593,56 @@ void Engine::RunLateUpdates() {
 
 void Engine::RenderFrame() {
     _drawnThisFrame = false;
-    if (_config.headless && !_drawRequested) return;
+    _changedThisFrame = false;
+    const bool requested = _drawRequested;
     _drawRequested = false;
+    if (_windowHidden && !requested) return;
+    // The frame's picture is recorded when it may be drawn, or is counted.
+    if (!requested && _drawMode == DrawMode::OnRequest && !_config.countChanges) return;
     if (!_renderer && _config.headless)
         _renderer = Renderer::CreateOffscreen(_config.referenceWidth, _config.referenceHeight);
     if (!_renderer) return;
-    _renderer->BeginFrame(clearColor);
+    _recordedChange = !_lastClear || !(*_lastClear == clearColor);  // without a render system
     RunHooks(FramePhase::Render);
+    _changedThisFrame = _recordedChange || _forceRedraw;
+    _lastClear = clearColor;
+    if (_changedThisFrame) ++_counts.changed;
+    const bool draw =
+        requested || _drawMode == DrawMode::Always || (_drawMode == DrawMode::OnChange && _changedThisFrame);
+    if (!draw) return;
+    _forceRedraw = false;
+    _renderer->BeginFrame(clearColor);
+    if (_systems.render) _systems.render->SubmitFrame(*_renderer);
     _renderer->EndFrame();
     _drawnThisFrame = true;
+    ++_counts.drawn;
 }
 
 void Engine::WaitForNextFrame() {
-    if (_config.fixedFrameSeconds > 0 || _targetFrameRate <= 0) return;
-    const int64_t frameMicros = 1000000 / _targetFrameRate;
-    const int64_t elapsed = SteadyMicros() - static_cast<int64_t>(_frameStartCounter);
-    if (elapsed < frameMicros) std::this_thread::sleep_for(std::chrono::microseconds(frameMicros - elapsed));
+    if (_config.fixedFrameSeconds > 0) return;
+    const int64_t idle = IdleMicros();
+    const int64_t paceLeft =
+        _targetFrameRate > 0 ? 1000000 / _targetFrameRate - (Now() - static_cast<int64_t>(_frameStartCounter))
+                             : 0;
+    if (idle > 0 && idle > paceLeft) {
+        // Nothing moves: sleep until something is due or an event comes.
+        const int64_t start = Now();
+        WaitForEvents(idle);
+        const int64_t slept = std::max<int64_t>(0, Now() - start);
+        _idleSleptMicros += slept;
+        ++_counts.idleWaits;
+        _counts.idleMicros += slept;
+    } else if (paceLeft > 0) {
+        // Where vsync does not pace the frames, the target rate does.
+        std::this_thread::sleep_for(std::chrono::microseconds(paceLeft));
+    }
 }
 
 bool Engine::RunFrame() {
     if (_shutDown) return false;
+    _keepAwake = false;
+    _wakeWithinMicros = 0;
+    ++_counts.run;
     AdvanceClock();
     PumpEvents();
     BackgroundWork::DeliverCompletions();
@@ -499,6 +657,8 @@ bool Engine::RunFrame() {
     _routines->ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
     RunDeferredDestroys();
+    _quietFrames =
+        _changedThisFrame || _drawnThisFrame || _keepAwake ? 0 : std::min(_quietFrames + 1, kSettleFrames);
     return !_quitRequested;
 }
 
@@ -537,6 +697,14 @@ void Engine::Shutdown() {
     while (persistent->RootCount() > 0) DestroyNow(persistent->Root(persistent->RootCount() - 1));
     RunDeferredDestroys();
     _routines->StopAll();
+}
+
+void KeepAwake() {
+    if (Engine* e = Engine::Current()) e->KeepAwake();
+}
+
+void WakeWithin(double seconds) {
+    if (Engine* e = Engine::Current()) e->WakeWithin(seconds);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,9 +26,24 @@ class TweenSystem;
 class RenderSystem;
 class AudioSystem;
 
+// Which frames are drawn.
+enum class DrawMode {
+    Auto,       // OnChange with a window, OnRequest without
+    OnRequest,  // only frames somebody asked for (RequestFrameDraw)
+    OnChange,   // a frame whose picture differs from the last one drawn
+    Always,     // every frame
+};
+
 struct EngineConfig {
     // No window: frames are drawn into an off-screen surface only when asked.
     bool headless = false;
+    DrawMode drawMode = DrawMode::Auto;
+    // OnRequest: record every frame anyway, to count those whose picture changed.
+    bool countChanges = false;
+    // The steady clock in microseconds, and the wait for the next platform
+    // event with a time limit in microseconds (tests put their own here).
+    std::function<int64_t()> clock;
+    std::function<void(int64_t timeoutMicros)> waitForEvents;
     // Greater than 0: a driven clock that advances by exactly this many
     // seconds per frame and never waits for real time.
     double fixedFrameSeconds = 0;
@@ -126,10 +142,47 @@ public:
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
     int TargetFrameRate() const { return _targetFrameRate; }
 
-    // Headless runs draw only frames that somebody asked for.
+    // Draws the next frame whatever the draw mode (a screenshot, a test).
     void RequestFrameDraw() { _drawRequested = true; }
     bool FrameDrawnThisFrame() const { return _drawnThisFrame; }
+    // Whether this frame's picture differed from the last one (known when it was recorded).
+    bool FrameChangedThisFrame() const { return _changedThisFrame; }
+    DrawMode ActiveDrawMode() const { return _drawMode; }
+    // The next frame is drawn in full even if its picture looks the same (the
+    // window lost its pixels).
+    void ForceRedraw() { _forceRedraw = true; }
     Color clearColor{0.12f, 0.10f, 0.16f, 1.0f};
+
+    // Between frames the loop sleeps while nothing moves. What moves, or
+    // waits for a moment, says so during the frame:
+    // the next frame is needed at once (something animates);
+    void KeepAwake() { _keepAwake = true; }
+    // a frame is needed within `seconds` of real time (a countdown, a blink).
+    void WakeWithin(double seconds);
+    // Asked before each sleep: seconds of real time until the source needs a
+    // frame (0 or less: at once; infinity: never).
+    int AddWakeSource(std::function<double()> secondsUntilNeeded);
+    void RemoveWakeSource(int id);
+    // Wakes a sleeping loop from any thread (work finished elsewhere).
+    static void WakeFromAnyThread();
+    // Microseconds of real time the loop may wait after the frame just run
+    // before the next one is needed (0: none).
+    int64_t IdleMicros() const;
+    // Between two frames of Run: waits as long as IdleMicros allows (until
+    // then or the next platform event), else keeps the frame rate's pace.
+    void WaitForNextFrame();
+    // The window is minimised or hidden, or the app is in the background:
+    // nothing is drawn.
+    bool WindowHidden() const { return _windowHidden; }
+
+    struct FrameCounts {
+        int64_t run = 0;      // frames run
+        int64_t drawn = 0;    // frames drawn
+        int64_t changed = 0;  // frames whose picture differed from the one before
+        int64_t idleWaits = 0;
+        int64_t idleMicros = 0;  // time spent in those waits
+    };
+    const FrameCounts& Counts() const { return _counts; }
 
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
@@ -154,7 +207,9 @@ private:
     void RenderFrame();
     void RunDeferredDestroys();
     void RunHooks(FramePhase phase);
-    void WaitForNextFrame();
+    int64_t Now() const;
+    void WaitForEvents(int64_t timeoutMicros);
+    void HandleWindowEvent(uint8_t event);
     void DestroyComponentNow(Component* c);
     void DestroyNodeNow(Node* n);
     void InstallSubsystemHooks();
@@ -184,10 +239,27 @@ private:
     bool _shutDown = false;
     bool _drawRequested = false;
     bool _drawnThisFrame = false;
+    bool _changedThisFrame = false;
+    bool _recordedChange = false;
+    std::optional<Color> _lastClear;  // without a render system: the last clear drawn
+    bool _forceRedraw = true;
+    bool _windowHidden = false;
+    DrawMode _drawMode = DrawMode::OnRequest;
+    // What this frame asked of the wait after it.
+    bool _keepAwake = false;
+    int64_t _wakeWithinMicros = 0;  // 0: no request
+    int _quietFrames = 0;           // frames in a row that drew nothing new and had no input
+    std::vector<std::pair<int, std::function<double()>>> _wakeSources;
+    int64_t _idleSleptMicros = 0;  // a deliberate wait since the last frame
+    FrameCounts _counts;
     bool _componentsDirty = false;
     uint64_t _lastFrameCounter = 0;
     uint64_t _frameStartCounter = 0;
     Engine* _previous = nullptr;
 };
+
+// The same for the current engine (nothing without one).
+void KeepAwake();
+void WakeWithin(double seconds);
 
 }  // namespace engine

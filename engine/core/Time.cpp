@@ -1,5 +1,8 @@
 #include "engine/core/Time.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -43,6 +46,16 @@ float Time::TimeScale() {
 }
 void Time::SetTimeScale(float scale) {
     S().timeScale = scale < 0 ? 0 : scale;
+}
+int64_t Time::RealMicrosFor(int64_t scaledMicros) {
+    if (scaledMicros <= 0) return 0;
+    const float scale = S().timeScale;
+    if (scale <= 0) return std::numeric_limits<int64_t>::max();
+    const double real = std::ceil(static_cast<double>(scaledMicros) / scale);
+    return real >= 9e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(real);
+}
+int64_t Time::RealMicrosToNextFixedStep() {
+    return RealMicrosFor(kFixedStepMicros - S().fixedAccumulator);
 }
 bool Time::InFixedStep() {
     return S().inFixedStep;

@@ -21,6 +21,11 @@ public:
     static int64_t FrameCount();
     static float TimeScale();
     static void SetTimeScale(float scale);
+    // Real microseconds until `scaledMicros` of scaled time have passed at
+    // the current time scale (the largest value when time stands still).
+    static int64_t RealMicrosFor(int64_t scaledMicros);
+    // Real microseconds until the next fixed step runs.
+    static int64_t RealMicrosToNextFixedStep();
     // True while the fixed steps of a frame run.
     static bool InFixedStep();
 

@@ -182,6 +182,8 @@ void Input::CancelAllTouches() {
 }
 
 void Input::BeginFrame() {
+    // A finger down, a key held or news to apply: the next frames must come at once.
+    if (!_pending.empty() || !_touches.empty() || !_keysDown.empty()) KeepAwake();
     // Touches that ended last frame go; the others rest until an event moves them.
     for (const Touch& t : _touches)
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) std::erase(_claimed, t.fingerId);

@@ -4,6 +4,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Engine.h"
+
 namespace engine::BackgroundWork {
 
 struct Registry {
@@ -84,6 +86,7 @@ std::shared_ptr<Job> Start(std::function<void(const std::atomic<bool>&)> work, s
     std::thread thread([job, work = std::move(work)] {
         work(job->_cancelled);
         job->_finished = true;
+        Engine::WakeFromAnyThread();  // its completion is delivered by the next frame
     });
     TheRegistry().entries.push_back({job, std::move(thread)});
     return job;

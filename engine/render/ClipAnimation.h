@@ -58,6 +58,7 @@ public:
     void Sample();
 
     void Advance(float scaledDt, float unscaledDt) override;
+    bool IsMoving() const override { return IsPlaying(); }
     void OnEnable() override;
     void OnDisable() override;
     void Describe(FieldVisitor& v);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/render/Texture.h"
 
@@ -14,11 +15,55 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
+void DrawList::Clear() {
+    _commands.clear();
+    _vertices.clear();
+    _indices.clear();
+}
+
+bool DrawList::SamePicture(const DrawList& o) const {
+    if (_targetW != o._targetW || _targetH != o._targetH || _commands.size() != o._commands.size() ||
+        _vertices.size() != o._vertices.size() || _indices.size() != o._indices.size())
+        return false;
+    for (size_t i = 0; i < _commands.size(); ++i) {
+        const Command& a = _commands[i];
+        const Command& b = o._commands[i];
+        if (a.kind != b.kind) return false;
+        switch (a.kind) {
+            case Command::Kind::Clear:
+                if (std::memcmp(a.clear, b.clear, sizeof a.clear) != 0) return false;
+                break;
+            case Command::Kind::Clip:
+                if (!(a.clip == b.clip)) return false;
+                break;
+            case Command::Kind::NoClip:
+                break;
+            case Command::Kind::Triangles:
+                // The same pixels may sit in another SDL texture (made again);
+                // a texture that is not ours compares as itself.
+                if (a.stamp != b.stamp || (a.stamp == 0 && a.texture != b.texture)) return false;
+                if (a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
+                    a.firstIndex != b.firstIndex || a.indexCount != b.indexCount)
+                    return false;
+                break;
+        }
+    }
+    return std::memcmp(_vertices.data(), o._vertices.data(), _vertices.size() * sizeof(DrawVertex)) == 0 &&
+           std::memcmp(_indices.data(), o._indices.data(), _indices.size() * sizeof(int)) == 0;
+}
+
 void DrawBatcher::SetRenderer(SDL_Renderer* renderer) {
     if (renderer == _renderer) return;
-    _clipKnownOff = false;
     Flush();
     _renderer = renderer;
+}
+
+void DrawBatcher::Begin(int targetWidth, int targetHeight) {
+    _list.Clear();
+    _list.SetTargetSize(targetWidth, targetHeight);
+    _texture = nullptr;
+    _runVertex = _runIndex = 0;
+    _clipKnownOff = true;
 }
 
 void DrawBatcher::Use(SDL_Texture* texture) {
@@ -30,56 +75,73 @@ void DrawBatcher::Use(SDL_Texture* texture) {
 
 void DrawBatcher::AddQuad(SDL_Texture* texture, const DrawVertex (&c)[4]) {
     Use(texture);
-    const int base = static_cast<int>(_vertices.size());
-    _vertices.insert(_vertices.end(), c, c + 4);
+    auto& vertices = _list._vertices;
+    const int base = static_cast<int>(vertices.size()) - _runVertex;
+    vertices.insert(vertices.end(), c, c + 4);
     const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-    _indices.insert(_indices.end(), idx, idx + 6);
+    _list._indices.insert(_list._indices.end(), idx, idx + 6);
 }
 
 void DrawBatcher::AddTriangles(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount,
                                const int* indices, int indexCount) {
     if (!vertices || vertexCount <= 0 || !indices || indexCount < 3) return;
     Use(texture);
-    const int base = static_cast<int>(_vertices.size());
-    _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
+    auto& all = _list._vertices;
+    const int base = static_cast<int>(all.size()) - _runVertex;
+    all.insert(all.end(), vertices, vertices + vertexCount);
     indexCount -= indexCount % 3;
     for (int i = 0; i < indexCount; ++i)
         if (indices[i] >= 0 && indices[i] < vertexCount)
-            _indices.push_back(base + indices[i]);
+            _list._indices.push_back(base + indices[i]);
         else
-            _indices.push_back(base);  // a bad index collapses its triangle onto a vertex
+            _list._indices.push_back(base);  // a bad index collapses its triangle onto a vertex
 }
 
 void DrawBatcher::Flush() {
-    if (_indices.empty() || !_renderer) {
-        _vertices.clear();
-        _indices.clear();
-        return;
+    const int vertexEnd = static_cast<int>(_list._vertices.size());
+    const int indexEnd = static_cast<int>(_list._indices.size());
+    if (indexEnd > _runIndex) {
+        DrawList::Command c;
+        c.kind = DrawList::Command::Kind::Triangles;
+        c.texture = _texture;
+        c.stamp = Texture::StampOf(_texture);
+        c.firstVertex = _runVertex;
+        c.vertexCount = vertexEnd - _runVertex;
+        c.firstIndex = _runIndex;
+        c.indexCount = indexEnd - _runIndex;
+        _list._commands.push_back(c);
+        ++_drawCalls;
+        _triangles += c.indexCount / 3;
     }
-    const DrawVertex* v = _vertices.data();
-    const int stride = static_cast<int>(sizeof(DrawVertex));
-    SDL_RenderGeometryRaw(_renderer, _texture, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
-                          stride, _texture ? &v->u : nullptr, stride, static_cast<int>(_vertices.size()),
-                          _indices.data(), static_cast<int>(_indices.size()), sizeof(int));
-    ++_drawCalls;
-    _triangles += static_cast<int>(_indices.size() / 3);
-    _vertices.clear();
-    _indices.clear();
+    _runVertex = vertexEnd;
+    _runIndex = indexEnd;
 }
 
 void DrawBatcher::SetClip(const PixelRect* rect) {
-    // Taking off a clip that is not on changes nothing: the batch goes on (a
+    // Taking off a clip that is not on changes nothing: the run goes on (a
     // canvas ends its draw so, and the next one's quads may share the call).
-    if (!rect && _renderer && _clipKnownOff) return;
+    if (!rect && _clipKnownOff) return;
     Flush();
-    if (!_renderer) return;
     _clipKnownOff = rect == nullptr;
+    DrawList::Command c;
     if (rect) {
-        SDL_Rect r{rect->x, rect->y, std::max(rect->w, 0), std::max(rect->h, 0)};
-        SDL_RenderSetClipRect(_renderer, &r);
+        c.kind = DrawList::Command::Kind::Clip;
+        c.clip = {rect->x, rect->y, std::max(rect->w, 0), std::max(rect->h, 0)};
     } else {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        c.kind = DrawList::Command::Kind::NoClip;
     }
+    _list._commands.push_back(c);
+}
+
+void DrawBatcher::AddClear(Color color) {
+    Flush();
+    DrawList::Command c;
+    c.kind = DrawList::Command::Kind::Clear;
+    c.clear[0] = ColorByte(color.r);
+    c.clear[1] = ColorByte(color.g);
+    c.clear[2] = ColorByte(color.b);
+    c.clear[3] = ColorByte(color.a);
+    _list._commands.push_back(c);
 }
 
 SDL_Texture* DrawContext::Native(Texture* texture) {

@@ -24,11 +24,49 @@ inline uint8_t ColorByte(float c) {
     return static_cast<uint8_t>(Clamp01(c) * 255.0f + 0.5f);
 }
 
-// Gathers triangles and hands them to SDL_RenderGeometry, one call for each
-// run of consecutive triangles that use the same texture (null: untextured).
+// What a frame draws, recorded before any of it reaches SDL: clears, clip
+// changes and runs of triangles that share a texture. Two lists are equal
+// when they put the same pixels on the same target, so a frame whose list
+// equals the last one drawn need not be drawn again.
+class DrawList {
+public:
+    struct Command {
+        enum class Kind : uint8_t { Clear, Clip, NoClip, Triangles };
+        Kind kind = Kind::Triangles;
+        uint8_t clear[4] = {0, 0, 0, 0};  // Clear: the colour
+        PixelRect clip{};                 // Clip: the rectangle
+        SDL_Texture* texture = nullptr;   // Triangles: null for flat colour
+        uint64_t stamp = 0;               // Triangles: what the texture shows (see Texture::StampOf)
+        int firstVertex = 0, vertexCount = 0;
+        int firstIndex = 0, indexCount = 0;  // indices count from firstVertex
+    };
+    void Clear();
+    bool Empty() const { return _commands.empty(); }
+    const std::vector<Command>& Commands() const { return _commands; }
+    const std::vector<DrawVertex>& Vertices() const { return _vertices; }
+    const std::vector<int>& Indices() const { return _indices; }
+    // Same commands, same textures' pixels, same vertices and indices, same target size.
+    bool SamePicture(const DrawList& other) const;
+    void SetTargetSize(int w, int h) {
+        _targetW = w;
+        _targetH = h;
+    }
+
+private:
+    friend class DrawBatcher;
+    std::vector<Command> _commands;
+    std::vector<DrawVertex> _vertices;
+    std::vector<int> _indices;
+    int _targetW = 0, _targetH = 0;
+};
+
+// Gathers triangles into the frame's draw list, one command for each run of
+// consecutive triangles that use the same texture (null: untextured); Submit
+// hands the list to SDL_RenderGeometry, a call per command.
 class DrawBatcher {
 public:
     explicit DrawBatcher(SDL_Renderer* renderer = nullptr) : _renderer(renderer) {}
+    // The renderer the textures are made for (and Submit draws into by default).
     void SetRenderer(SDL_Renderer* renderer);
     SDL_Renderer* Renderer() const { return _renderer; }
 
@@ -38,11 +76,18 @@ public:
     // Triangles given by indices into `vertices`.
     void AddTriangles(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
-    // Draws what is gathered.
+    // Ends the run of triangles gathered so far (the next ones start a new call).
     void Flush();
 
     // Clipping in target pixels (flushes first); null clears it.
     void SetClip(const PixelRect* rect);
+    // Fills the target with a colour (flushes first).
+    void AddClear(Color color);
+
+    // The frame recorded so far; Begin starts a new one (clip off).
+    void Begin(int targetWidth, int targetHeight);
+    DrawList& Recorded() { return _list; }
+    const DrawList& Recorded() const { return _list; }
 
     // Counters since the last ResetCounters.
     int DrawCalls() const { return _drawCalls; }
@@ -52,11 +97,12 @@ public:
 private:
     void Use(SDL_Texture* texture);
     SDL_Renderer* _renderer = nullptr;
-    // The renderer has no clip rectangle on (as far as this batcher set it).
-    bool _clipKnownOff = false;
+    // No clip rectangle is on in the list (as far as this batcher set it).
+    bool _clipKnownOff = true;
     SDL_Texture* _texture = nullptr;
-    std::vector<DrawVertex> _vertices;
-    std::vector<int> _indices;
+    DrawList _list;
+    int _runVertex = 0;  // where the run of triangles not yet a command starts
+    int _runIndex = 0;
     int _drawCalls = 0;
     int _triangles = 0;
 };

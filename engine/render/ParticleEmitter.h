@@ -73,6 +73,7 @@ public:
 
     void Draw(DrawContext& context) override;
     void Advance(float scaledDt, float unscaledDt) override;
+    bool IsMoving() const override { return IsAlive(); }
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

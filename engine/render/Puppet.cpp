@@ -225,6 +225,13 @@ void Puppet::Advance(float scaledDt, float unscaledDt) {
     if (_data) Update(unscaledTime ? unscaledDt : scaledDt);
 }
 
+bool Puppet::IsMoving() const {
+    if (!_data || timeScale == 0) return false;
+    for (const auto& t : _tracks)
+        if (t && t->timeScale != 0 && !t->IsComplete() && t->animationEnd > t->animationStart) return true;
+    return false;
+}
+
 void Puppet::OnCreate() {
     if (!_data && !dataAddress.empty()) {
         std::string error;

@@ -78,6 +78,7 @@ public:
     void SetColor(Color c) override { color = c; }
     void Draw(DrawContext& context) override;
     void Advance(float scaledDt, float unscaledDt) override;
+    bool IsMoving() const override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

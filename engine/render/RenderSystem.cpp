@@ -54,8 +54,13 @@ void RenderSystem::UnregisterAnimated(Animated* animated) {
 void RenderSystem::AdvanceAnimations(float scaledDt, float unscaledDt) {
     // Components enabled during this pass start moving next frame.
     const size_t n = _animated.size();
+    bool moving = false;
     for (size_t i = 0; i < n; ++i)
-        if (Animated* a = _animated[i]) a->Advance(scaledDt, unscaledDt);
+        if (Animated* a = _animated[i]) {
+            a->Advance(scaledDt, unscaledDt);
+            moving = moving || a->IsMoving();
+        }
+    if (moving) KeepAwake();
     if (_animatedDirty) {
         std::erase(_animated, nullptr);
         _animatedDirty = false;
@@ -127,27 +132,78 @@ const std::vector<RenderSystem::CameraPass>& RenderSystem::PassOrder() const {
 }
 
 void RenderSystem::DrawFrame(Renderer& renderer) {
+    RecordFrame(renderer, _engine ? _engine->clearColor : Color{0, 0, 0, 1});
+    SubmitFrame(renderer);
+}
+
+bool RenderSystem::RecordFrame(Renderer& renderer, Color clear) {
     Engine* engine = _engine;
     _stats = {};
     _records.clear();
-    if (!engine || !renderer.RawNative()) return;
     _batcher.SetRenderer(renderer.RawNative());
     _batcher.ResetCounters();
-    Collect(*engine);
+    _batcher.Begin(renderer.Width(), renderer.Height());
+    if (engine && renderer.RawNative()) {
+        _batcher.AddClear(clear);
+        RecordScenes(*engine, renderer);
+        _batcher.Flush();
+    }
+    _stats.drawCalls = _batcher.DrawCalls();
+    _stats.triangles = _batcher.Triangles();
+    // The list just made becomes the last one; the one before it is kept to compare.
+    std::swap(_last, _batcher.Recorded());
+    const bool changed = _lastUnknown || !_last.SamePicture(_batcher.Recorded());
+    _lastUnknown = false;
+    return changed;
+}
 
-    const Vec2 ref{static_cast<float>(engine->Config().referenceWidth),
-                   static_cast<float>(engine->Config().referenceHeight)};
+void RenderSystem::ForgetLastFrame() {
+    _lastUnknown = true;
+}
+
+void RenderSystem::SubmitFrame(Renderer& renderer) {
+    if (!renderer.RawNative()) return;
+    const DrawList& list = _last;
+    SDL_RenderSetClipRect(renderer.Native(), nullptr);
+    const DrawVertex* vertices = list.Vertices().data();
+    const int* indices = list.Indices().data();
+    const int stride = static_cast<int>(sizeof(DrawVertex));
+    for (const DrawList::Command& c : list.Commands()) {
+        using Kind = DrawList::Command::Kind;
+        if (c.kind == Kind::Clear) {
+            // The first clears take the place of the frame's pending one: the frame is filled once.
+            renderer.ReplaceClear(
+                Color{c.clear[0] / 255.0f, c.clear[1] / 255.0f, c.clear[2] / 255.0f, c.clear[3] / 255.0f});
+            continue;
+        }
+        SDL_Renderer* sdl = renderer.Native();  // a pending clear is done before anything is drawn
+        if (c.kind == Kind::Clip) {
+            const SDL_Rect r{c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+            SDL_RenderSetClipRect(sdl, &r);
+        } else if (c.kind == Kind::NoClip) {
+            SDL_RenderSetClipRect(sdl, nullptr);
+        } else {
+            const DrawVertex* v = vertices + c.firstVertex;
+            SDL_RenderGeometryRaw(sdl, c.texture, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
+                                  stride, c.texture ? &v->u : nullptr, stride, c.vertexCount,
+                                  indices + c.firstIndex, c.indexCount, sizeof(int));
+        }
+    }
+    SDL_RenderSetClipRect(renderer.RawNative(), nullptr);
+}
+
+void RenderSystem::RecordScenes(Engine& engine, const Renderer& renderer) {
+    Collect(engine);
+
+    const Vec2 ref{static_cast<float>(engine.Config().referenceWidth),
+                   static_cast<float>(engine.Config().referenceHeight)};
     DrawView view;
     view.targetWidth = static_cast<float>(renderer.Width());
     view.targetHeight = static_cast<float>(renderer.Height());
     view.referenceToTarget = {view.targetWidth / ref.x, 0, 0, view.targetHeight / ref.y, 0, 0};
 
     auto drawCamera = [&](Camera* cam, bool isBase) {
-        if (isBase && cam->clear == CameraClear::SolidColor) {
-            _batcher.Flush();
-            renderer.ReplaceClear(cam->backgroundColor);  // the first one takes the frame's clear
-        }
-        renderer.Native();  // the clear is done before anything is drawn
+        if (isBase && cam->clear == CameraClear::SolidColor) _batcher.AddClear(cam->backgroundColor);
         _pass.clear();
         for (const Item& it : _world) {
             const Camera* target = it.drawable->TargetCamera();
@@ -162,12 +218,9 @@ void RenderSystem::DrawFrame(Renderer& renderer) {
     _drawPasses = PassOrder();  // a copy that keeps its capacity: drawing never sees the list change
     for (const CameraPass& pass : _drawPasses) drawCamera(pass.camera, pass.isBase);
 
-    renderer.Native();
     view.camera = nullptr;
     view.toTarget = view.referenceToTarget;
     if (!_screen.empty()) DrawPass(nullptr, view, _screen);
-    _stats.drawCalls = _batcher.DrawCalls();
-    _stats.triangles = _batcher.Triangles();
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ class Animated {
 public:
     virtual ~Animated() = default;
     virtual void Advance(float scaledDt, float unscaledDt) = 0;
+    // Whether the next Advance can change what it shows (the loop then keeps
+    // running frames instead of waiting).
+    virtual bool IsMoving() const { return true; }
 };
 
 // The engine's drawing and animation pass. Made on first use for an engine
@@ -54,8 +57,19 @@ public:
     void UnregisterAnimated(Animated* animated);
     void AdvanceAnimations(float scaledDt, float unscaledDt);
 
-    // Draws the scenes into `renderer` (normally called by the Render hook,
-    // after the renderer cleared the frame).
+    // Records what the scenes draw into `renderer` this frame, starting with
+    // a clear to `clear`, without drawing a pixel (the Render hook). True
+    // when the picture differs from the one recorded before (or that one is
+    // not known).
+    bool RecordFrame(Renderer& renderer, Color clear);
+    // Draws the last recorded frame into `renderer` (between its BeginFrame and EndFrame).
+    void SubmitFrame(Renderer& renderer);
+    // The last recorded frame: its commands, vertices and textures.
+    const DrawList& LastRecorded() const { return _last; }
+    // The next RecordFrame reports a change, whatever it records (the target
+    // lost its pixels, or frames went unrecorded).
+    void ForgetLastFrame();
+    // Records and submits at once, cleared to the engine's clear colour.
     void DrawFrame(Renderer& renderer);
 
     struct FrameStats {
@@ -89,6 +103,7 @@ private:
     void Collect(Engine& engine);
     void CollectNode(class Node* node);
     void DrawPass(const Camera* camera, const DrawView& view, std::vector<Item>& items);
+    void RecordScenes(Engine& engine, const Renderer& renderer);
 
     Engine* _engine = nullptr;
     std::vector<Camera*> _cameras;
@@ -102,6 +117,8 @@ private:
     std::vector<Item> _pass;
     uint32_t _tree = 0;
     DrawBatcher _batcher;
+    DrawList _last;  // the last recorded frame
+    bool _lastUnknown = true;
     FrameStats _stats;
     bool _recording = false;
     std::vector<DrawRecord> _records;

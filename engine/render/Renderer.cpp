@@ -31,7 +31,12 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
         Log::Error(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
         return nullptr;
     }
-    r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
+    // Presents wait for the display's refresh where the driver can; the
+    // engine's frame rate caps the rest.
+    r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r->_renderer)
+        r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->_renderer) {
         Log::Error(std::string("SDL_CreateRenderer failed: ") + SDL_GetError());

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/platform/Log.h"
@@ -18,6 +20,16 @@ size_t g_liveCount = 0;
 size_t g_liveBytes = 0;
 
 }  // namespace
+
+uint64_t Texture::NextContentStamp() {
+    // Textures may be made on loading threads.
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t Texture::StampOf(SDL_Texture* native) {
+    return native ? reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(native)) : 0;
+}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
@@ -107,6 +119,7 @@ SDL_Texture* Texture::NativeFor(SDL_Renderer* renderer) {
             return slot->texture;
         }
         slot->version = _version;
+        SDL_SetTextureUserData(slot->texture, reinterpret_cast<void*>(static_cast<uintptr_t>(_version)));
     }
     return slot->texture;
 }

@@ -41,7 +41,12 @@ public:
     const uint8_t* Pixels() const { return _pixels.data(); }
     // Writable pixels: call MarkChanged() after writing so drawn copies update.
     uint8_t* MutablePixels() { return _pixels.data(); }
-    void MarkChanged() { ++_version; }
+    void MarkChanged() { _version = NextContentStamp(); }
+    // A number for what the pixels are now, unique over every texture of the
+    // run: two draws with the same stamp show the same pixels.
+    uint64_t ContentStamp() const { return _version; }
+    // The stamp of the image an SDL texture made by NativeFor shows (0: not one of ours).
+    static uint64_t StampOf(SDL_Texture* native);
     // Copies a block of rows (w * 4 bytes each, `stride` bytes apart) to (x, y).
     void Blit(int x, int y, int w, int h, const uint8_t* rgba, int stride);
 
@@ -60,6 +65,7 @@ public:
 
 private:
     Texture(int width, int height, std::vector<uint8_t> rgba, std::string name);
+    static uint64_t NextContentStamp();
     struct Native {
         SDL_Renderer* renderer = nullptr;
         SDL_Texture* texture = nullptr;
@@ -69,7 +75,7 @@ private:
     int _height = 0;
     std::string _name;
     std::vector<uint8_t> _pixels;
-    uint64_t _version = 1;
+    uint64_t _version = NextContentStamp();
     std::vector<Native> _natives;
     // Every live texture, in a list whose head is a plain pointer, so textures
     // released during static destruction (caches of singletons) still unlink safely.

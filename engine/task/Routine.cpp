@@ -90,6 +90,9 @@ int64_t ScaledMicros() {
 int64_t UnscaledMicros() {
     return Time::UnscaledMicros();
 }
+int64_t RealMicrosFor(int64_t scaledMicros) {
+    return Time::RealMicrosFor(scaledMicros);
+}
 int64_t SecondsToMicros(double s) {
     return static_cast<int64_t>(std::llround(s * 1e6));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -32,6 +33,9 @@ public:
     virtual ~WaitNode() { Unlink(); }
     // Polled waits: whether the routine may resume now.
     virtual bool Ready() const { return true; }
+    // Polled waits: real microseconds until Ready() can turn true without
+    // anything else happening (0: it must be asked every frame).
+    virtual int64_t MicrosUntilReady() const { return 0; }
     void Unlink();
     bool Linked() const { return _list != nullptr; }
 
@@ -64,6 +68,10 @@ public:
     // Moves every node of this list to the end of `other`.
     void SpliceInto(WaitList& other);
     size_t Size() const;
+    template <class F>
+    void ForEach(F&& f) const {
+        for (const WaitNode* n = _head._next; n != &_head; n = n->_next) f(*n);
+    }
 
 private:
     friend class WaitNode;
@@ -162,6 +170,7 @@ int64_t CurrentFrame();
 int64_t ScaledMicros();
 int64_t UnscaledMicros();
 int64_t SecondsToMicros(double s);
+int64_t RealMicrosFor(int64_t scaledMicros);
 }  // namespace detail
 
 struct NextFrame {
@@ -236,6 +245,9 @@ struct WaitSeconds {
         }
         void await_resume() const noexcept {}
         bool Ready() const override { return detail::ScaledMicros() >= deadline; }
+        int64_t MicrosUntilReady() const override {
+            return detail::RealMicrosFor(deadline - detail::ScaledMicros());
+        }
     };
     Awaiter operator co_await() const noexcept { return Awaiter(seconds); }
 };
@@ -255,6 +267,9 @@ struct WaitRealSeconds {
         }
         void await_resume() const noexcept {}
         bool Ready() const override { return detail::UnscaledMicros() >= deadline; }
+        int64_t MicrosUntilReady() const override {
+            return std::max<int64_t>(0, deadline - detail::UnscaledMicros());
+        }
     };
     Awaiter operator co_await() const noexcept { return Awaiter(seconds); }
 };

@@ -1,5 +1,10 @@
 #include "engine/task/RoutineScheduler.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Time.h"
+
 namespace engine {
 
 namespace {
@@ -56,6 +61,16 @@ void RoutineScheduler::StopAll() {
             it = _roots.erase(it);
         }
     }
+}
+
+int64_t RoutineScheduler::MicrosUntilNextWake() const {
+    if (!_lists[detail::kEndOfFrame].Empty()) return 0;
+    int64_t next = std::numeric_limits<int64_t>::max();
+    if (!_lists[detail::kFixedStep].Empty()) next = Time::RealMicrosToNextFixedStep();
+    _lists[detail::kPolled].ForEach([&next](const WaitNode& n) {
+        if (next > 0 && !(n._root && n._root->stopped)) next = std::min(next, n.MicrosUntilReady());
+    });
+    return next;
 }
 
 void RoutineScheduler::Resume(detail::RoutineRoot* root, std::coroutine_handle<> h) {

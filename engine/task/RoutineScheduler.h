@@ -39,6 +39,9 @@ public:
     void ResumeFixedStep();
     void ResumeEndOfFrame();
     void StopAll();
+    // Real microseconds until a waiting routine may need to resume (0: next
+    // frame; the largest value: none waits on time or frames).
+    int64_t MicrosUntilNextWake() const;
 
     WaitList& List(int kind) { return _lists[kind]; }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -145,6 +146,7 @@ void InputField::OnUpdate(float dt) {
         _caretOn = !_caretOn;
         Show();
     }
+    WakeWithin(0.5 - _caretTime);  // the caret's next blink
 }
 
 void InputField::Show() {

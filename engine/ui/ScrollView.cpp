@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -177,6 +178,8 @@ void ScrollView::StepMotion(float dt) {
     if (!c) return;
     UpdateBounds();
     const Vec2 offset = CalculateOffset({});
+    // Gliding, springing back or following a finger: the content moves next frame too.
+    if (_dragging || !(offset == Vec2{}) || !(_velocity == Vec2{})) KeepAwake();
     if (!_dragging && (!(offset == Vec2{}) || !(_velocity == Vec2{}))) {
         Vec2 position = c->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {

@@ -161,7 +161,7 @@ TEST_F(FrameLoopTest, SubsystemHooksRunInTheEnginesOrder) {
         "AfterUpdate tween: advance",
         "AfterUpdate render: advance animations",
         "LateUpdate ui: layout",
-        "Render render: draw",
+        "Render render: record",
         "EndOfFrame scene loader: activate",
         "EndOfFrame audio: commit",
     };
