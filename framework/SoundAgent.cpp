@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "framework/SoundManager.h"
 
@@ -90,7 +92,11 @@ void SoundAgent::Update(float deltaTime) {
     if (!IsPlaying) return;
     _playElapsed += deltaTime;
     if (Loop()) return;
-    if ((Time > 0 && Time <= _playElapsed) || _playElapsed >= ClipLength()) Stop();
+    const float end = Time > 0 ? std::min(Time, ClipLength()) : ClipLength();
+    if (_playElapsed >= end)
+        Stop();
+    else
+        engine::WakeWithin(end - _playElapsed);  // a sound cut short stops on time
 }
 
 void SoundAgent::Play(int32_t serialId, std::shared_ptr<engine::AudioClip> clip) {

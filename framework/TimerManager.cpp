@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "framework/GameLogger.h"
 
@@ -48,6 +50,39 @@ void Timer::Reset() {
 void TimerManager::OnCreate() {
     SingletonMono<TimerManager>::OnCreate();
     _timers.reserve(64);
+    // The loop, sleeping while nothing moves, wakes for the fixed step that
+    // makes the next call.
+    if (engine::Engine* engine = engine::Engine::Current())
+        _wakeSource = engine->AddWakeSource([this] {
+            const int64_t next = MicrosUntilNextCall();
+            if (next == std::numeric_limits<int64_t>::max()) return std::numeric_limits<double>::infinity();
+            const int64_t steps = (std::max<int64_t>(next, 0) + engine::Time::kFixedStepMicros - 1) /
+                                  engine::Time::kFixedStepMicros;
+            return engine::Time::RealMicrosToNextFixedStep(steps) / 1e6;
+        });
+}
+
+void TimerManager::OnDestroy() {
+    if (engine::Engine* engine = engine::Engine::Current(); engine && _wakeSource != 0)
+        engine->RemoveWakeSource(_wakeSource);
+    _wakeSource = 0;
+    SingletonMono<TimerManager>::OnDestroy();
+}
+
+int64_t TimerManager::MicrosUntilNextCall() const {
+    int64_t next = std::numeric_limits<int64_t>::max();
+    for (const auto& [id, t] : _timers) {
+        if (!t->Running) continue;
+        int64_t due = std::numeric_limits<int64_t>::max();
+        if (!t->Start)
+            due = t->delayMicros - t->elapsedMicros;
+        else if (t->onTime)
+            due = t->intervalMicros - t->timeElapsedMicros;
+        if (!t->End && t->durationMicros > 0)
+            due = std::min(due, t->durationMicros + t->delayMicros - t->elapsedMicros);
+        next = std::min(next, due);
+    }
+    return next;
 }
 
 int32_t TimerManager::StartTimer(float durtaion, float delay, float interval,

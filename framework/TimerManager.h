@@ -61,8 +61,12 @@ public:
 
     // One step of `stepMicros` (the engine's fixed step).
     void Step(int64_t stepMicros);
+    // Scaled microseconds until the next callback of a running timer is due
+    // (none: the largest value).
+    int64_t MicrosUntilNextCall() const;
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFixedUpdate(float step) override;
 
 private:
@@ -71,6 +75,7 @@ private:
     std::vector<std::pair<int32_t, std::unique_ptr<Timer>>> _timers;
     std::vector<int32_t> _waitRemove;
     std::vector<std::pair<int32_t, Timer*>> _snapshot;
+    int _wakeSource = 0;
 };
 
 }  // namespace Orlenta

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,8 +55,10 @@ int64_t Time::RealMicrosFor(int64_t scaledMicros) {
     const double real = std::ceil(static_cast<double>(scaledMicros) / scale);
     return real >= 9e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(real);
 }
-int64_t Time::RealMicrosToNextFixedStep() {
-    return RealMicrosFor(kFixedStepMicros - S().fixedAccumulator);
+int64_t Time::RealMicrosToNextFixedStep(int64_t steps) {
+    if (steps > std::numeric_limits<int64_t>::max() / kFixedStepMicros)
+        return std::numeric_limits<int64_t>::max();
+    return RealMicrosFor(std::max<int64_t>(steps, 1) * kFixedStepMicros - S().fixedAccumulator);
 }
 bool Time::InFixedStep() {
     return S().inFixedStep;

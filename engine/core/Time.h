@@ -24,8 +24,8 @@ public:
     // Real microseconds until `scaledMicros` of scaled time have passed at
     // the current time scale (the largest value when time stands still).
     static int64_t RealMicrosFor(int64_t scaledMicros);
-    // Real microseconds until the next fixed step runs.
-    static int64_t RealMicrosToNextFixedStep();
+    // Real microseconds until the `steps`-th fixed step from now runs.
+    static int64_t RealMicrosToNextFixedStep(int64_t steps = 1);
     // True while the fixed steps of a frame run.
     static bool InFixedStep();
 

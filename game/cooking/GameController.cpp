@@ -80,6 +80,8 @@ void GameController::Replay() {
 
 void GameController::OnUpdate(float dt) {
     TickClock(dt);
+    // A running day moves all the time (customers walk, pots cook); a paused one stands still.
+    if (IsPlaying() && engine::Time::TimeScale() > 0) engine::KeepAwake();
 }
 
 void GameController::TickClock(float dt) {

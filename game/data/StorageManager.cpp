@@ -6,6 +6,7 @@
 #include <random>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
@@ -395,6 +396,7 @@ void StorageManager::DeleteGameData() {
 void StorageManager::OnUpdate(float deltaTime) {
     _saveTimer += deltaTime;
     if (_saveTimer > Storage::SaveInterval && !SaveGameData()) _saveTimer = 0;
+    engine::WakeWithin(Storage::SaveInterval - _saveTimer);
 }
 
 void StorageManager::OnApplicationPause(bool paused) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -147,7 +148,10 @@ void UITopBar::OnShowPropFly(int32_t propID, engine::Vec3 startPos) {
 void UITopBar::OnUpdate(float dt) {
     if (_recycleDuration <= 0) return;
     _recycleDuration -= dt;
-    if (_recycleDuration > 0) return;
+    if (_recycleDuration > 0) {
+        engine::WakeWithin(_recycleDuration);
+        return;
+    }
     _recycleDuration = 0;
     if (_flyEffectPool)
         for (const auto& e : _playEffects)

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -348,7 +349,11 @@ void UpgradeWindow::Celebrate() {
 
 void UpgradeWindow::OnUpdate(float dt) {
     UIView::OnUpdate(dt);
-    if (_upgradeLockedUntil <= 0 || engine::Time::UnscaledTimeSinceStart() < _upgradeLockedUntil) return;
+    if (_upgradeLockedUntil <= 0) return;
+    if (const double left = _upgradeLockedUntil - engine::Time::UnscaledTimeSinceStart(); left > 0) {
+        engine::WakeWithin(left);
+        return;
+    }
     _upgradeLockedUntil = 0;
     Refresh();
 }
