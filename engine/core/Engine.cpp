@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <thread>
 
@@ -226,6 +227,16 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _previous(g_en
     InstallSubsystemHooks();
     _lastFrameCounter = static_cast<uint64_t>(Now());
     _frameStartCounter = _lastFrameCounter;
+    _startMicros = SteadyMicros();
+}
+
+std::string Engine::FrameReport() const {
+    const bool counted = _drawMode == DrawMode::OnRequest && _config.countChanges;
+    const long long cpuMs = static_cast<long long>(std::clock()) * 1000 / CLOCKS_PER_SEC;
+    const long long wallMs = (SteadyMicros() - _startMicros) / 1000;
+    return "frames: run=" + std::to_string(_counts.run) +
+           " drawn=" + std::to_string(counted ? _counts.changed : _counts.drawn) +
+           " cpu_ms=" + std::to_string(cpuMs) + " wall_ms=" + std::to_string(wallMs);
 }
 
 int64_t Engine::Now() const {
@@ -609,7 +620,11 @@ void Engine::RenderFrame() {
     if (_changedThisFrame) ++_counts.changed;
     const bool draw =
         requested || _drawMode == DrawMode::Always || (_drawMode == DrawMode::OnChange && _changedThisFrame);
-    if (!draw) return;
+    if (!draw) {
+        // Only counting: the forced change has been counted.
+        if (_drawMode == DrawMode::OnRequest) _forceRedraw = false;
+        return;
+    }
     _forceRedraw = false;
     _renderer->BeginFrame(clearColor);
     if (_systems.render) _systems.render->SubmitFrame(*_renderer);

@@ -183,6 +183,10 @@ public:
         int64_t idleMicros = 0;  // time spent in those waits
     };
     const FrameCounts& Counts() const { return _counts; }
+    // "frames: run=N drawn=M cpu_ms=C wall_ms=W": frames run, frames drawn
+    // (drawing only on request while counting changes: frames whose picture
+    // changed), the process's CPU time and the wall time since the engine began.
+    std::string FrameReport() const;
 
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
@@ -252,6 +256,7 @@ private:
     std::vector<std::pair<int, std::function<double()>>> _wakeSources;
     int64_t _idleSleptMicros = 0;  // a deliberate wait since the last frame
     FrameCounts _counts;
+    int64_t _startMicros = 0;
     bool _componentsDirty = false;
     uint64_t _lastFrameCounter = 0;
     uint64_t _frameStartCounter = 0;

@@ -11,10 +11,16 @@
 namespace sim {
 
 bool TakeScreenshot(engine::Engine& engine, const std::string& path) {
-    engine.RequestFrameDraw();
-    engine.RunFrame();
+    // Drawing only on request, the picture is drawn now; drawing by itself,
+    // the engine's last drawn frame is what the player would see.
+    const bool onRequest = engine.ActiveDrawMode() == engine::DrawMode::OnRequest;
+    if (onRequest) {
+        engine.RequestFrameDraw();
+        engine.RunFrame();
+    }
     engine::Renderer* r = engine.GetRenderer();
-    if (!r || !engine.FrameDrawnThisFrame() || !r->SaveScreenshot(path)) {
+    if (!r || (onRequest && !engine.FrameDrawnThisFrame()) || engine.Counts().drawn == 0 ||
+        !r->SaveScreenshot(path)) {
         std::fprintf(stderr, "chaatara-sim: could not write the screenshot %s\n", path.c_str());
         return false;
     }

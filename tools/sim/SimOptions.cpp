@@ -365,6 +365,26 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
               o.startupReport = true;
               return true;
           });
+    p.Add("--draw-marked", false,
+          "draw exactly the frames whose picture changed; screenshots read the last frame drawn",
+          [&o](const std::string&, std::string& error) {
+              o.drawMarked = true;
+              if (o.alwaysDraw) error = "--draw-marked and --always-draw exclude each other";
+              return error.empty();
+          });
+    p.Add("--always-draw", false, "draw every frame; screenshots read the last frame drawn",
+          [&o](const std::string&, std::string& error) {
+              o.alwaysDraw = true;
+              if (o.drawMarked) error = "--draw-marked and --always-draw exclude each other";
+              return error.empty();
+          });
+    p.Add("--frame-report", false,
+          "print at exit: frames: run=N drawn=M cpu_ms=C wall_ms=W (without a draw option, M counts the "
+          "frames whose picture changed)",
+          [&o](const std::string&, std::string&) {
+              o.frameReport = true;
+              return true;
+          });
     p.Add("--gallery", false, "run the widget gallery scene instead of the game",
           [&o](const std::string&, std::string&) {
               o.gallery = true;
@@ -393,26 +413,27 @@ void RegisterOptions(OptionParser& p, SimOptions& o) {
               o.language = static_cast<int>(*language);
               return true;
           });
-    p.Add("--setting", true,
-          "KEY=VALUE - store the player's setting KEY (as the preference store spells it: BGMSwitch, "
-          "EffectSoundSwtich, VibrationSwitch, TapToMoveSwitch, ...) with the whole number VALUE (1 on, 0 off) "
-          "before the boot (repeatable)",
-          [&o](const std::string& v, std::string& error) {
-              const size_t eq = v.find('=');
-              if (eq == std::string::npos || eq == 0) {
-                  error = "--setting takes KEY=VALUE, not '" + v + "'";
-                  return false;
-              }
-              int value = 0;
-              const std::string number = v.substr(eq + 1);
-              const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-              if (ec != std::errc() || end != number.data() + number.size() || number.empty()) {
-                  error = "--setting " + v + ": the value is not a whole number";
-                  return false;
-              }
-              o.settings.emplace_back(v.substr(0, eq), value);
-              return true;
-          });
+    p.Add(
+        "--setting", true,
+        "KEY=VALUE - store the player's setting KEY (as the preference store spells it: BGMSwitch, "
+        "EffectSoundSwtich, VibrationSwitch, TapToMoveSwitch, ...) with the whole number VALUE (1 on, 0 off) "
+        "before the boot (repeatable)",
+        [&o](const std::string& v, std::string& error) {
+            const size_t eq = v.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                error = "--setting takes KEY=VALUE, not '" + v + "'";
+                return false;
+            }
+            int value = 0;
+            const std::string number = v.substr(eq + 1);
+            const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+            if (ec != std::errc() || end != number.data() + number.size() || number.empty()) {
+                error = "--setting " + v + ": the value is not a whole number";
+                return false;
+            }
+            o.settings.emplace_back(v.substr(0, eq), value);
+            return true;
+        });
     p.Add("--tap", true,
           "X,Y@SECONDS - touch down at that moment at X,Y (1080x1920 reference pixels, origin top-left), "
           "up one frame later (repeatable)",

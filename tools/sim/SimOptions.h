@@ -92,6 +92,13 @@ struct SimOptions {
     // Run the widget gallery scene instead of the game.
     bool gallery = false;
     bool startupReport = false;
+    // Which frames are drawn: only for screenshots (the default), the frames
+    // whose picture changed (--draw-marked), or every frame (--always-draw).
+    // With either, a screenshot reads the last frame drawn.
+    bool drawMarked = false;
+    bool alwaysDraw = false;
+    // At exit, one line of frames run and drawn (or marked to be drawn), CPU and wall time.
+    bool frameReport = false;
     // Draw the last frame into this PNG.
     std::string screenshot;
     // Pictures during the run, in the order of their moments.

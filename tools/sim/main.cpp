@@ -162,6 +162,10 @@ int main(int argc, char** argv) {
         engine::EngineConfig config;
         config.headless = true;
         config.fixedFrameSeconds = options.frameSeconds;
+        config.drawMode = options.drawMarked   ? engine::DrawMode::OnChange
+                          : options.alwaysDraw ? engine::DrawMode::Always
+                                               : engine::DrawMode::OnRequest;
+        config.countChanges = options.frameReport;
         engine::Engine engine(config);
         Chaatara::RegisterGame();
         Chaatara::BootSettings boot;
@@ -219,6 +223,7 @@ int main(int argc, char** argv) {
             exitCode = 1;
         if (options.startupReport) std::printf("%s\n", startup.Summary().c_str());
         engine.Shutdown();
+        if (options.frameReport) std::printf("%s\n", engine.FrameReport().c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "chaatara-sim: uncaught error: %s\n", e.what());
         exitCode = 1;
