@@ -643,17 +643,24 @@ def near(a, b, tol=12):
 # ------------------------------------------------------------- table
 
 def table(results, compare):
-    rows = [("screen", "mode", "cpu s", "% core", "ratio", "xvfb s", "switch/s", "frame report")]
+    """One row a run. ratio: on-change CPU over always-draw CPU of the same screen; goal: at most 2% of a
+    core and, against always-draw, at most a tenth of it."""
+    rows = [("screen", "mode", "cpu s", "% core", "ratio", "goal", "xvfb s", "threads", "wake/s", "frame report")]
     always = {r["screen"]: r for r in results if r["mode"] == "always-draw"}
     for r in results:
-        ratio = ""
+        ratio, goal = "", ""
         a = always.get(r["screen"])
-        if compare and a and r is not a and a["cpu_s"] > 0:
-            ratio = "%.3f" % (r["cpu_s"] / a["cpu_s"])
-        elif compare and a is r:
-            ratio = "1"
-        rows.append((r["screen"], r["mode"], "%.2f" % r["cpu_s"], "%.2f" % r["core_percent"], ratio,
-                     "" if r["xvfb_cpu_s"] is None else "%.2f" % r["xvfb_cpu_s"],
+        if r["mode"] != "always-draw":
+            met = r["core_percent"] <= 2.0
+            if compare and a:
+                if a["cpu_s"] > 0:
+                    ratio = "%.3f" % (r["cpu_s"] / a["cpu_s"])
+                    met = met and r["cpu_s"] <= a["cpu_s"] / 10
+                else:
+                    ratio, met = "n/a", False
+            goal = "met" if met else "NOT met"
+        rows.append((r["screen"], r["mode"], "%.2f" % r["cpu_s"], "%.2f" % r["core_percent"], ratio, goal,
+                     "" if r["xvfb_cpu_s"] is None else "%.2f" % r["xvfb_cpu_s"], str(r["threads"]),
                      "%.0f" % r["switches_per_s"], r["frame_report"] or "-"))
     widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]) - 1)]
     lines = []
@@ -712,10 +719,12 @@ def main(argv):
     if args.frame_report == "on" or (args.frame_report == "auto" and binary_knows(args.binary, "--frame-report")):
         if "--frame-report" not in extra:
             extra.append("--frame-report")
-    if args.compare:
+    warnings = []
+    if args.compare or "--always-draw" in extra:
         if not binary_knows(args.binary, "--always-draw"):
-            log("warning: %s does not seem to know --always-draw; both modes may draw the same way"
-                % args.binary)
+            warnings.append("the binary does not know --always-draw: the always-draw runs drew as the others")
+            log("warning: " + warnings[-1])
+    if args.compare:
         base = [a for a in extra if a != "--always-draw"]
         modes = [("on-change", base), ("always-draw", base + ["--always-draw"])]
     else:
@@ -758,10 +767,11 @@ def main(argv):
     report = [text, ""]
     report += ["binary: %s" % args.binary, "window: %.0f s after %.0f s settle; results in %s"
                % (args.seconds, args.settle, args.out)]
+    report += ["WARNING " + w for w in warnings]
     report += ["note " + n for n in notes] + ["FAILED " + f for f in failed]
     print("\n".join(report))
     with open(os.path.join(args.out, "results.json"), "w") as f:
-        json.dump({"results": results, "failed": failed}, f, indent=1)
+        json.dump({"results": results, "failed": failed, "warnings": warnings}, f, indent=1)
     with open(os.path.join(args.out, "results.txt"), "w") as f:
         f.write("\n".join(report) + "\n")
     return 1 if failed else 0
