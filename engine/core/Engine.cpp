@@ -94,13 +94,14 @@ std::span<const SubsystemHook> Engine::SubsystemHooks() {
              assets.Pump();
              if (assets.PendingCount() > 0) e.KeepAwake();
          }},
+        // Input waits out a catch-up frame (see RunFrame).
         {FramePhase::Events, "input: begin frame",
          [](Engine& e) {
-             if (auto& s = e.Systems().input) s->BeginFrame();
+             if (auto& s = e.Systems().input; s && !e._catchUpFrame) s->BeginFrame();
          }},
         {FramePhase::Events, "ui: route touches",
          [](Engine& e) {
-             if (auto& s = e.Systems().ui) s->ProcessTouches();
+             if (auto& s = e.Systems().ui; s && !e._catchUpFrame) s->ProcessTouches();
          }},
         {FramePhase::Events, "scene loader: build",
          [](Engine& e) {
@@ -514,12 +515,9 @@ void Engine::PumpEvents() {
                 RequestQuit();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                _windowHidden = true;
                 HandleAppEvent(AppEvent::WillEnterBackground);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                _windowHidden = false;
-                ForceRedraw();
                 HandleAppEvent(AppEvent::DidEnterForeground);
                 break;
             case SDL_WINDOWEVENT:
@@ -658,8 +656,17 @@ bool Engine::RunFrame() {
     _keepAwake = false;
     _wakeWithinMicros = 0;
     ++_counts.run;
+    // The first frame after a sleep catches the game up on the time slept (its
+    // step may be long) and leaves the input that woke it to the next frame,
+    // whose step is short: what a tap starts then plays from its beginning.
+    _catchUpFrame = _idleSleptMicros > 0;
     AdvanceClock();
-    PumpEvents();
+    if (_catchUpFrame) {
+        if (SDL_WasInit(SDL_INIT_EVENTS) && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) KeepAwake();
+        if (_systems.input && _systems.input->HasPending()) KeepAwake();
+    } else {
+        PumpEvents();
+    }
     BackgroundWork::DeliverCompletions();
     RunHooks(FramePhase::Events);
     RunFixedSteps();
@@ -685,6 +692,12 @@ void Engine::Run() {
 void Engine::HandleAppEvent(AppEvent event) {
     // Going to the background (a phone) or losing the window's focus (desktop)
     // pauses the application; coming back resumes it; one notice per change.
+    // In the background nothing is drawn; back in front, the first frame is drawn in full.
+    if (event == AppEvent::WillEnterBackground) _windowHidden = true;
+    if (event == AppEvent::DidEnterForeground) {
+        _windowHidden = false;
+        ForceRedraw();
+    }
     const bool pause = event == AppEvent::WillEnterBackground || event == AppEvent::FocusLost;
     if (pause != _appPaused) SendApplicationPause(pause);
 }

@@ -245,6 +245,7 @@ private:
     bool _drawnThisFrame = false;
     bool _changedThisFrame = false;
     bool _recordedChange = false;
+    bool _catchUpFrame = false;
     std::optional<Color> _lastClear;  // without a render system: the last clear drawn
     bool _forceRedraw = true;
     bool _windowHidden = false;

@@ -129,6 +129,8 @@ public:
     void CancelAllTouches();
     // Applies what arrived since the last frame.
     void BeginFrame();
+    // Whether anything arrived since the last frame.
+    bool HasPending() const { return !_pending.empty(); }
 
 private:
     friend class Engine;

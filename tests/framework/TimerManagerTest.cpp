@@ -275,3 +275,36 @@ TEST_F(TimerManagerTest, ACallbackThatThrowsIsLoggedAndTheTimerGoesOn) {
 }
 
 }  // namespace
+
+// The game's loop sleeps while nothing moves; a timer's next call wakes it.
+TEST(TimerManagerWakeTest, ATimerDueInOneAndAHalfSecondsWakesASleepingLoopOnTime) {
+    int64_t now = 0;
+    std::vector<int64_t> waits;
+    engine::EngineConfig config;
+    config.headless = true;
+    config.drawMode = engine::DrawMode::OnChange;
+    config.clock = [&now] { return now; };
+    config.waitForEvents = [&](int64_t timeout) {
+        waits.push_back(timeout);
+        now += timeout;
+    };
+    engine::Engine e(config);
+    e.SetTargetFrameRate(0);
+    e.Scenes().CreateScene("Test");
+    TimerManager* tm = TimerManager::Instance();
+    ASSERT_NE(tm, nullptr);
+    double firedAt = -1;
+    tm->StartTimer(
+        0, 1.5f, 0, nullptr, [&firedAt] { firedAt = engine::Time::UnscaledTimeSinceStart(); }, nullptr);
+    for (int i = 0; i < 20 && firedAt < 0; ++i) {
+        e.RunFrame();
+        if (e.IdleMicros() == 0) now += 16667;  // a frame that must come at once takes 1/60 s
+        e.WaitForNextFrame();
+    }
+    ASSERT_GE(firedAt, 0) << "the timer never fired";
+    EXPECT_NEAR(firedAt, 1.5, 0.04);  // on the fixed step that reaches 1.5 s
+    EXPECT_LE(e.Counts().run, 8) << "the loop was awake most of the wait";
+    ASSERT_FALSE(waits.empty());
+    EXPECT_GT(waits.back(), 100000) << "it slept right up to the timer";
+    tm->StopAll();
+}
