@@ -401,6 +401,7 @@ class Run:
         self.window = None
         self.geo = None
         self.notes = []
+        self.settled = None
 
     # The game
 
@@ -419,6 +420,9 @@ class Run:
         })
         if self.args.render_driver:
             env["SDL_RENDER_DRIVER"] = self.args.render_driver
+        for item in self.args.env:
+            key, _, value = item.partition("=")
+            env[key] = value
         cmd = [self.args.binary] + self.extra
         self.cmd = cmd
         log("%s/%s: %s" % (self.screen, self.mode, " ".join(cmd)))
@@ -587,6 +591,7 @@ class Run:
             self.x.park_pointer()
             time.sleep(self.args.settle)
             settled = self.frame()
+            self.settled = settled
             self.shot("settled.png")
             pid = self.proc.pid
             x0 = proc_cpu(self.xvfb_pid) if self.xvfb_pid else None
@@ -640,6 +645,35 @@ def near(a, b, tol=12):
     return all(abs(p - q) <= tol for p, q in zip(a, b))
 
 
+def picture_difference(a, geo_a, b, geo_b):
+    """How two settled pictures differ: None when the same, else (pixels, box in reference pixels)."""
+    if a is None or b is None:
+        return "not grabbed"
+    if (a.width, a.height) != (b.width, b.height):
+        return "windows of different sizes"
+    if a.digest == b.digest:
+        return None
+    step = a.bpp // 8
+    count, x0, y0, x1, y1 = 0, a.width, a.height, -1, -1
+    for y in range(a.height):
+        ra = a.data[y * a.bpl:y * a.bpl + a.width * step]
+        rb = b.data[y * b.bpl:y * b.bpl + b.width * step]
+        if ra == rb:
+            continue
+        for x in range(a.width):
+            if a.pixel(x, y) != b.pixel(x, y):
+                count += 1
+                x0, y0, x1, y1 = min(x0, x), min(y0, y), max(x1, x), max(y1, y)
+    if count == 0:
+        return None
+    _, _, w, h = geo_a
+    scale = min(w / REF_W, h / REF_H)
+    ox, oy = (w - REF_W * scale) / 2, (h - REF_H * scale) / 2
+    box = tuple(int(round(v)) for v in ((x0 - ox) / scale, (y0 - oy) / scale, (x1 + 1 - ox) / scale,
+                                         (y1 + 1 - oy) / scale))
+    return "%d window pixels differ, in reference (%d,%d)-(%d,%d)" % ((count,) + box)
+
+
 # ------------------------------------------------------------- table
 
 def table(results, compare):
@@ -688,6 +722,9 @@ def parse_args(argv):
     p.add_argument("--screen-size", default="1280x1024x24", help="Xvfb screen (default: %(default)s)")
     p.add_argument("--render-driver", default=None,
                    help="SDL_RENDER_DRIVER for the game, e.g. software or opengl (default: SDL's choice)")
+    p.add_argument("--env", action="append", default=[], metavar="KEY=VALUE",
+                   help="one more variable for the game's environment (repeatable), e.g. "
+                        "SDL_FRAMEBUFFER_ACCELERATION=0")
     p.add_argument("--boot-timeout", type=float, default=90.0)
     p.add_argument("--quit-timeout", type=float, default=20.0)
     p.add_argument("--keep-data", action="store_true", help="keep each run's temporary HOME")
@@ -697,6 +734,9 @@ def parse_args(argv):
     else:
         args, extra = p.parse_args(argv), []
     args.extra = extra
+    for item in args.env:
+        if "=" not in item or item.startswith("="):
+            p.error("--env wants KEY=VALUE, not %r" % item)
     args.screen_list = [s.strip() for s in args.screens.split(",") if s.strip()]
     for s in args.screen_list:
         if s not in SCREENS:
@@ -733,6 +773,7 @@ def main(argv):
     xvfb = None
     results = []
     failed = []
+    settled = {}
     x = None
     try:
         if args.display:
@@ -753,6 +794,7 @@ def main(argv):
                     failed.append("%s/%s: %s" % (screen, mode, e))
                     continue
                 results.append(r)
+                settled[(screen, mode)] = (run.settled, run.geo)
                 log("  %s/%s: %.2f s CPU in %.1f s = %.2f%% of a core %s"
                     % (screen, mode, r["cpu_s"], r["wall_s"], r["core_percent"], r["frame_report"]))
                 log("  threads that ran (name, cpu s, wake-ups/s): %s" % r["busiest_threads"])
@@ -764,6 +806,15 @@ def main(argv):
 
     text = table(results, args.compare)
     notes = ["%s/%s: %s" % (r["screen"], r["mode"], n) for r in results for n in r["notes"]]
+    if args.compare:
+        # The same screen drawn on change and drawn every frame should look the same once settled
+        # (a new save's random player ID aside).
+        for screen in args.screen_list:
+            a, b = settled.get((screen, "on-change")), settled.get((screen, "always-draw"))
+            if a and b:
+                diff = picture_difference(a[0], a[1], b[0], b[1])
+                notes.append("%s: settled pictures of the two modes %s"
+                             % (screen, "are identical" if diff is None else "differ: " + diff))
     report = [text, ""]
     report += ["binary: %s" % args.binary, "window: %.0f s after %.0f s settle; results in %s"
                % (args.seconds, args.settle, args.out)]
