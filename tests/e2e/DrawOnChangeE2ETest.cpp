@@ -1,0 +1,243 @@
+// Drawing only the frames whose picture can change must never leave a stale
+// picture on the screen. One scripted run of the sim, from the boot through
+// the settings, a language change, an upgrade bought and a scrolled list to
+// the working day's first customer, is played twice, and the pictures taken
+// at the same moments of both are compared pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/SpriteAtlasLoader.h"
+#include "engine/platform/Files.h"
+#include "support/SimRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A moment of the run to picture, and what it shows.
+struct Moment {
+    double seconds;
+    const char* name;
+};
+
+// The run is driven by a fixed frame clock (20 frames a second: every frame
+// is drawn in one of the runs, and a full drawn frame is dear), so each
+// moment falls on the same frame in both runs. The taps wait for their
+// windows; the moments were read off pictures taken every tenth of a second.
+constexpr Moment kMoments[] = {
+    {0.0, "boot"},
+    {2.0, "loading-bar"},
+    {5.5, "main-screen"},
+    {5.6, "settings-button-just-tapped"},
+    {5.8, "settings-opening"},
+    {6.0, "settings-open"},
+    {6.4, "music-switch-off"},
+    {6.9, "language-window"},
+    {7.2, "language-changed"},
+    {8.5, "settings-closed-in-hindi"},
+    {10.4, "loading-the-outside"},
+    {11.5, "outside"},
+    {12.2, "upgrade-list"},
+    {12.7, "upgrade-window"},
+    {13.0, "upgrade-just-bought"},
+    {13.6, "upgrade-bought"},
+    {14.7, "upgrade-list-scrolled"},
+    {20.8, "day-started"},
+    {31.2, "first-customer-walking-in"},
+    {33.5, "first-customer-at-the-counter"},
+};
+constexpr double kSeconds = 33.5;
+
+// Each tap waits for its window to be open and still, and for the tap
+// before it; each comes just after the picture before it.
+const char* const kScript =
+    " --fps 20"
+    " --tap-button MainView/BtnSetting@5.55"
+    " --tap-button SettingView/Panel/Music/Toggle@6.05"
+    " --tap-button SettingView/BtnLanguage@6.45"
+    " --tap-button LanguageWindow/Item1@6.95"
+    " --tap-button LanguageWindow/BtnClose@7.25"
+    " --tap-button SettingView/BtnClose@7.3"
+    " --tap-button MainView/BtnGoToManage@8.55"
+    " --tap-button StartView/BtnKitchen@11.7"
+    " --tap-button ManageView/Panel/List/Content/Ingredient100101/Item/Button@12.25"
+    " --tap-button UpgradeWindow/BtnUpgrade@12.75"
+    " --tap-button UpgradeWindow/BtnClose@13.7"
+    " --scroll-to ManageView/Panel/List:DishOther@13.75"
+    " --tap-button ManageView/BtnClose@14.6"
+    " --tap-button StartView/BtnEnter@14.65"
+    " --tap-button MainView/BtnStartANewDay@14.7"
+    " --dump-node Customers/Spots@33.5";
+
+size_t MomentIndex(std::string_view name) {
+    for (size_t i = 0; i < std::size(kMoments); ++i)
+        if (kMoments[i].name == name) return i;
+    ADD_FAILURE() << "no moment " << name;
+    return 0;
+}
+
+std::string ShotPath(const std::string& dir, size_t index) {
+    return dir + "/" + std::to_string(index) + "-" + kMoments[index].name + ".png";
+}
+
+const std::string kSameRun = " --no-log-file --seed 7 --clock 2027-01-01T10:00:00";
+
+// A new save, with the coins for the upgrade, for both runs to start from:
+// the player's id of a save made in the run would differ from run to run.
+bool MakeSave(const std::string& prime, const std::vector<std::string>& copies, std::string& out) {
+    const e2e::SimRun made = e2e::RunSim("--data-dir " + prime + kSameRun +
+                                         " --seconds 10 --set-prop 1001=5000 --until-log 保存存档数据");
+    out = made.out;
+    if (made.exitCode != 0) return false;
+    for (const std::string& copy : copies) {
+        std::error_code error;
+        std::filesystem::copy(prime + "/SaveData", copy + "/SaveData",
+                              std::filesystem::copy_options::recursive, error);
+        if (!error && std::filesystem::exists(prime + "/Preferences.json"))
+            std::filesystem::copy(prime + "/Preferences.json", copy + "/Preferences.json", error);
+        if (error) {
+            out += "\ncannot copy the save to " + copy + ": " + error.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The scripted run with `mode`'s drawing, from the save in `data`, its pictures in `shots`.
+e2e::SimRun RunScript(const std::string& mode, const std::string& data, const std::string& shots) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", kSeconds);
+    std::string args = "--data-dir " + data + kSameRun + " --seconds " + seconds + " " + mode + kScript;
+    for (size_t i = 0; i < std::size(kMoments); ++i) {
+        char at[32];
+        std::snprintf(at, sizeof at, "%g", kMoments[i].seconds);
+        args += " --screenshot-at " + std::string(at) + ":" + ShotPath(shots, i);
+    }
+    return e2e::RunSim(args);
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    std::string error;
+};
+
+Picture ReadPicture(const std::string& path) {
+    Picture picture;
+    const auto bytes = engine::Files::ReadAll(path);
+    if (!bytes) {
+        picture.error = path + " cannot be read";
+        return picture;
+    }
+    auto image = engine::SpriteAtlasLoader::DecodeImage(*bytes, false, &picture.error);
+    if (!image) {
+        picture.error = path + ": " + picture.error;
+        return picture;
+    }
+    picture.width = image->width;
+    picture.height = image->height;
+    picture.rgba = std::move(image->rgba);
+    return picture;
+}
+
+// Where two pictures first part, rows top down; none when they are the same.
+struct Difference {
+    int x = -1, y = -1;  // -1: they differ in size or one cannot be read
+    std::string text;
+};
+
+std::string Rgba(const uint8_t* p) {
+    char text[40];
+    std::snprintf(text, sizeof text, "rgba(%d,%d,%d,%d)", p[0], p[1], p[2], p[3]);
+    return text;
+}
+
+std::optional<Difference> FirstDifference(const Picture& a, const Picture& b) {
+    if (!a.error.empty() || !b.error.empty()) return Difference{-1, -1, a.error.empty() ? b.error : a.error};
+    if (a.width != b.width || a.height != b.height)
+        return Difference{-1, -1,
+                          "the size " + std::to_string(a.width) + "x" + std::to_string(a.height) +
+                              " against " + std::to_string(b.width) + "x" + std::to_string(b.height)};
+    for (size_t i = 0; i + 4 <= a.rgba.size(); i += 4) {
+        if (std::equal(&a.rgba[i], &a.rgba[i] + 4, &b.rgba[i])) continue;
+        const int x = static_cast<int>(i / 4 % a.width), y = static_cast<int>(i / 4 / a.width);
+        return Difference{x, y,
+                          "the pixel (" + std::to_string(x) + "," + std::to_string(y) + ") is " +
+                              Rgba(&a.rgba[i]) + " against " + Rgba(&b.rgba[i])};
+    }
+    return std::nullopt;
+}
+
+// A folder under /tmp that stays after the test, for the pictures of a fault.
+std::string KeptFolder() {
+    std::string name = "/tmp/chaatara-stale-frame-XXXXXX";
+    return ::mkdtemp(name.data()) ? name : std::string();
+}
+
+TEST(DrawOnChangeE2ETest, DrawingOnlyMarkedFramesShowsWhatDrawingEveryFrameShowsAtEveryMoment) {
+    testsupport::TempDir marked{"drawonchange-marked"}, always{"drawonchange-always"};
+    testsupport::TempDir prime{"drawonchange-save"}, markedData{"drawonchange-marked-data"},
+        alwaysData{"drawonchange-always-data"};
+    ASSERT_FALSE(marked.path.empty() || always.path.empty() || prime.path.empty() ||
+                 markedData.path.empty() || alwaysData.path.empty());
+    std::string made;
+    ASSERT_TRUE(MakeSave(prime.path, {markedData.path, alwaysData.path}, made)) << made;
+    // Both at once: they share nothing but the binary.
+    auto markedRun = std::async(std::launch::async, RunScript, "--draw-marked", markedData.path, marked.path);
+    auto alwaysRun = std::async(std::launch::async, RunScript, "--always-draw", alwaysData.path, always.path);
+    const e2e::SimRun markedOut = markedRun.get(), alwaysOut = alwaysRun.get();
+    ASSERT_EQ(markedOut.exitCode, 0) << markedOut.out;
+    ASSERT_EQ(alwaysOut.exitCode, 0) << alwaysOut.out;
+
+    std::vector<Picture> markedShots;
+    std::string kept;
+    for (size_t i = 0; i < std::size(kMoments); ++i) {
+        SCOPED_TRACE(kMoments[i].name);
+        markedShots.push_back(ReadPicture(ShotPath(marked.path, i)));
+        const Picture drawnEveryFrame = ReadPicture(ShotPath(always.path, i));
+        ASSERT_TRUE(markedShots.back().error.empty()) << markedShots.back().error << "\n" << markedOut.out;
+        ASSERT_TRUE(drawnEveryFrame.error.empty()) << drawnEveryFrame.error << "\n" << alwaysOut.out;
+        const auto difference = FirstDifference(markedShots.back(), drawnEveryFrame);
+        if (!difference) continue;
+        if (kept.empty()) kept = KeptFolder();
+        std::error_code ignored;
+        std::filesystem::copy_file(ShotPath(marked.path, i), ShotPath(kept, i) + ".marked.png", ignored);
+        std::filesystem::copy_file(ShotPath(always.path, i), ShotPath(kept, i) + ".always.png", ignored);
+        ADD_FAILURE() << "a stale frame at " << kMoments[i].seconds << " s (" << kMoments[i].name
+                      << "): drawing marked frames only, " << difference->text
+                      << " when every frame is drawn; both pictures are in " << kept;
+    }
+
+    // The last moment shows what it is named for.
+    bool waiting = false;
+    std::istringstream lines(markedOut.out);
+    for (std::string line; std::getline(lines, line);)
+        waiting |= line.starts_with("dump@33.5: Customers/Spots/") &&
+                   line.find("[Customer]") != std::string::npos &&
+                   line.find(" waiting ") != std::string::npos;
+    EXPECT_TRUE(waiting) << "no customer waits at the counter at 33.5 s:\n" << markedOut.out;
+
+    // The comparison itself sees a change as small as a switch flipped:
+    // between the settings open and the music switched off, the first pixel
+    // that differs is on the music switch (its centre as the tap printed it,
+    // the switch's size about it).
+    const auto flipped = FirstDifference(markedShots[MomentIndex("settings-open")],
+                                         markedShots[MomentIndex("music-switch-off")]);
+    ASSERT_TRUE(flipped.has_value()) << "the comparison found no difference where the switch was flipped";
+    EXPECT_NE(markedOut.out.find("tap: SettingView/Panel/Music/Toggle at 860.0,445.0"), std::string::npos)
+        << markedOut.out;
+    EXPECT_NEAR(flipped->x, 860, 80) << flipped->text;
+    EXPECT_NEAR(flipped->y, 445, 40) << flipped->text;
+}
+
+}  // namespace
