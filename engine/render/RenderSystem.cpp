@@ -164,7 +164,9 @@ void RenderSystem::ForgetLastFrame() {
 void RenderSystem::SubmitFrame(Renderer& renderer) {
     if (!renderer.RawNative()) return;
     const DrawList& list = _last;
-    SDL_RenderSetClipRect(renderer.Native(), nullptr);
+    // The list begins with no clip on; the renderer may still hold the last frame's.
+    if (_clipLeftOn) SDL_RenderSetClipRect(renderer.RawNative(), nullptr);
+    _clipLeftOn = false;
     const DrawVertex* vertices = list.Vertices().data();
     const int* indices = list.Indices().data();
     const int stride = static_cast<int>(sizeof(DrawVertex));
@@ -180,8 +182,10 @@ void RenderSystem::SubmitFrame(Renderer& renderer) {
         if (c.kind == Kind::Clip) {
             const SDL_Rect r{c.clip.x, c.clip.y, c.clip.w, c.clip.h};
             SDL_RenderSetClipRect(sdl, &r);
+            _clipLeftOn = true;
         } else if (c.kind == Kind::NoClip) {
             SDL_RenderSetClipRect(sdl, nullptr);
+            _clipLeftOn = false;
         } else {
             const DrawVertex* v = vertices + c.firstVertex;
             SDL_RenderGeometryRaw(sdl, c.texture, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
@@ -189,7 +193,6 @@ void RenderSystem::SubmitFrame(Renderer& renderer) {
                                   indices + c.firstIndex, c.indexCount, sizeof(int));
         }
     }
-    SDL_RenderSetClipRect(renderer.RawNative(), nullptr);
 }
 
 void RenderSystem::RecordScenes(Engine& engine, const Renderer& renderer) {

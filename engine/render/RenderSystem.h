@@ -119,6 +119,7 @@ private:
     DrawBatcher _batcher;
     DrawList _last;  // the last recorded frame
     bool _lastUnknown = true;
+    bool _clipLeftOn = true;  // the renderer's clip as the last submit left it (unknown at first)
     FrameStats _stats;
     bool _recording = false;
     std::vector<DrawRecord> _records;
