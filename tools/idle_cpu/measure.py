@@ -32,7 +32,7 @@ DEFAULT_BINARY = os.path.join(REPO, "build-measure", "bin", "chaatara")
 REF_W, REF_H = 1080, 1920
 WINDOW_TITLE = b"Chaatara"
 FRAME_LINE = re.compile(r"frames: run=\d+ drawn=\d+ cpu_ms=\d+ wall_ms=\d+")
-SCREENS = ("main", "settings", "outside")
+SCREENS = ("main", "settings", "outside", "outside-guide")
 CLK_TCK = os.sysconf("SC_CLK_TCK")
 
 
@@ -554,12 +554,16 @@ class Run:
             self.tap_node("MainView/BtnSetting")
             return self.wait_still(15, 1.5, accept=self.is_settings, differs_from=main.digest,
                                    what="the settings window")
-        if self.screen == "outside":
+        if self.screen in ("outside", "outside-guide"):
             self.tap_node("MainView/BtnGoToManage")
             # A new save greets its first visit outside with a guide (a dark mask with a hole over the
             # upgrade button and a Skip button); it is skipped so that the outside scene itself is measured.
             f = self.wait_still(30, 2.0, accept=lambda f: not self.is_main(f), differs_from=main.digest,
                                 what="the outside scene")
+            if self.screen == "outside-guide":
+                if not self.guide_shown(f):
+                    raise MeasureError("no first-visit guide outside")
+                return f
             if self.guide_shown(f):
                 self.shot("guide.png")
                 self.notes.append("first-visit guide outside: skipped")
@@ -710,7 +714,8 @@ def parse_args(argv):
         description="CPU the game spends on a still screen under Xvfb. Arguments after -- go to the game.")
     p.add_argument("--binary", default=DEFAULT_BINARY, help="the game binary (default: %(default)s)")
     p.add_argument("--screens", default="main,settings,outside",
-                   help="comma-separated, from: %s (default: %%(default)s)" % ",".join(SCREENS))
+                   help="comma-separated, from: %s (default: %%(default)s; outside-guide: the outside "
+                        "scene with its first-visit guide left on)" % ",".join(SCREENS))
     p.add_argument("--seconds", type=float, default=20.0, help="measuring window per run (default: 20)")
     p.add_argument("--settle", type=float, default=3.0, help="wait on the screen before measuring (default: 3)")
     p.add_argument("--compare", action="store_true",
