@@ -613,7 +613,7 @@ void Engine::RenderFrame() {
     if (!_renderer) return;
     _recordedChange = !_lastClear || !(*_lastClear == clearColor);  // without a render system
     RunHooks(FramePhase::Render);
-    _changedThisFrame = _recordedChange || _forceRedraw;
+    _changedThisFrame = _recordedChange || _forceRedraw || _keepDrawing;
     _lastClear = clearColor;
     if (_changedThisFrame) ++_counts.changed;
     const bool draw =
@@ -654,6 +654,7 @@ void Engine::WaitForNextFrame() {
 bool Engine::RunFrame() {
     if (_shutDown) return false;
     _keepAwake = false;
+    _keepDrawing = false;
     _wakeWithinMicros = 0;
     ++_counts.run;
     // The first frame after a sleep catches the game up on the time slept (its
@@ -729,6 +730,10 @@ void Engine::Shutdown() {
 
 void KeepAwake() {
     if (Engine* e = Engine::Current()) e->KeepAwake();
+}
+
+void KeepDrawing() {
+    if (Engine* e = Engine::Current()) e->KeepDrawing();
 }
 
 void WakeWithin(double seconds) {

@@ -157,6 +157,12 @@ public:
     // waits for a moment, says so during the frame:
     // the next frame is needed at once (something animates);
     void KeepAwake() { _keepAwake = true; }
+    // the same, and this frame is drawn whatever it shows (a scene in
+    // constant motion keeps its pace: the working day);
+    void KeepDrawing() {
+        _keepAwake = true;
+        _keepDrawing = true;
+    }
     // a frame is needed within `seconds` of real time (a countdown, a blink).
     void WakeWithin(double seconds);
     // Asked before each sleep: seconds of real time until the source needs a
@@ -252,6 +258,7 @@ private:
     DrawMode _drawMode = DrawMode::OnRequest;
     // What this frame asked of the wait after it.
     bool _keepAwake = false;
+    bool _keepDrawing = false;
     int64_t _wakeWithinMicros = 0;  // 0: no request
     int _quietFrames = 0;           // frames in a row that drew nothing new and had no input
     std::vector<std::pair<int, std::function<double()>>> _wakeSources;
@@ -266,6 +273,7 @@ private:
 
 // The same for the current engine (nothing without one).
 void KeepAwake();
+void KeepDrawing();
 void WakeWithin(double seconds);
 
 }  // namespace engine

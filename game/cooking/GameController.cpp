@@ -80,8 +80,9 @@ void GameController::Replay() {
 
 void GameController::OnUpdate(float dt) {
     TickClock(dt);
-    // A running day moves all the time (customers walk, pots cook); a paused one stands still.
-    if (IsPlaying() && engine::Time::TimeScale() > 0) engine::KeepAwake();
+    // A running day moves all the time (customers walk, pots cook) and keeps
+    // its pace of drawn frames; a paused one stands still.
+    if (IsPlaying() && engine::Time::TimeScale() > 0) engine::KeepDrawing();
 }
 
 void GameController::TickClock(float dt) {

@@ -34,6 +34,14 @@ namespace {
 
 constexpr int64_t kFrameMicros = 16667;
 
+// Asks for every frame to be drawn while `frames` last (a running day does).
+struct KeepsDrawing : Component {
+    int frames = 0;
+    void OnUpdate(float) override {
+        if (frames > 0 && frames--) KeepDrawing();
+    }
+};
+
 // Runs an action in the frame that sees a finger land (as a button would).
 struct RunOnTap : Component {
     std::function<void()> action;
@@ -137,6 +145,10 @@ TEST_F(DrawOnChangeTest, AStillSceneIsDrawnOnceAndThenTheLoopSleeps) {
     EXPECT_EQ(waits.back(), 1000000);
     // Each wait counts in full on the game's clock (the cut of a stalled step does not apply).
     EXPECT_GT(Time::UnscaledTimeSinceStart(), 9.0);
+
+    // Still, but in constant motion by its own account: each of its frames is drawn.
+    Node::Create("Day")->AddComponent<KeepsDrawing>()->frames = 12;
+    EXPECT_EQ(DrawnUntilAsleep(), 12);
 }
 
 TEST_F(DrawOnChangeTest, EachChangeATapMakesDrawsTheFramesItNeedsAndNoMore) {
