@@ -86,8 +86,8 @@ size_t MomentIndex(std::string_view name) {
     return 0;
 }
 
-std::string ShotPath(const std::string& dir, size_t index) {
-    return dir + "/" + std::to_string(index) + "-" + kMoments[index].name + ".png";
+std::string ShotPath(const std::string& dir, size_t index, const std::string& suffix = "") {
+    return dir + "/" + std::to_string(index) + "-" + kMoments[index].name + suffix + ".png";
 }
 
 const std::string kSameRun = " --no-log-file --seed 7 --clock 2027-01-01T10:00:00";
@@ -117,13 +117,26 @@ bool MakeSave(const std::string& prime, const std::vector<std::string>& copies, 
 e2e::SimRun RunScript(const std::string& mode, const std::string& data, const std::string& shots) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", kSeconds);
-    std::string args = "--data-dir " + data + kSameRun + " --seconds " + seconds + " " + mode + kScript;
+    std::string args =
+        "--data-dir " + data + kSameRun + " --seconds " + seconds + " --frame-report " + mode + kScript;
     for (size_t i = 0; i < std::size(kMoments); ++i) {
         char at[32];
         std::snprintf(at, sizeof at, "%g", kMoments[i].seconds);
         args += " --screenshot-at " + std::string(at) + ":" + ShotPath(shots, i);
     }
     return e2e::RunSim(args);
+}
+
+// The frames the run ran and drew, from its frame report; none without one.
+struct Frames {
+    long run = -1, drawn = -1;
+};
+Frames FrameReport(const std::string& out) {
+    Frames frames;
+    const size_t at = out.rfind("frames: run=");
+    if (at != std::string::npos)
+        std::sscanf(out.c_str() + at, "frames: run=%ld drawn=%ld", &frames.run, &frames.drawn);
+    return frames;
 }
 
 struct Picture {
@@ -198,6 +211,14 @@ TEST(DrawOnChangeE2ETest, DrawingOnlyMarkedFramesShowsWhatDrawingEveryFrameShows
     const e2e::SimRun markedOut = markedRun.get(), alwaysOut = alwaysRun.get();
     ASSERT_EQ(markedOut.exitCode, 0) << markedOut.out;
     ASSERT_EQ(alwaysOut.exitCode, 0) << alwaysOut.out;
+    // Both ran the same frames; drawing on change left out the still ones
+    // (else the pictures below would be the same for want of a difference).
+    const Frames markedFrames = FrameReport(markedOut.out), alwaysFrames = FrameReport(alwaysOut.out);
+    EXPECT_GT(alwaysFrames.run, 0) << alwaysOut.out;
+    EXPECT_EQ(alwaysFrames.drawn, alwaysFrames.run);
+    EXPECT_EQ(markedFrames.run, alwaysFrames.run);
+    EXPECT_GT(markedFrames.drawn, 0) << markedOut.out;
+    EXPECT_LT(markedFrames.drawn, markedFrames.run) << markedOut.out;
 
     std::vector<Picture> markedShots;
     std::string kept;
@@ -211,8 +232,8 @@ TEST(DrawOnChangeE2ETest, DrawingOnlyMarkedFramesShowsWhatDrawingEveryFrameShows
         if (!difference) continue;
         if (kept.empty()) kept = KeptFolder();
         std::error_code ignored;
-        std::filesystem::copy_file(ShotPath(marked.path, i), ShotPath(kept, i) + ".marked.png", ignored);
-        std::filesystem::copy_file(ShotPath(always.path, i), ShotPath(kept, i) + ".always.png", ignored);
+        std::filesystem::copy_file(ShotPath(marked.path, i), ShotPath(kept, i, "-marked"), ignored);
+        std::filesystem::copy_file(ShotPath(always.path, i), ShotPath(kept, i, "-always"), ignored);
         ADD_FAILURE() << "a stale frame at " << kMoments[i].seconds << " s (" << kMoments[i].name
                       << "): drawing marked frames only, " << difference->text
                       << " when every frame is drawn; both pictures are in " << kept;
