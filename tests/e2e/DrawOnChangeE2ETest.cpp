@@ -45,21 +45,23 @@ constexpr Moment kMoments[] = {
     {6.9, "language-window"},
     {7.2, "language-changed"},
     {8.5, "settings-closed-in-hindi"},
-    {10.4, "loading-the-outside"},
-    {11.5, "outside"},
-    {12.2, "upgrade-list"},
-    {12.7, "upgrade-window"},
-    {13.0, "upgrade-just-bought"},
-    {13.6, "upgrade-bought"},
-    {14.7, "upgrade-list-scrolled"},
-    {20.8, "day-started"},
-    {31.2, "first-customer-walking-in"},
-    {33.5, "first-customer-at-the-counter"},
+    {9.2, "upgrade-list"},
+    {9.7, "upgrade-window"},
+    {10.0, "upgrade-just-bought"},
+    {10.6, "upgrade-bought"},
+    {11.2, "upgrade-list-scrolling"},
+    {11.7, "upgrade-list-scrolled"},
+    {14.1, "loading-the-day"},
+    {15.0, "day-started"},
+    {26.0, "first-customer-walking-in"},
+    {28.0, "first-customer-at-the-counter"},
 };
-constexpr double kSeconds = 33.5;
+constexpr double kSeconds = 28.0;
 
 // Each tap waits for its window to be open and still, and for the tap
-// before it; each comes just after the picture before it.
+// before it; each comes just after the picture before it. The kitchen's
+// upgrades are opened over the main screen: the way there through the
+// outside scene would add two scene loads, every frame of them drawn.
 const char* const kScript =
     " --fps 20"
     " --tap-button MainView/BtnSetting@5.55"
@@ -68,16 +70,14 @@ const char* const kScript =
     " --tap-button LanguageWindow/Item1@6.95"
     " --tap-button LanguageWindow/BtnClose@7.25"
     " --tap-button SettingView/BtnClose@7.3"
-    " --tap-button MainView/BtnGoToManage@8.55"
-    " --tap-button StartView/BtnKitchen@11.7"
-    " --tap-button ManageView/Panel/List/Content/Ingredient100101/Item/Button@12.25"
-    " --tap-button UpgradeWindow/BtnUpgrade@12.75"
-    " --tap-button UpgradeWindow/BtnClose@13.7"
-    " --scroll-to ManageView/Panel/List:DishOther@13.75"
-    " --tap-button ManageView/BtnClose@14.6"
-    " --tap-button StartView/BtnEnter@14.65"
-    " --tap-button MainView/BtnStartANewDay@14.7"
-    " --dump-node Customers/Spots@33.5";
+    " --open-view ManageView@8.55"
+    " --tap-button ManageView/Panel/List/Content/Ingredient100101/Item/Button@9.25"
+    " --tap-button UpgradeWindow/BtnUpgrade@9.75"
+    " --tap-button UpgradeWindow/BtnClose@10.7"
+    " --scroll-to ManageView/Panel/List:DishOther@10.75"
+    " --tap-button ManageView/BtnClose@11.75"
+    " --tap-button MainView/BtnStartANewDay@11.8"
+    " --dump-node Customers/Spots@28";
 
 size_t MomentIndex(std::string_view name) {
     for (size_t i = 0; i < std::size(kMoments); ++i)
@@ -243,10 +243,10 @@ TEST(DrawOnChangeE2ETest, DrawingOnlyMarkedFramesShowsWhatDrawingEveryFrameShows
     bool waiting = false;
     std::istringstream lines(markedOut.out);
     for (std::string line; std::getline(lines, line);)
-        waiting |= line.starts_with("dump@33.5: Customers/Spots/") &&
+        waiting |= line.starts_with("dump@28: Customers/Spots/") &&
                    line.find("[Customer]") != std::string::npos &&
                    line.find(" waiting ") != std::string::npos;
-    EXPECT_TRUE(waiting) << "no customer waits at the counter at 33.5 s:\n" << markedOut.out;
+    EXPECT_TRUE(waiting) << "no customer waits at the counter at 28 s:\n" << markedOut.out;
 
     // The comparison itself sees a change as small as a switch flipped:
     // between the settings open and the music switched off, the first pixel
