@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -118,7 +119,10 @@ void Graphic::OnUpdate(float dt) {
     const float t = Clamp01(_fadeElapsed / _fadeDuration);
     _tint = {Lerp(_fadeFrom.r, _fadeTo.r, t), Lerp(_fadeFrom.g, _fadeTo.g, t),
              Lerp(_fadeFrom.b, _fadeTo.b, t), Lerp(_fadeFrom.a, _fadeTo.a, t)};
-    if (t >= 1) _fadeDuration = 0;
+    if (t >= 1)
+        _fadeDuration = 0;
+    else
+        KeepAwake();  // the fade goes on next frame
 }
 
 void Graphic::Describe(FieldVisitor& v) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -244,7 +245,10 @@ void RecyclingList::OnLateUpdate(float dt) {
             const float eased = 1 - (1 - t) * (1 - t);
             SetScrollOffset(Lerp(_scrollFrom, _scrollTo, eased));
             StopMovement();
-            if (t >= 1) _scrolling = false;
+            if (t >= 1)
+                _scrolling = false;
+            else
+                KeepAwake();
         }
     }
     ScrollView::OnLateUpdate(dt);

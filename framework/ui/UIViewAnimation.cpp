@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -145,6 +146,8 @@ void UIViewAnimation::OnStart() {
 }
 
 void UIViewAnimation::OnUpdate(float) {
+    // A transition in progress moves every frame.
+    if (_viewType != ViewType::None) engine::KeepAwake();
     if (_viewType == ViewType::Close)
         PlayAlphaAndScale(closeType, true);
     else if (_viewType == ViewType::Open)

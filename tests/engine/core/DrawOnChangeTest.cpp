@@ -188,6 +188,29 @@ TEST_F(DrawOnChangeTest, EachChangeATapMakesDrawsTheFramesItNeedsAndNoMore) {
     }
 }
 
+TEST_F(DrawOnChangeTest, WhatMovesSlowerThanAPixelAFrameKeepsTheLoopAwakeUntilItEnds) {
+    ASSERT_EQ(DrawnUntilAsleep(), 1);
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+    };
+    // One second each, a picture that changes only every few frames.
+    const Case cases[] = {
+        {"a slow fade", [&] { badge->GetComponent<Image>()->CrossFadeAlpha(0.97f, 1.0f, true); }},
+        {"a slow tween", [&] { Tweens::MoveLocalX(sprite, 0.3f, 1.0f); }},
+    };
+    badge->SetActive(true);
+    ASSERT_GE(DrawnUntilAsleep(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tap(c.start);
+        const size_t waited = waits.size();
+        for (int i = 0; i < 55; ++i) Step();
+        EXPECT_EQ(waits.size(), waited) << "the loop slept while it moved";
+        EXPECT_GE(DrawnUntilAsleep(), 0);
+    }
+}
+
 Routine WaitThenShow(Node* node, double* shownAt) {
     co_await WaitSeconds{1.5f};
     node->SetActive(true);
