@@ -231,12 +231,17 @@ TEST(DrawOnChangeE2ETest, DrawingOnlyMarkedFramesShowsWhatDrawingEveryFrameShows
         const auto difference = FirstDifference(markedShots.back(), drawnEveryFrame);
         if (!difference) continue;
         if (kept.empty()) kept = KeptFolder();
-        std::error_code ignored;
-        std::filesystem::copy_file(ShotPath(marked.path, i), ShotPath(kept, i, "-marked"), ignored);
-        std::filesystem::copy_file(ShotPath(always.path, i), ShotPath(kept, i, "-always"), ignored);
+        std::error_code error;
+        if (!kept.empty()) {
+            std::filesystem::copy_file(ShotPath(marked.path, i), ShotPath(kept, i, "-marked"), error);
+            if (!error)
+                std::filesystem::copy_file(ShotPath(always.path, i), ShotPath(kept, i, "-always"), error);
+        }
         ADD_FAILURE() << "a stale frame at " << kMoments[i].seconds << " s (" << kMoments[i].name
                       << "): drawing marked frames only, " << difference->text
-                      << " when every frame is drawn; both pictures are in " << kept;
+                      << " when every frame is drawn; "
+                      << (kept.empty() || error ? "the pictures could not be kept"
+                                                : "both pictures are in " + kept);
     }
 
     // The last moment shows what it is named for.
