@@ -48,8 +48,11 @@ bool DrawList::SamePicture(const DrawList& o) const {
                 break;
         }
     }
-    return std::memcmp(_vertices.data(), o._vertices.data(), _vertices.size() * sizeof(DrawVertex)) == 0 &&
-           std::memcmp(_indices.data(), o._indices.data(), _indices.size() * sizeof(int)) == 0;
+    // (Empty lists may hold no storage at all: memcmp must not see their null data.)
+    return (_vertices.empty() ||
+            std::memcmp(_vertices.data(), o._vertices.data(), _vertices.size() * sizeof(DrawVertex)) == 0) &&
+           (_indices.empty() ||
+            std::memcmp(_indices.data(), o._indices.data(), _indices.size() * sizeof(int)) == 0);
 }
 
 void DrawBatcher::SetRenderer(SDL_Renderer* renderer) {
