@@ -33,35 +33,40 @@ struct Moment {
 // The run is driven by a fixed frame clock (20 frames a second: every frame
 // is drawn in one of the runs, and a full drawn frame is dear), so each
 // moment falls on the same frame in both runs. The taps wait for their
-// windows; the moments were read off pictures taken every tenth of a second.
+// windows; the moments were read off pictures taken at every frame.
 constexpr Moment kMoments[] = {
     {0.0, "boot"},
     {2.0, "loading-bar"},
     {5.5, "main-screen"},
     {5.6, "settings-button-just-tapped"},
-    {5.8, "settings-opening"},
+    {5.75, "settings-opening"},
     {6.0, "settings-open"},
-    {6.4, "music-switch-off"},
+    {6.35, "music-switch-off"},
     {6.9, "language-window"},
     {7.2, "language-changed"},
-    {8.5, "settings-closed-in-hindi"},
-    {9.2, "upgrade-list"},
-    {9.7, "upgrade-window"},
-    {10.0, "upgrade-just-bought"},
-    {10.6, "upgrade-bought"},
-    {11.2, "upgrade-list-scrolling"},
-    {11.7, "upgrade-list-scrolled"},
-    {14.1, "loading-the-day"},
-    {15.0, "day-started"},
-    {26.0, "first-customer-walking-in"},
-    {28.0, "first-customer-at-the-counter"},
+    {8.6, "email-field-caret-on"},
+    {9.05, "email-field-caret-off"},
+    {10.45, "settings-closed-in-hindi"},
+    {11.05, "upgrade-list"},
+    {11.7, "upgrade-window"},
+    {12.0, "upgrade-just-bought"},
+    {12.6, "upgrade-bought"},
+    {13.0, "upgrade-list-scrolling"},
+    {13.4, "upgrade-list-scrolled"},
+    {13.85, "upgrade-list-in-english"},
+    {16.45, "loading-the-day"},
+    {17.5, "day-started"},
+    {28.5, "first-customer-walking-in"},
+    {30.5, "first-customer-at-the-counter"},
 };
-constexpr double kSeconds = 28.0;
+constexpr double kSeconds = 30.5;
 
-// Each tap waits for its window to be open and still, and for the tap
-// before it; each comes just after the picture before it. The kitchen's
-// upgrades are opened over the main screen: the way there through the
-// outside scene would add two scene loads, every frame of them drawn.
+// Each tap comes just after the picture before it, with time for the
+// window it waits for to be open and still, so that it lands on its moment.
+// The caret blinks and the language is set back to English with no input
+// to draw a frame for them. The kitchen's upgrades are opened over the main
+// screen: the way there through the outside scene would add two scene
+// loads, every frame of them drawn.
 const char* const kScript =
     " --fps 20"
     " --tap-button MainView/BtnSetting@5.55"
@@ -69,15 +74,19 @@ const char* const kScript =
     " --tap-button SettingView/BtnLanguage@6.45"
     " --tap-button LanguageWindow/Item1@6.95"
     " --tap-button LanguageWindow/BtnClose@7.25"
-    " --tap-button SettingView/BtnClose@7.3"
-    " --open-view ManageView@8.55"
-    " --tap-button ManageView/Panel/List/Content/Ingredient100101/Item/Button@9.25"
-    " --tap-button UpgradeWindow/BtnUpgrade@9.75"
-    " --tap-button UpgradeWindow/BtnClose@10.7"
-    " --scroll-to ManageView/Panel/List:DishOther@10.75"
-    " --tap-button ManageView/BtnClose@11.75"
-    " --tap-button MainView/BtnStartANewDay@11.8"
-    " --dump-node Customers/Spots@28";
+    " --tap-button SettingView/BtnContact@7.75"
+    " --tap-button FeedbackView/Panel/InputEmail@8.25"
+    " --tap-button FeedbackView/Panel/BtnClose@9.35"
+    " --tap-button SettingView/BtnClose@9.85"
+    " --open-view ManageView@10.6"
+    " --tap-button ManageView/Panel/List/Content/Ingredient100101/Item/Button@11.25"
+    " --tap-button UpgradeWindow/BtnUpgrade@11.75"
+    " --tap-button UpgradeWindow/BtnClose@12.65"
+    " --scroll-to ManageView/Panel/List:DishOther@12.7"
+    " --set-language en@13.75"
+    " --tap-button ManageView/BtnClose@13.95"
+    " --tap-button MainView/BtnStartANewDay@14.5"
+    " --dump-node Customers/Spots@30.5";
 
 size_t MomentIndex(std::string_view name) {
     for (size_t i = 0; i < std::size(kMoments); ++i)
@@ -248,10 +257,10 @@ TEST(DrawOnChangeE2ETest, DrawingOnlyMarkedFramesShowsWhatDrawingEveryFrameShows
     bool waiting = false;
     std::istringstream lines(markedOut.out);
     for (std::string line; std::getline(lines, line);)
-        waiting |= line.starts_with("dump@28: Customers/Spots/") &&
+        waiting |= line.starts_with("dump@30.5: Customers/Spots/") &&
                    line.find("[Customer]") != std::string::npos &&
                    line.find(" waiting ") != std::string::npos;
-    EXPECT_TRUE(waiting) << "no customer waits at the counter at 28 s:\n" << markedOut.out;
+    EXPECT_TRUE(waiting) << "no customer waits at the counter at 30.5 s:\n" << markedOut.out;
 
     // The comparison itself sees a change as small as a switch flipped:
     // between the settings open and the music switched off, the first pixel
