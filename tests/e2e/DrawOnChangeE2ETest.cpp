@@ -1,8 +1,10 @@
 // Drawing only the frames whose picture can change must never leave a stale
 // picture on the screen. One scripted run of the sim, from the boot through
 // the settings, a language change, an upgrade bought and a scrolled list to
-// the working day's first customer, is played twice, and the pictures taken
-// at the same moments of both are compared pixel for pixel.
+// the working day's first customer, is played twice: drawing only the frames
+// marked as changed (a picture reads the last frame drawn) and drawing every
+// frame. The pictures taken at the same moments of both must be the same,
+// pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
