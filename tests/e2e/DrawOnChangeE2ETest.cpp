@@ -32,36 +32,36 @@ struct Moment {
     const char* name;
 };
 
-// The run is driven by a fixed frame clock (20 frames a second: every frame
+// The run is driven by a fixed frame clock (15 frames a second: every frame
 // is drawn in one of the runs, and a full drawn frame is dear), so each
-// moment falls on the same frame in both runs. The taps wait for their
-// windows; the moments were read off pictures taken at every frame.
+// moment falls on the same frame in both runs; each lies just before its
+// frame, 1/15 s apart. The moments were read off pictures of every frame.
 constexpr Moment kMoments[] = {
     {0.0, "boot"},
     {2.0, "loading-bar"},
-    {5.5, "main-screen"},
-    {5.6, "settings-button-just-tapped"},
-    {5.75, "settings-opening"},
-    {6.0, "settings-open"},
-    {6.35, "music-switch-off"},
-    {6.9, "language-window"},
-    {7.2, "language-changed"},
-    {8.6, "email-field-caret-on"},
-    {9.05, "email-field-caret-off"},
-    {10.45, "settings-closed-in-hindi"},
-    {11.05, "upgrade-list"},
-    {11.7, "upgrade-window"},
-    {12.0, "upgrade-just-bought"},
-    {12.6, "upgrade-bought"},
-    {13.0, "upgrade-list-scrolling"},
-    {13.4, "upgrade-list-scrolled"},
-    {13.85, "upgrade-list-in-english"},
-    {16.45, "loading-the-day"},
-    {17.5, "day-started"},
-    {28.5, "first-customer-walking-in"},
-    {30.5, "first-customer-at-the-counter"},
+    {6.17, "main-screen"},
+    {6.24, "settings-button-just-tapped"},
+    {6.44, "settings-opening"},
+    {6.64, "settings-open"},
+    {7.04, "music-switch-off"},
+    {7.57, "language-window"},
+    {7.9, "language-changed"},
+    {9.3, "email-field-caret-on"},
+    {9.84, "email-field-caret-off"},
+    {11.17, "settings-closed-in-hindi"},
+    {11.77, "upgrade-list"},
+    {12.37, "upgrade-window"},
+    {12.7, "upgrade-just-bought"},
+    {13.24, "upgrade-bought"},
+    {13.77, "upgrade-list-scrolling"},
+    {14.17, "upgrade-list-scrolled"},
+    {14.5, "upgrade-list-in-english"},
+    {17.37, "loading-the-day"},
+    {18.97, "day-started"},
+    {28.97, "first-customer-walking-in"},
+    {31.5, "first-customer-at-the-counter"},
 };
-constexpr double kSeconds = 30.5;
+constexpr double kSeconds = 31.5;
 
 // Each tap comes just after the picture before it, with time for the
 // window it waits for to be open and still, so that it lands on its moment.
@@ -70,25 +70,25 @@ constexpr double kSeconds = 30.5;
 // screen: the way there through the outside scene would add two scene
 // loads, every frame of them drawn.
 const char* const kScript =
-    " --fps 20"
-    " --tap-button MainView/BtnSetting@5.55"
-    " --tap-button SettingView/Panel/Music/Toggle@6.05"
-    " --tap-button SettingView/BtnLanguage@6.45"
-    " --tap-button LanguageWindow/Item1@6.95"
-    " --tap-button LanguageWindow/BtnClose@7.25"
-    " --tap-button SettingView/BtnContact@7.75"
-    " --tap-button FeedbackView/Panel/InputEmail@8.25"
-    " --tap-button FeedbackView/Panel/BtnClose@9.35"
-    " --tap-button SettingView/BtnClose@9.85"
-    " --open-view ManageView@10.6"
-    " --tap-button ManageView/Panel/List/Content/Ingredient100101/Item/Button@11.25"
-    " --tap-button UpgradeWindow/BtnUpgrade@11.75"
-    " --tap-button UpgradeWindow/BtnClose@12.65"
-    " --scroll-to ManageView/Panel/List:DishOther@12.7"
-    " --set-language en@13.75"
-    " --tap-button ManageView/BtnClose@13.95"
-    " --tap-button MainView/BtnStartANewDay@14.5"
-    " --dump-node Customers/Spots@30.5";
+    " --fps 15"
+    " --tap-button MainView/BtnSetting@6.25"
+    " --tap-button SettingView/Panel/Music/Toggle@6.75"
+    " --tap-button SettingView/BtnLanguage@7.15"
+    " --tap-button LanguageWindow/Item1@7.65"
+    " --tap-button LanguageWindow/BtnClose@7.95"
+    " --tap-button SettingView/BtnContact@8.45"
+    " --tap-button FeedbackView/Panel/InputEmail@8.95"
+    " --tap-button FeedbackView/Panel/BtnClose@10.05"
+    " --tap-button SettingView/BtnClose@10.55"
+    " --open-view ManageView@11.3"
+    " --tap-button ManageView/Panel/List/Content/Ingredient100101/Item/Button@11.95"
+    " --tap-button UpgradeWindow/BtnUpgrade@12.45"
+    " --tap-button UpgradeWindow/BtnClose@13.35"
+    " --scroll-to ManageView/Panel/List:DishOther@13.4"
+    " --set-language en@14.45"
+    " --tap-button ManageView/BtnClose@14.65"
+    " --tap-button MainView/BtnStartANewDay@15.2"
+    " --dump-node Customers/Spots@31.5";
 
 size_t MomentIndex(std::string_view name) {
     for (size_t i = 0; i < std::size(kMoments); ++i)
@@ -259,10 +259,10 @@ TEST(DrawOnChangeE2ETest, DrawingOnlyMarkedFramesShowsWhatDrawingEveryFrameShows
     bool waiting = false;
     std::istringstream lines(markedOut.out);
     for (std::string line; std::getline(lines, line);)
-        waiting |= line.starts_with("dump@30.5: Customers/Spots/") &&
+        waiting |= line.starts_with("dump@31.5: Customers/Spots/") &&
                    line.find("[Customer]") != std::string::npos &&
                    line.find(" waiting ") != std::string::npos;
-    EXPECT_TRUE(waiting) << "no customer waits at the counter at 30.5 s:\n" << markedOut.out;
+    EXPECT_TRUE(waiting) << "no customer waits at the counter at 31.5 s:\n" << markedOut.out;
 
     // The comparison itself sees a change as small as a switch flipped:
     // between the settings open and the music switched off, the first pixel
