@@ -273,6 +273,7 @@ int64_t Engine::IdleMicros() const {
     if (_quitRequested || _shutDown || _config.fixedFrameSeconds > 0) return 0;
     // Something animates, input is on its way, a frame just changed, a draw
     // or start is waiting: the next frame comes at once (while hidden, now and then).
+    if (_inputDeferred) return 0;  // even hidden: the input left by a catch-up frame is handled now
     const bool awake = _keepAwake || _quietFrames < kSettleFrames || !_pendingStart.empty() ||
                        !_pendingDestroy.empty() || _drawRequested || (_forceRedraw && !_windowHidden);
     int64_t wait = kMaxIdleMicros;
@@ -660,11 +661,15 @@ bool Engine::RunFrame() {
     // The first frame after a sleep catches the game up on the time slept (its
     // step may be long) and leaves the input that woke it to the next frame,
     // whose step is short: what a tap starts then plays from its beginning.
-    _catchUpFrame = _idleSleptMicros > 0;
+    // Never two in a row: the frame after one handles what it left, whatever
+    // the wait between them.
+    _catchUpFrame = _idleSleptMicros > 0 && !_inputDeferred;
+    _inputDeferred = false;
     AdvanceClock();
     if (_catchUpFrame) {
-        if (SDL_WasInit(SDL_INIT_EVENTS) && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) KeepAwake();
-        if (_systems.input && _systems.input->HasPending()) KeepAwake();
+        _inputDeferred = (SDL_WasInit(SDL_INIT_EVENTS) && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) ||
+                         (_systems.input && _systems.input->HasPending());
+        if (_inputDeferred) KeepAwake();
     } else {
         PumpEvents();
     }

@@ -252,6 +252,7 @@ private:
     bool _changedThisFrame = false;
     bool _recordedChange = false;
     bool _catchUpFrame = false;
+    bool _inputDeferred = false;      // the last frame was a catch-up frame that left input for this one
     std::optional<Color> _lastClear;  // without a render system: the last clear drawn
     bool _forceRedraw = true;
     bool _windowHidden = false;

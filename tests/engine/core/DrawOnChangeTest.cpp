@@ -101,9 +101,10 @@ struct DrawOnChangeTest : ::testing::Test {
         c.referenceWidth = 216;
         c.referenceHeight = 384;
         c.clock = [self] { return self->now; };
+        // A platform event waiting in the queue ends a wait at once.
         c.waitForEvents = [self](int64_t timeout) {
             self->waits.push_back(timeout);
-            self->now += timeout;
+            self->now += self->eventQueued ? 1 : timeout;
         };
         return c;
     }
@@ -128,6 +129,7 @@ struct DrawOnChangeTest : ::testing::Test {
 
     int64_t now = 1000000;
     std::vector<int64_t> waits;
+    bool eventQueued = false;
     Engine engine;
     Node* sprite = nullptr;
     Label* label = nullptr;
@@ -257,6 +259,26 @@ TEST_F(DrawOnChangeTest, InputKeepsTheLoopAwakeAndAHiddenAppDrawsNothing) {
     engine.HandleAppEvent(AppEvent::DidEnterForeground);
     Step();
     EXPECT_EQ(engine.Counts().drawn, drawn + 1) << "back in front, the frame is drawn at once";
+}
+
+TEST_F(DrawOnChangeTest, APlatformEventThatEndsASleepIsHandledEvenWhileHidden) {
+    ASSERT_EQ(DrawnUntilAsleep(), 1);
+    int handled = 0;
+    const int hook = engine.AddEventHook([&](const SDL_Event&) {
+        ++handled;
+        eventQueued = false;
+    });
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        if (hidden) engine.HandleAppEvent(AppEvent::WillEnterBackground);
+        for (int i = 0; i < 3; ++i) Step();  // asleep
+        handled = 0;
+        eventQueued = true;
+        Engine::WakeFromAnyThread();
+        for (int i = 0; i < 6 && handled == 0; ++i) Step();
+        EXPECT_EQ(handled, 1) << "the event stayed in the queue";
+    }
+    engine.RemoveEventHook(hook);
 }
 
 }  // namespace
