@@ -642,10 +642,7 @@ void Engine::WaitForNextFrame() {
         // Nothing moves: sleep until something is due or an event comes.
         const int64_t start = Now();
         WaitForEvents(idle);
-        const int64_t slept = std::max<int64_t>(0, Now() - start);
-        _idleSleptMicros += slept;
-        ++_counts.idleWaits;
-        _counts.idleMicros += slept;
+        _idleSleptMicros += std::max<int64_t>(0, Now() - start);
     } else if (paceLeft > 0) {
         // Where vsync does not pace the frames, the target rate does.
         std::this_thread::sleep_for(std::chrono::microseconds(paceLeft));

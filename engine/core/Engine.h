@@ -145,8 +145,6 @@ public:
     // Draws the next frame whatever the draw mode (a screenshot, a test).
     void RequestFrameDraw() { _drawRequested = true; }
     bool FrameDrawnThisFrame() const { return _drawnThisFrame; }
-    // Whether this frame's picture differed from the last one (known when it was recorded).
-    bool FrameChangedThisFrame() const { return _changedThisFrame; }
     DrawMode ActiveDrawMode() const { return _drawMode; }
     // The next frame is drawn in full even if its picture looks the same (the
     // window lost its pixels).
@@ -185,8 +183,6 @@ public:
         int64_t run = 0;      // frames run
         int64_t drawn = 0;    // frames drawn
         int64_t changed = 0;  // frames whose picture differed from the one before
-        int64_t idleWaits = 0;
-        int64_t idleMicros = 0;  // time spent in those waits
     };
     const FrameCounts& Counts() const { return _counts; }
     // "frames: run=N drawn=M cpu_ms=C wall_ms=W": frames run, frames drawn

@@ -41,7 +41,6 @@ public:
         int firstIndex = 0, indexCount = 0;  // indices count from firstVertex
     };
     void Clear();
-    bool Empty() const { return _commands.empty(); }
     const std::vector<Command>& Commands() const { return _commands; }
     const std::vector<DrawVertex>& Vertices() const { return _vertices; }
     const std::vector<int>& Indices() const { return _indices; }
@@ -61,12 +60,12 @@ private:
 };
 
 // Gathers triangles into the frame's draw list, one command for each run of
-// consecutive triangles that use the same texture (null: untextured); Submit
-// hands the list to SDL_RenderGeometry, a call per command.
+// consecutive triangles that use the same texture (null: untextured). The
+// render system hands a recorded list to SDL_RenderGeometry, a call per command.
 class DrawBatcher {
 public:
     explicit DrawBatcher(SDL_Renderer* renderer = nullptr) : _renderer(renderer) {}
-    // The renderer the textures are made for (and Submit draws into by default).
+    // The renderer the textures are made for.
     void SetRenderer(SDL_Renderer* renderer);
     SDL_Renderer* Renderer() const { return _renderer; }
 

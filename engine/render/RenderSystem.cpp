@@ -131,11 +131,6 @@ const std::vector<RenderSystem::CameraPass>& RenderSystem::PassOrder() const {
     return _passes;
 }
 
-void RenderSystem::DrawFrame(Renderer& renderer) {
-    RecordFrame(renderer, _engine ? _engine->clearColor : Color{0, 0, 0, 1});
-    SubmitFrame(renderer);
-}
-
 bool RenderSystem::RecordFrame(Renderer& renderer, Color clear) {
     Engine* engine = _engine;
     _stats = {};
@@ -155,10 +150,6 @@ bool RenderSystem::RecordFrame(Renderer& renderer, Color clear) {
     const bool changed = _lastUnknown || !_last.SamePicture(_batcher.Recorded());
     _lastUnknown = false;
     return changed;
-}
-
-void RenderSystem::ForgetLastFrame() {
-    _lastUnknown = true;
 }
 
 void RenderSystem::SubmitFrame(Renderer& renderer) {

@@ -64,13 +64,6 @@ public:
     bool RecordFrame(Renderer& renderer, Color clear);
     // Draws the last recorded frame into `renderer` (between its BeginFrame and EndFrame).
     void SubmitFrame(Renderer& renderer);
-    // The last recorded frame: its commands, vertices and textures.
-    const DrawList& LastRecorded() const { return _last; }
-    // The next RecordFrame reports a change, whatever it records (the target
-    // lost its pixels, or frames went unrecorded).
-    void ForgetLastFrame();
-    // Records and submits at once, cleared to the engine's clear colour.
-    void DrawFrame(Renderer& renderer);
 
     struct FrameStats {
         int cameras = 0;    // camera passes drawn
@@ -117,9 +110,9 @@ private:
     std::vector<Item> _pass;
     uint32_t _tree = 0;
     DrawBatcher _batcher;
-    DrawList _last;  // the last recorded frame
-    bool _lastUnknown = true;
-    bool _clipLeftOn = true;  // the renderer's clip as the last submit left it (unknown at first)
+    DrawList _last;            // the last recorded frame
+    bool _lastUnknown = true;  // nothing recorded yet
+    bool _clipLeftOn = true;   // the renderer's clip as the last submit left it (unknown at first)
     FrameStats _stats;
     bool _recording = false;
     std::vector<DrawRecord> _records;

@@ -42,10 +42,9 @@ public:
     // Writable pixels: call MarkChanged() after writing so drawn copies update.
     uint8_t* MutablePixels() { return _pixels.data(); }
     void MarkChanged() { _version = NextContentStamp(); }
-    // A number for what the pixels are now, unique over every texture of the
-    // run: two draws with the same stamp show the same pixels.
-    uint64_t ContentStamp() const { return _version; }
-    // The stamp of the image an SDL texture made by NativeFor shows (0: not one of ours).
+    // What an SDL texture made by NativeFor shows, as a number unique over
+    // every texture's pixels of the run (each change gets a new one): two
+    // draws with the same stamp show the same pixels. 0: not one of ours.
     static uint64_t StampOf(SDL_Texture* native);
     // Copies a block of rows (w * 4 bytes each, `stride` bytes apart) to (x, y).
     void Blit(int x, int y, int w, int h, const uint8_t* rgba, int stride);
